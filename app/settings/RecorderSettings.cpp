@@ -1,0 +1,161 @@
+#include "RecorderSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+const QString kGroup = QStringLiteral("Settings");
+
+QString Key(const char* szName)
+{
+  return kGroup + QLatin1Char('/') + QLatin1String(szName);
+}
+
+// A missing value or one that is not a whole 32-bit decimal counts as missing.
+int32_t ReadNumber(const QSettings& store, const char* szName, int32_t nDefault)
+{
+  const QVariant value = store.value(Key(szName));
+  if (!value.isValid())
+    return nDefault;
+  bool bOk = false;
+  const int nValue = value.toString().trimmed().toInt(&bOk, 10);
+  return bOk ? static_cast<int32_t>(nValue) : nDefault;
+}
+
+// A missing value gives the default; a present empty value stays empty.
+std::string ReadString(const QSettings& store, const char* szName, const char* szDefault)
+{
+  const QVariant value = store.value(Key(szName));
+  if (!value.isValid())
+    return szDefault;
+  return value.toString().toStdString();
+}
+
+} // namespace
+
+std::string RecorderSettings::BitRateStr() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_strBitRate;
+}
+
+void RecorderSettings::SetBitRateStr(std::string str)
+{
+  std::lock_guard lock(m_mutex);
+  m_strBitRate = std::move(str);
+}
+
+std::string RecorderSettings::SampleRateStr() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_strSampleRate;
+}
+
+void RecorderSettings::SetSampleRateStr(std::string str)
+{
+  std::lock_guard lock(m_mutex);
+  m_strSampleRate = std::move(str);
+}
+
+std::string RecorderSettings::SavedFold() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_strSavedFold;
+}
+
+void RecorderSettings::SetSavedFold(std::string str)
+{
+  std::lock_guard lock(m_mutex);
+  m_strSavedFold = std::move(str);
+}
+
+void RecorderSettings::ResetToDefaults()
+{
+  SetBitRateStr(kDefaultBitRateStr);
+  SetSampleRateStr(kDefaultSampleRateStr);
+  IsCheckUpdate = kDefaultIsCheckUpdate;
+  IsAutoNoSave = kDefaultIsAutoNoSave;
+  IsAutoSplitTime = kDefaultIsAutoSplitTime;
+  AutoSplitTime = kDefaultAutoSplitTime;
+  NotSaveTime = kDefaultNotSaveTime;
+  SetSavedFold(std::string());
+}
+
+RecorderSettings& Settings()
+{
+  static RecorderSettings settings;
+  return settings;
+}
+
+std::string SettingsFilePath()
+{
+  const QString strConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return (strConfig + QStringLiteral("/Calderwave/Settings.conf")).toStdString();
+}
+
+void LoadSettings(RecorderSettings& settings, const std::string& strPath)
+{
+  const QSettings store(QString::fromStdString(strPath), QSettings::IniFormat);
+  settings.SetBitRateStr(ReadString(store, "BitRateStr", RecorderSettings::kDefaultBitRateStr));
+  settings.SetSampleRateStr(ReadString(store, "SampleRateStr", RecorderSettings::kDefaultSampleRateStr));
+  settings.IsCheckUpdate = ReadNumber(store, "IsCheckUpdate", RecorderSettings::kDefaultIsCheckUpdate);
+  settings.IsAutoNoSave = ReadNumber(store, "IsAutoNoSave", RecorderSettings::kDefaultIsAutoNoSave);
+  settings.IsAutoSplitTime = ReadNumber(store, "IsAutoSplitTime", RecorderSettings::kDefaultIsAutoSplitTime);
+  settings.AutoSplitTime = ReadNumber(store, "AutoSplitTime", RecorderSettings::kDefaultAutoSplitTime);
+  settings.NotSaveTime = ReadNumber(store, "NotSaveTime", RecorderSettings::kDefaultNotSaveTime);
+  settings.SetSavedFold(ReadString(store, "SavedFold", ""));
+}
+
+void LoadSettings()
+{
+  LoadSettings(Settings(), SettingsFilePath());
+}
+
+bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
+{
+  const QString strFile = QString::fromStdString(strPath);
+  QDir().mkpath(QFileInfo(strFile).absolutePath());
+  // QSettings writes through a temporary file renamed over the old one.
+  QSettings store(strFile, QSettings::IniFormat);
+  store.setValue(Key("BitRateStr"), QString::fromStdString(settings.BitRateStr()));
+  store.setValue(Key("SampleRateStr"), QString::fromStdString(settings.SampleRateStr()));
+  store.setValue(Key("IsCheckUpdate"), settings.IsCheckUpdate.load());
+  store.setValue(Key("IsAutoNoSave"), settings.IsAutoNoSave.load());
+  store.setValue(Key("IsAutoSplitTime"), settings.IsAutoSplitTime.load());
+  store.setValue(Key("AutoSplitTime"), settings.AutoSplitTime.load());
+  store.setValue(Key("NotSaveTime"), settings.NotSaveTime.load());
+  store.setValue(Key("SavedFold"), QString::fromStdString(settings.SavedFold()));
+  store.sync();
+  return store.status() == QSettings::NoError;
+}
+
+bool SaveSettings()
+{
+  return SaveSettings(Settings(), SettingsFilePath());
+}
+
+int32_t RateNumber(const std::string& str)
+{
+  size_t i = 0;
+  while (i < str.size() && std::isspace(static_cast<unsigned char>(str[i])))
+    ++i;
+  bool bNegative = false;
+  if (i < str.size() && (str[i] == '+' || str[i] == '-')) {
+    bNegative = str[i] == '-';
+    ++i;
+  }
+  int64_t nValue = 0;
+  for (; i < str.size() && std::isdigit(static_cast<unsigned char>(str[i])); ++i) {
+    nValue = nValue * 10 + (str[i] - '0');
+    if (nValue > std::numeric_limits<int32_t>::max())
+      return bNegative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+  }
+  return static_cast<int32_t>(bNegative ? -nValue : nValue);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+// The program's persistent settings: process-wide values loaded at start and saved at exit.
+// The numbers are atomics and the strings sit behind a mutex, because the capture thread reads
+// them while the window and the options dialog change them.
+class RecorderSettings {
+public:
+  static constexpr const char* kDefaultBitRateStr = "128kbps";
+  static constexpr const char* kDefaultSampleRateStr = "44100Hz";
+  static constexpr int32_t kDefaultIsCheckUpdate = 1;
+  static constexpr int32_t kDefaultIsAutoNoSave = 1;
+  static constexpr int32_t kDefaultIsAutoSplitTime = 1;
+  static constexpr int32_t kDefaultAutoSplitTime = 300;
+  static constexpr int32_t kDefaultNotSaveTime = 5;
+
+  // MP3 bit rate as listed in the options dialog, e.g. "128kbps" (UTF-8).
+  std::string BitRateStr() const;
+  void SetBitRateStr(std::string str);
+  // MP3 output sample rate as listed in the options dialog, e.g. "44100Hz" (UTF-8).
+  std::string SampleRateStr() const;
+  void SetSampleRateStr(std::string str);
+  // Output folder text (UTF-8); empty means the default folder.
+  std::string SavedFold() const;
+  void SetSavedFold(std::string str);
+
+  std::atomic<int32_t> IsCheckUpdate{0};
+  std::atomic<int32_t> IsAutoNoSave{0};
+  std::atomic<int32_t> IsAutoSplitTime{0};
+  std::atomic<int32_t> AutoSplitTime{0};
+  std::atomic<int32_t> NotSaveTime{0};
+
+  // Sets every value to its default.
+  void ResetToDefaults();
+
+private:
+  mutable std::mutex m_mutex;
+  std::string m_strBitRate;
+  std::string m_strSampleRate;
+  std::string m_strSavedFold;
+};
+
+// The process-wide settings (empty strings and zeros until LoadSettings runs).
+RecorderSettings& Settings();
+
+// Path of the settings file: the user's config folder + "/Calderwave/Settings.conf".
+std::string SettingsFilePath();
+
+// Reads the eight values; each value that is missing or unreadable gets its default.
+// A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
+void LoadSettings(RecorderSettings& settings, const std::string& strPath);
+void LoadSettings();
+
+// Writes the eight values, creating the file and its folder. The file is replaced atomically, so a
+// program killed while saving leaves the old file or the new one, never a torn one.
+// Returns false when the file could not be written.
+bool SaveSettings(const RecorderSettings& settings, const std::string& strPath);
+bool SaveSettings();
+
+// The number a rate text stands for: optional leading white space, an optional sign and the decimal
+// digits that follow ("128kbps" gives 128, "44100Hz" 44100, "kbps" 0). Saturates at the int32 range.
+int32_t RateNumber(const std::string& str);

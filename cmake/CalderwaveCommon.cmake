@@ -1,0 +1,36 @@
+# Compiler flags shared by every target of the project, and the sanitizer builds.
+
+set(CALDERWAVE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Woverloaded-virtual)
+if(CALDERWAVE_WERROR)
+  list(APPEND CALDERWAVE_WARNINGS -Werror)
+endif()
+
+if(CALDERWAVE_ASAN AND CALDERWAVE_TSAN)
+  message(FATAL_ERROR "CALDERWAVE_ASAN and CALDERWAVE_TSAN cannot be combined")
+endif()
+if(CALDERWAVE_ASAN)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(CALDERWAVE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Applies the project's warnings and Qt's strict defines to a target of ours.
+function(calderwave_target target)
+  target_compile_options(${target} PRIVATE ${CALDERWAVE_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_KEYWORDS
+    CALDERWAVE_VERSION_STRING="${PROJECT_VERSION}"
+    CALDERWAVE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    CALDERWAVE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    CALDERWAVE_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+    CALDERWAVE_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
+endfunction()
+
+# The sources of one folder's library: every .cpp in it (not in subfolders).
+function(calderwave_folder_sources out dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()

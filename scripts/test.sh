@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds Calderwave and runs every test: the normal build with all tests,
+# then the ASan+UBSan build with the tests labelled "asan" and the TSan build with those labelled
+# "tsan". Servers the tests need are started privately and stopped afterwards.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+JOBS=$(nproc)
+
+configure_and_build() {  # build-dir, then cmake options
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCALDERWAVE_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+# The sanitizer builds compile only the test programs that carry their label.
+build_labelled() {  # build-dir, label, then cmake options
+  local dir=$1 label=$2; shift 2
+  cmake -S . -B "$dir" -G Ninja -DCALDERWAVE_WERROR=ON -DCALDERWAVE_BUILD_BENCH=OFF "$@" >/dev/null
+  local targets
+  targets=$(ctest --test-dir "$dir" -N -L "$label" | sed -n 's/^ *Test *#[0-9]*: //p')
+  [ -n "$targets" ] && cmake --build "$dir" -j "$JOBS" --target $targets
+}
+
+configure_and_build build
+build_labelled build-asan asan -DCALDERWAVE_ASAN=ON
+build_labelled build-tsan tsan -DCALDERWAVE_TSAN=ON
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+scripts/test-servers.sh bash -c '
+  set -e
+  ctest --test-dir build --output-on-failure -j 2
+  ctest --test-dir build-asan --output-on-failure -L asan
+  ctest --test-dir build-tsan --output-on-failure -L tsan
+'

@@ -1,0 +1,127 @@
+#include "RecorderSettings.h"
+
+#include "CTestDirs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string WriteConf(const std::string& strBody)
+{
+  const std::string strPath = CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf";
+  std::filesystem::create_directories(CurrentTestDirs().ConfigDir() + "/Calderwave");
+  std::ofstream(strPath) << "[Settings]\n" << strBody;
+  return strPath;
+}
+
+std::string ReadFile(const std::string& strPath)
+{
+  std::ifstream in(strPath);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+} // namespace
+
+TEST(RecorderSettings, NothingStoredGivesTheDefaults)
+{
+  RecorderSettings s;
+  LoadSettings(s, SettingsFilePath());
+  EXPECT_EQ(s.BitRateStr(), "128kbps");
+  EXPECT_EQ(s.SampleRateStr(), "44100Hz");
+  EXPECT_EQ(s.IsCheckUpdate, 1);
+  EXPECT_EQ(s.IsAutoNoSave, 1);
+  EXPECT_EQ(s.IsAutoSplitTime, 1);
+  EXPECT_EQ(s.AutoSplitTime, 300);
+  EXPECT_EQ(s.NotSaveTime, 5);
+  EXPECT_EQ(s.SavedFold(), "");
+  EXPECT_EQ(SettingsFilePath(), CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf");
+}
+
+struct NumberCase {
+  const char* szStored;  // the line's value, or nullptr for no line at all
+  int32_t nExpected;
+};
+
+class SettingsNumberRead : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(SettingsNumberRead, MissingOrNonNumericReadsAsMissing)
+{
+  const NumberCase& c = GetParam();
+  const std::string strPath =
+      WriteConf(c.szStored ? std::string("AutoSplitTime=") + c.szStored + "\n" : std::string());
+  RecorderSettings s;
+  LoadSettings(s, strPath);
+  EXPECT_EQ(s.AutoSplitTime, c.nExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsNumberRead,
+                         ::testing::Values(NumberCase{nullptr, 300}, NumberCase{"450", 450},
+                                           NumberCase{"0", 0}, NumberCase{"-20", -20},
+                                           NumberCase{"2147483647", 2147483647},
+                                           NumberCase{"2147483648", 300}, NumberCase{"12abc", 300},
+                                           NumberCase{"\"a long text value\"", 300},
+                                           NumberCase{"", 300}, NumberCase{"0x10", 300}));
+
+TEST(RecorderSettings, PresentEmptyStringStaysEmpty)
+{
+  const std::string strPath = WriteConf("SampleRateStr=\nBitRateStr=kbps\n");
+  RecorderSettings s;
+  LoadSettings(s, strPath);
+  EXPECT_EQ(s.SampleRateStr(), "");
+  EXPECT_EQ(RateNumber(s.SampleRateStr()), 0);
+  EXPECT_EQ(s.BitRateStr(), "kbps");
+  EXPECT_EQ(RateNumber(s.BitRateStr()), 0);
+  EXPECT_EQ(s.SavedFold(), "");  // missing: default, which is empty too
+}
+
+TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.SetBitRateStr("320kbps");
+  s.SetSampleRateStr("22050Hz");
+  s.IsCheckUpdate = 0;
+  s.AutoSplitTime = 1500;
+  s.NotSaveTime = 0;
+  s.SetSavedFold("/tmp/Ünïcode folder/with, comma;");
+  const std::string strPath = SettingsFilePath();
+  ASSERT_TRUE(SaveSettings(s, strPath));
+  EXPECT_NE(ReadFile(strPath).find("[Settings]"), std::string::npos);
+
+  RecorderSettings t;
+  LoadSettings(t, strPath);
+  EXPECT_EQ(t.BitRateStr(), "320kbps");
+  EXPECT_EQ(t.SampleRateStr(), "22050Hz");
+  EXPECT_EQ(t.IsCheckUpdate, 0);
+  EXPECT_EQ(t.IsAutoNoSave, 1);
+  EXPECT_EQ(t.AutoSplitTime, 1500);
+  EXPECT_EQ(t.NotSaveTime, 0);
+  EXPECT_EQ(t.SavedFold(), "/tmp/Ünïcode folder/with, comma;");
+}
+
+TEST(RecorderSettings, SaveIntoUnwritablePlaceReportsFailure)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  // A regular file where the folder should be.
+  std::ofstream(CurrentTestDirs().Home() + "/blocker") << "x";
+  EXPECT_FALSE(SaveSettings(s, CurrentTestDirs().Home() + "/blocker/Settings.conf"));
+}
+
+TEST(RecorderSettings, RateNumberTakesLeadingDigits)
+{
+  const std::pair<const char*, int32_t> cases[] = {
+      {"128kbps", 128}, {"44100Hz", 44100}, {"kbps", 0},   {"", 0},
+      {"  64kbps", 64}, {"+32", 32},        {"-8k", -8},   {"99999999999Hz", 2147483647},
+      {"8 000", 8},
+  };
+  for (const auto& [szText, nExpected] : cases)
+    EXPECT_EQ(RateNumber(szText), nExpected) << szText;
+}

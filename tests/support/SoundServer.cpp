@@ -1,0 +1,35 @@
+#include "SoundServer.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+bool HasSoundServer()
+{
+  return RunCommand("pactl info >/dev/null 2>&1") == 0;
+}
+
+int RunCommand(const std::string& strCommand, std::string* pOutput)
+{
+  FILE* pPipe = popen(strCommand.c_str(), "r");
+  if (!pPipe)
+    return -1;
+  char buffer[4096];
+  size_t nRead;
+  while ((nRead = fread(buffer, 1, sizeof buffer, pPipe)) > 0)
+    if (pOutput)
+      pOutput->append(buffer, nRead);
+  const int nStatus = pclose(pPipe);
+  return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+}
+
+std::string ShellQuote(const std::string& str)
+{
+  std::string strOut = "'";
+  for (char c : str) {
+    if (c == '\'')
+      strOut += "'\\''";
+    else
+      strOut += c;
+  }
+  return strOut + "'";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Helpers for tests that use the private sound server started by scripts/test.sh.
+
+// True when a sound server answers (pactl info succeeds).
+bool HasSoundServer();
+
+// Skips the current test when no sound server answers.
+#define REQUIRE_SOUND_SERVER()                                                                    \
+  do {                                                                                            \
+    if (!HasSoundServer())                                                                        \
+      GTEST_SKIP() << "no sound server; run the tests through scripts/test.sh";                   \
+  } while (0)
+
+// Runs a shell command and returns its exit status; its standard output goes to *pOutput if given.
+int RunCommand(const std::string& strCommand, std::string* pOutput = nullptr);
+
+// Quotes a string for a POSIX shell.
+std::string ShellQuote(const std::string& str);
