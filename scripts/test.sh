@@ -20,7 +20,9 @@ build_labelled() {  # build-dir, label, then cmake options
   cmake -S . -B "$dir" -G Ninja -DCALDERWAVE_WERROR=ON -DCALDERWAVE_BUILD_BENCH=OFF "$@" >/dev/null
   local targets
   targets=$(ctest --test-dir "$dir" -N -L "$label" | sed -n 's/^ *Test *#[0-9]*: //p')
-  [ -n "$targets" ] && cmake --build "$dir" -j "$JOBS" --target $targets
+  if [ -n "$targets" ]; then
+    cmake --build "$dir" -j "$JOBS" --target $targets
+  fi
 }
 
 configure_and_build build
