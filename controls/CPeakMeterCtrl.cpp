@@ -1,0 +1,212 @@
+#include "CPeakMeterCtrl.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QColor DerivedColor(const QColor& col, int nPivot)
+{
+  return QColor(std::abs(col.red() - nPivot), std::abs(col.green() - nPivot), std::abs(col.blue() - nPivot));
+}
+
+// A one-pixel horizontal line over [nLeft, nRight), the end point excluded.
+void HorizontalLine(QPainter& painter, int nLeft, int nRight, int nY, const QColor& col)
+{
+  if (nRight > nLeft)
+    painter.fillRect(QRect(nLeft, nY, nRight - nLeft, 1), col);
+}
+
+} // namespace
+
+CPeakMeterCtrl::CPeakMeterCtrl(QWidget* pParent)
+    : QWidget(pParent), m_colBackground(palette().color(QPalette::Button))
+{
+  m_timer.setTimerType(Qt::PreciseTimer);
+  connect(&m_timer, &QTimer::timeout, this, [this] { OnMeterTimer(); });
+  // Every pixel is painted from the off-screen frame.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ResetMeter();
+}
+
+CPeakMeterCtrl::~CPeakMeterCtrl() = default;
+
+void CPeakMeterCtrl::ResetMeter()
+{
+  m_vecBands.assign(static_cast<std::size_t>(std::max(m_nBands, 0)),
+                    BandState{m_nRangeMax, m_nRangeMax, m_nPeakHoldTicks});
+}
+
+void CPeakMeterCtrl::SetMeterBands(int nBands, int nSegments)
+{
+  m_nBands = nBands;
+  m_nSegments = nSegments;
+  ResetMeter();
+}
+
+void CPeakMeterCtrl::Start(int nPeriodMs)
+{
+  if (m_bTimerStarted || nPeriodMs < 1)
+    return;
+  m_nTimerPeriodMs = nPeriodMs;
+  m_timer.start(nPeriodMs);
+  m_bTimerStarted = true;
+}
+
+bool CPeakMeterCtrl::RestartTimer()
+{
+  if (m_nTimerPeriodMs < 1)
+    return false;
+  m_timer.start(m_nTimerPeriodMs);
+  m_bTimerStarted = true;
+  return true;
+}
+
+void CPeakMeterCtrl::SetBackgroundColor(const QColor& colBackground)
+{
+  m_colBackground = colBackground;
+}
+
+void CPeakMeterCtrl::ShowGrid(bool bShow)
+{
+  if (bShow == m_bShowGrid)
+    return;
+  m_bShowGrid = bShow;
+  update();
+}
+
+QColor CPeakMeterCtrl::GridColor() const
+{
+  return DerivedColor(m_colBackground, 51);
+}
+
+QColor CPeakMeterCtrl::PeakColor() const
+{
+  return DerivedColor(m_colBackground, 196);
+}
+
+BandState CPeakMeterCtrl::GetBandState(int nBand) const
+{
+  if (nBand < 0 || static_cast<std::size_t>(nBand) >= m_vecBands.size())
+    return {};
+  return m_vecBands[static_cast<std::size_t>(nBand)];
+}
+
+int CPeakMeterCtrl::EffectiveSegments() const
+{
+  return m_nSegments > 1 ? m_nSegments : m_nRangeMax * 10 / 100;
+}
+
+bool CPeakMeterCtrl::SetData(std::span<const int32_t> levels, int nOffset)
+{
+  if (levels.data() == nullptr)
+    return false;
+  const bool bWasStarted = m_bTimerStarted;
+  if (bWasStarted) {
+    m_timer.stop();
+    m_bTimerStarted = false;
+  }
+  for (int64_t i = std::max(nOffset, 0); i <= static_cast<int64_t>(nOffset) + 30; ++i) {
+    if (i >= m_nBands || static_cast<std::size_t>(i) >= m_vecBands.size() ||
+        static_cast<std::size_t>(i) >= levels.size())
+      continue;
+    BandState& band = m_vecBands[static_cast<std::size_t>(i)];
+    const int32_t nLevel = std::clamp(levels[static_cast<std::size_t>(i)], 0, m_nRangeMax);
+    if (band.nPeak < nLevel) {
+      band.nPeak = nLevel;
+      band.nHold = m_nPeakHoldTicks;
+    }
+    band.nValue = nLevel;
+  }
+  if (bWasStarted)
+    return RestartTimer();
+  update();
+  return true;
+}
+
+void CPeakMeterCtrl::OnMeterTimer()
+{
+  update();
+  const int nStep = m_nSegments > 0 ? m_nRangeMax / m_nSegments : 0;
+  const int nValueFall = m_nSegments > 1 ? nStep : m_nRangeMax * 10 / 100;
+  const int nPeakFall = m_nSegments > 1 ? (nStep >> 1) : 5;
+  bool bIdle = true;
+  for (BandState& band : m_vecBands) {
+    if (band.nValue > 0) {
+      band.nValue = std::max(band.nValue - nValueFall, 0);
+      bIdle = false;
+    }
+    if (band.nHold > 0) {
+      --band.nHold;
+      bIdle = false;
+    }
+    if (band.nHold == 0 && band.nPeak > 0) {
+      band.nPeak = std::max(band.nPeak - nPeakFall, 0);
+      bIdle = false;
+    }
+  }
+  // The timer stays "started": the next SetData sees that and starts the tick again.
+  if (bIdle || m_vecBands.empty())
+    m_timer.stop();
+}
+
+void CPeakMeterCtrl::PaintFrame(QImage& image) const
+{
+  if (image.isNull())
+    return;
+  QPainter painter(&image);
+  const int nWidth = image.width();
+  const int nHeight = image.height();
+  painter.fillRect(QRect(0, 0, nWidth, nHeight), m_colBackground);
+
+  const int nCells = EffectiveSegments();
+  if (m_nBands < 1 || nCells < 1 || m_nRangeMax < 1)
+    return;
+  const QColor colGrid = GridColor();
+  const QColor colPeak = PeakColor();
+  const int nColumnWidth = nWidth / m_nBands;
+  const int nCellHeight = nHeight / nCells;
+  const int nSideInset = m_nBands > 1 ? 1 : 0;
+  const int nTopInset = m_nSegments > 1 ? 1 : 0;
+  const int nMediumCell = m_nMediumThreshold * nCells / m_nRangeMax;
+  const int nHighCell = m_nHighThreshold * nCells / m_nRangeMax;
+  const int nShown = std::min(m_nBands, static_cast<int>(m_vecBands.size()));
+
+  for (int nBand = 0; nBand < nShown; ++nBand) {
+    const BandState& band = m_vecBands[static_cast<std::size_t>(nBand)];
+    const int nLeft = nBand * nColumnWidth;
+    const int nRight = nLeft + nColumnWidth;
+    const int nLit = static_cast<int>(static_cast<int64_t>(band.nValue) * nCells / m_nRangeMax);
+    for (int j = 0; j < nCells; ++j) {
+      const int nBottom = nHeight - j * nCellHeight;
+      const int nTop = nHeight - (j + 1) * nCellHeight + nTopInset;
+      QColor colCell = m_bShowGrid ? colGrid : m_colBackground;
+      // Zone marks run across the whole column; the cell covers their middle, so only their ends
+      // show in the gaps beside the column.
+      if (m_bShowGrid && (j == nMediumCell || j == nCells - 1))
+        HorizontalLine(painter, nLeft, nRight, nTop + (nBottom - nTop) / 2, colGrid);
+      if (j < nLit)
+        colCell = j < nMediumCell ? m_colLow : (j < nHighCell ? m_colMedium : m_colHigh);
+      painter.fillRect(QRect(nLeft + nSideInset, nTop, nColumnWidth - 2 * nSideInset, nBottom - nTop), colCell);
+    }
+    if (m_bShowPeak) {
+      const int nY = nHeight - static_cast<int>(static_cast<int64_t>(band.nPeak) * (nCellHeight * nCells) /
+                                                m_nRangeMax);
+      HorizontalLine(painter, nLeft + nSideInset, nRight - nSideInset, nY, colPeak);
+    }
+  }
+}
+
+void CPeakMeterCtrl::paintEvent(QPaintEvent*)
+{
+  if (size().isEmpty())
+    return;
+  if (m_imgFrame.size() != size())
+    m_imgFrame = QImage(size(), QImage::Format_RGB32);
+  PaintFrame(m_imgFrame);
+  QPainter painter(this);
+  painter.drawImage(0, 0, m_imgFrame);
+}
