@@ -1,0 +1,91 @@
+#include "CVirtualDevice.h"
+
+#include "CPulseMainLoop.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr uint32_t kNoIndex = PA_INVALID_INDEX;
+
+// What a sink lookup found; filled on the loop thread, read after the operation ended.
+struct SinkLookup {
+  CPulseMainLoop* pLoop = nullptr;
+  bool bFound = false;
+  uint32_t nOwnerModule = kNoIndex;
+};
+
+// Loop thread: records the sink, if any, and wakes the waiter. No blocking calls here.
+void SinkInfoCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pLookup = static_cast<SinkLookup*>(pUser);
+  if (nEol == 0 && pInfo) {
+    pLookup->bFound = true;
+    pLookup->nOwnerModule = pInfo->owner_module;
+  }
+  if (nEol != 0)
+    pLookup->pLoop->Signal();
+}
+
+struct ModuleLoad {
+  CPulseMainLoop* pLoop = nullptr;
+  uint32_t nModule = kNoIndex;
+};
+
+// Loop thread: keeps the index of the loaded module (PA_INVALID_INDEX on failure).
+void ModuleLoadedCallback(pa_context*, uint32_t nIndex, void* pUser)
+{
+  auto* pLoad = static_cast<ModuleLoad*>(pUser);
+  pLoad->nModule = nIndex;
+  pLoad->pLoop->Signal();
+}
+
+// Loop thread: only wakes the waiter.
+void SuccessCallback(pa_context*, int, void* pUser)
+{
+  static_cast<CPulseMainLoop*>(pUser)->Signal();
+}
+
+// Lock held by the caller.
+SinkLookup LookUpSink(CPulseMainLoop& loop)
+{
+  SinkLookup lookup;
+  lookup.pLoop = &loop;
+  loop.WaitForOperation(pa_context_get_sink_info_by_name(loop.Context(), CVirtualDevice::SinkName,
+                                                         SinkInfoCallback, &lookup));
+  return lookup;
+}
+
+} // namespace
+
+bool EnsureVirtualDevice(CPulseMainLoop& loop)
+{
+  if (!loop.IsConnected())
+    return false;
+  CPulseMainLoop::Guard guard(loop);
+  if (LookUpSink(loop).bFound)
+    return true;
+
+  ModuleLoad load;
+  load.pLoop = &loop;
+  loop.WaitForOperation(pa_context_load_module(loop.Context(), "module-null-sink",
+                                               CVirtualDevice::ModuleArguments, ModuleLoadedCallback,
+                                               &load));
+  const SinkLookup after = LookUpSink(loop);
+  // Another program may have loaded the sink between our lookup and our load; the server then names
+  // our copy "brindlecast_recorder.2". Unload ours so that exactly one virtual device remains.
+  if (load.nModule != kNoIndex && after.bFound && after.nOwnerModule != load.nModule)
+    loop.WaitForOperation(
+        pa_context_unload_module(loop.Context(), load.nModule, SuccessCallback, &loop));
+  return after.bFound;
+}
+
+bool EnsureVirtualDevice()
+{
+  CPulseMainLoop loop;
+  if (!loop.Connect("Calderwave"))
+    return false;
+  return EnsureVirtualDevice(loop);
+}

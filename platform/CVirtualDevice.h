@@ -1,0 +1,32 @@
+#pragma once
+
+class CPulseMainLoop;
+
+// The virtual sound device everything the computer plays is routed to: a null sink on the sound
+// server. Its monitor source ("Monitor of Brindlecast Recorder") is the device's wave input, and the
+// capture driver records that monitor. The program makes sure the sink exists at start and leaves it
+// loaded, as an installed device driver would stay installed.
+class CVirtualDevice {
+public:
+  // Sink name of the virtual device on the sound server.
+  static constexpr const char* SinkName = "brindlecast_recorder";
+  // Description of the sink, shown by desktop volume controls and used as the device's product name.
+  static constexpr const char* Description = "Brindlecast Recorder";
+  // Text found in the names of the virtual device's wave input and output devices.
+  static constexpr const char* NamePattern = "Brindlecast";
+  // Name of the sink's monitor source, the device's wave input.
+  static constexpr const char* MonitorSourceName = "brindlecast_recorder.monitor";
+  // Argument string for module-null-sink that creates the sink (the nested quoting is needed so that
+  // the description keeps its space).
+  static constexpr const char* ModuleArguments =
+      "sink_name=brindlecast_recorder sink_properties=\"device.description='Brindlecast Recorder'\"";
+};
+
+// Makes sure the virtual device's sink exists on the sound server named by the environment, loading
+// module-null-sink when it is missing; never loads a second one. Returns false when no server answers
+// or the sink could not be made. Blocks for at most a few seconds; call from any thread.
+bool EnsureVirtualDevice();
+
+// The same over an existing, connected loop. Call without holding the loop's lock, from any thread
+// except the loop's own.
+bool EnsureVirtualDevice(CPulseMainLoop& loop);
