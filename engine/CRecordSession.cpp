@@ -1,0 +1,251 @@
+#include "CRecordSession.h"
+
+#include "IRecordObserver.h"
+#include "RecorderSettings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+// A track file that could not be created or written; ends the session like an encoder error.
+class CTrackError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string ErrnoText(int nError)
+{
+  return std::system_category().message(nError);
+}
+
+} // namespace
+
+// Hands the kept ranges of a scanned block to the session, in order.
+class CKeepSink {
+public:
+  CKeepSink(CRecordSession& session, const uint8_t* pData) : m_session(session), m_pData(pData) {}
+  // Capture thread.
+  void Keep(size_t nOffset, size_t nLength) { m_session.RecordBytes(m_pData + nOffset, nLength); }
+  // Capture thread: the track ends at the silence; the next kept byte begins a new one.
+  void Split() { m_session.EndTrack(true); }
+
+private:
+  CRecordSession& m_session;
+  const uint8_t* m_pData;
+};
+
+CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
+                               IRecordObserver& observer, int nPollPeriodMs)
+    : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nBitRate(RateNumber(settings.BitRateStr())),
+      m_nOutSampleRate(RateNumber(settings.SampleRateStr())),
+      m_pMeterBuffer(std::make_unique<uint8_t[]>(kMeterBufferBytes))
+{
+}
+
+CRecordSession::~CRecordSession()
+{
+  StopSession();
+}
+
+int32_t CRecordSession::ByteRatePerMs(int32_t nChannels, int32_t nBitsPerSample, int32_t nSampleRateHz)
+{
+  const int64_t nBytesPerFrame = (static_cast<int64_t>(nBitsPerSample) * nChannels) / 8;
+  return static_cast<int32_t>((nBytesPerFrame * nSampleRateHz) / 1000);
+}
+
+int64_t CRecordSession::SilenceThresholdBytes(int32_t nChannels, int32_t nBitsPerSample, int32_t nSampleRateHz,
+                                              int32_t nAutoSplitTimeMs)
+{
+  return static_cast<int64_t>(ByteRatePerMs(nChannels, nBitsPerSample, nSampleRateHz)) * nAutoSplitTimeMs;
+}
+
+bool CRecordSession::Start()
+{
+  if (m_thread.joinable() || m_hRead == 0)
+    return false;
+  m_bStop.store(false);
+  m_bPause.store(false);  // a new session never starts paused
+  try {
+    m_thread = std::thread([this] { CaptureLoop(); });
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
+
+// Capture thread: polls until stopped or failed. No Qt, no allocation per block.
+void CRecordSession::CaptureLoop()
+{
+  const auto period = std::chrono::milliseconds(m_nPollPeriodMs);
+  while (!m_bEnded.load()) {
+    if (m_nPollPeriodMs > 0) {
+      std::unique_lock lock(m_wakeMutex);
+      m_wake.wait_for(lock, period, [this] { return m_bStop.load(); });
+    }
+    // After a stop one last poll still takes what arrived up to the moment of Stop.
+    if (!m_bPause.load())
+      ReadAndRecordBlock();
+    if (m_bStop.load())
+      break;
+  }
+}
+
+// Capture thread: reads one block and records it; an error ends the session.
+void CRecordSession::ReadAndRecordBlock()
+{
+  std::memset(&m_block, 0, sizeof m_block);
+  if (!m_driver.Get(m_hRead, &m_block) || m_block.DataLength <= 0 || m_block.Data == nullptr)
+    return;
+  const DriverAudioBlock& block = m_block;
+  const size_t nBytes = static_cast<size_t>(block.DataLength);
+
+  RecordMeterData meter;
+  meter.Channels = block.Channels;
+  meter.BitsPerSample = block.BitsPerSample;
+  meter.SampleRate = block.SampleRate;
+  meter.Serial = block.Serial;
+  meter.DataLength = block.DataLength;
+  meter.nPcmBytes = std::min(nBytes, kMeterBufferBytes);
+  std::memcpy(m_pMeterBuffer.get(), block.Data, meter.nPcmBytes);
+  meter.pPcm = m_pMeterBuffer.get();
+  m_observer.OnRecordData(meter);
+
+  // Formats the encoder cannot take are shown but not recorded.
+  if (block.Channels < 1 || (block.BitsPerSample != 8 && block.BitsPerSample != 16))
+    return;
+
+  try {
+    // A rate change flushes into the track that held the audio, before a new serial ends it.
+    EnsureEncoder(block.SampleRate);
+    if (!m_bHasSerial || block.Serial != m_nLastSerial) {
+      m_splitter.Reset();
+      EndTrack(true);
+      m_nLastSerial = block.Serial;
+      m_bHasSerial = true;
+      BeginTrack();
+      RecordBytes(block.Data, nBytes);
+    } else if (m_settings.IsAutoSplitTime.load() == 0) {
+      RecordBytes(block.Data, nBytes);
+    } else {
+      const int64_t nThreshold = SilenceThresholdBytes(block.Channels, block.BitsPerSample, block.SampleRate,
+                                                       m_settings.AutoSplitTime.load());
+      const size_t nFrameBytes = static_cast<size_t>(block.Channels) * static_cast<size_t>(block.BitsPerSample / 8);
+      CKeepSink sink(*this, block.Data);
+      m_splitter.Scan(block.Data, nBytes, nThreshold, nFrameBytes, sink);
+    }
+  } catch (const std::exception& e) {
+    EndWithError(e.what());
+  }
+}
+
+// Capture thread: opens the stream at the first block, reopens it when the input rate changes.
+void CRecordSession::EnsureEncoder(int32_t nSampleRateHz)
+{
+  if (m_pEncoder && nSampleRateHz == m_nInSampleRate)
+    return;
+  if (m_pEncoder) {
+    const bool bWritten = FlushEncoderStream(m_pEncoder.get(), m_pFile.get());
+    m_pEncoder.reset();
+    if (!bWritten)
+      throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
+  }
+  m_nInSampleRate = nSampleRateHz;
+  m_pEncoder.reset(OpenEncoderStream(m_nBitRate, m_nInSampleRate, m_nOutSampleRate));
+}
+
+// Capture thread: encodes kept bytes of the current block into the current track, opening one
+// first when a silence split left none open.
+void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
+{
+  if (nBytes == 0)
+    return;
+  if (!m_pFile)
+    BeginTrack();
+  if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, m_block.Channels, m_block.BitsPerSample, m_pFile.get()))
+    throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
+  const size_t nFrameBytes =
+      static_cast<size_t>(m_block.Channels) * static_cast<size_t>(m_block.BitsPerSample / 8);
+  m_dTrackSeconds += static_cast<double>(nBytes / nFrameBytes) / m_block.SampleRate;
+}
+
+// Capture thread: creates the next track file in the output folder.
+void CRecordSession::BeginTrack()
+{
+  const std::string strFolderBefore = m_settings.SavedFold();
+  const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr));
+  const std::string strFolderAfter = m_settings.SavedFold();
+  if (strFolderAfter != strFolderBefore)
+    m_observer.OnOutputFolderChanged(strFolderAfter);
+  std::string strCreated;
+  TrackFilePtr pFile = CreateTrackFile(strPath, &strCreated);
+  if (!pFile)
+    throw CTrackError("Unable to create the track file " + strPath + ": " + ErrnoText(errno));
+  m_pFile = std::move(pFile);
+  m_strPath = strCreated;
+  m_dTrackSeconds = 0.0;
+  m_observer.OnTrackOpened(m_strPath);
+}
+
+// Capture thread, or the controlling thread once the capture thread has ended.
+void CRecordSession::EndTrack(bool bApplyDiscard)
+{
+  if (!m_pFile)
+    return;
+  bool bKept = true;
+  bool bClosed;
+  if (bApplyDiscard) {
+    bClosed = CloseTrack(m_pFile, m_strPath, m_dTrackSeconds, m_settings, &bKept);
+  } else {
+    bClosed = std::fclose(m_pFile.release()) == 0;
+  }
+  const int nError = errno;
+  m_observer.OnTrackClosed(m_strPath, bKept, m_dTrackSeconds);
+  if (!bClosed)
+    throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(nError));
+}
+
+// Capture thread, or the controlling thread: the session stops recording for good; what was
+// written stays.
+void CRecordSession::EndWithError(const std::string& strMessage)
+{
+  m_bEnded.store(true);
+  try {
+    EndTrack(false);
+  } catch (const std::exception&) {
+    // the first error is the one reported
+  }
+  m_pEncoder.reset();
+  m_observer.OnSessionError(strMessage);
+}
+
+void CRecordSession::StopSession()
+{
+  {
+    std::lock_guard lock(m_wakeMutex);
+    m_bStop.store(true);
+  }
+  m_wake.notify_all();
+  if (m_thread.joinable())
+    m_thread.join();
+  if (m_bEnded.load())
+    return;
+  try {
+    if (m_pEncoder) {
+      const bool bWritten = FlushEncoderStream(m_pEncoder.get(), m_pFile.get());
+      m_pEncoder.reset();
+      if (!bWritten)
+        throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
+    }
+    EndTrack(true);
+  } catch (const std::exception& e) {
+    EndWithError(e.what());
+  }
+  m_bEnded.store(true);
+}

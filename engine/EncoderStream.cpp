@@ -1,0 +1,280 @@
+#include "EncoderStream.h"
+
+#include <lame/lame.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kLibraryFile = "libmp3lame.so.0";
+constexpr const char* kLibraryPackage = "libmp3lame0";
+
+// Frames handed to LAME per call; the output buffer is sized by LAME's own worst-case rule for it.
+constexpr int kChunkFrames = 16384;
+constexpr size_t kOutputBytes = kChunkFrames * 5 / 4 + 7200;
+
+// The LAME functions the binding uses, resolved once per process.
+struct LameApi {
+  decltype(&lame_init) init = nullptr;
+  decltype(&lame_close) close = nullptr;
+  decltype(&lame_set_num_channels) set_num_channels = nullptr;
+  decltype(&lame_set_in_samplerate) set_in_samplerate = nullptr;
+  decltype(&lame_set_out_samplerate) set_out_samplerate = nullptr;
+  decltype(&lame_set_VBR) set_VBR = nullptr;
+  decltype(&lame_set_brate) set_brate = nullptr;
+  decltype(&lame_set_mode) set_mode = nullptr;
+  decltype(&lame_set_copyright) set_copyright = nullptr;
+  decltype(&lame_set_original) set_original = nullptr;
+  decltype(&lame_set_error_protection) set_error_protection = nullptr;
+  decltype(&lame_set_extension) set_extension = nullptr;
+  decltype(&lame_set_disable_reservoir) set_disable_reservoir = nullptr;
+  decltype(&lame_set_bWriteVbrTag) set_bWriteVbrTag = nullptr;
+  decltype(&lame_set_write_id3tag_automatic) set_write_id3tag_automatic = nullptr;
+  decltype(&lame_init_params) init_params = nullptr;
+  decltype(&lame_encode_buffer_interleaved) encode_buffer_interleaved = nullptr;
+  decltype(&lame_encode_flush) encode_flush = nullptr;
+  decltype(&lame_get_brate) get_brate = nullptr;
+  decltype(&lame_get_out_samplerate) get_out_samplerate = nullptr;
+  decltype(&lame_get_version) get_version = nullptr;
+};
+
+struct DlCloser {
+  void operator()(void* pHandle) const { dlclose(pHandle); }
+};
+
+std::mutex g_loadMutex;
+bool g_bLoaded = false;  // guarded by g_loadMutex; never cleared after a successful load
+LameApi g_api;           // written once under g_loadMutex before g_bLoaded is set
+std::string g_strLibraryFile = kLibraryFile;
+
+template <typename F>
+bool Resolve(void* pLibrary, const char* szName, F& fn)
+{
+  fn = reinterpret_cast<F>(dlsym(pLibrary, szName));
+  return fn != nullptr;
+}
+
+const LameApi& Api()
+{
+  LoadEncoderLibrary();
+  return g_api;
+}
+
+} // namespace
+
+struct EncoderStream {
+  lame_global_flags* pFlags = nullptr;
+  int32_t nBitRateKbps = 0;
+  int32_t nInSampleRateHz = 0;
+  int32_t nOutSampleRateHz = 0;
+  // Allocated once per stream: nothing on the encoding path allocates.
+  std::array<int16_t, kChunkFrames * 2> aPcm{};
+  std::array<unsigned char, kOutputBytes> aOutput{};
+};
+
+void SetEncoderLibraryFileForTesting(const std::string& strFile)
+{
+  std::lock_guard lock(g_loadMutex);
+  g_strLibraryFile = strFile;
+}
+
+void LoadEncoderLibrary()
+{
+  std::lock_guard lock(g_loadMutex);
+  if (g_bLoaded)
+    return;
+  std::unique_ptr<void, DlCloser> pLibrary(dlopen(g_strLibraryFile.c_str(), RTLD_NOW | RTLD_LOCAL));
+  if (!pLibrary) {
+    const char* szWhy = dlerror();
+    throw CEncoderError(std::string("Error loading lame_enc.DLL\n") + "The MP3 encoder " + g_strLibraryFile +
+                        " could not be loaded (Debian package " + kLibraryPackage +
+                        "): " + (szWhy ? szWhy : "unknown error"));
+  }
+  LameApi api;
+  void* p = pLibrary.get();
+  const bool bAll =
+      Resolve(p, "lame_init", api.init) && Resolve(p, "lame_close", api.close) &&
+      Resolve(p, "lame_set_num_channels", api.set_num_channels) &&
+      Resolve(p, "lame_set_in_samplerate", api.set_in_samplerate) &&
+      Resolve(p, "lame_set_out_samplerate", api.set_out_samplerate) && Resolve(p, "lame_set_VBR", api.set_VBR) &&
+      Resolve(p, "lame_set_brate", api.set_brate) && Resolve(p, "lame_set_mode", api.set_mode) &&
+      Resolve(p, "lame_set_copyright", api.set_copyright) && Resolve(p, "lame_set_original", api.set_original) &&
+      Resolve(p, "lame_set_error_protection", api.set_error_protection) &&
+      Resolve(p, "lame_set_extension", api.set_extension) &&
+      Resolve(p, "lame_set_disable_reservoir", api.set_disable_reservoir) &&
+      Resolve(p, "lame_set_bWriteVbrTag", api.set_bWriteVbrTag) &&
+      Resolve(p, "lame_set_write_id3tag_automatic", api.set_write_id3tag_automatic) &&
+      Resolve(p, "lame_init_params", api.init_params) &&
+      Resolve(p, "lame_encode_buffer_interleaved", api.encode_buffer_interleaved) &&
+      Resolve(p, "lame_encode_flush", api.encode_flush) && Resolve(p, "lame_get_brate", api.get_brate) &&
+      Resolve(p, "lame_get_out_samplerate", api.get_out_samplerate) &&
+      Resolve(p, "lame_get_version", api.get_version);
+  if (!bAll)
+    throw CEncoderError("Unable to get LAME interfaces");  // pLibrary unloads it again
+  g_api = api;
+  pLibrary.release();  // stays loaded for the life of the process
+  g_bLoaded = true;
+}
+
+int32_t Mp3OutSampleRate(int32_t nRequestedHz)
+{
+  static constexpr std::array<int32_t, 9> kRates = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+  int32_t nBest = kRates.back();
+  int64_t nBestDistance = INT64_MAX;
+  for (const int32_t nRate : kRates) {
+    const int64_t nDistance = std::llabs(static_cast<int64_t>(nRate) - nRequestedHz);
+    if (nDistance < nBestDistance) {
+      nBest = nRate;
+      nBestDistance = nDistance;
+    }
+  }
+  return nBest;
+}
+
+EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, int32_t nOutSampleRateHz)
+{
+  const LameApi& api = Api();
+  // LAME accepts absurd input rates and then divides by them; refuse them here.
+  if (nInSampleRateHz < 1000 || nInSampleRateHz > 768000)
+    throw CEncoderError("ERRORR in beInitStream.");
+  auto pStream = std::make_unique<EncoderStream>();
+  pStream->nBitRateKbps = nBitRateKbps;
+  pStream->nInSampleRateHz = nInSampleRateHz;
+  pStream->nOutSampleRateHz = Mp3OutSampleRate(nOutSampleRateHz);
+  pStream->pFlags = api.init();
+  if (!pStream->pFlags)
+    throw CEncoderError("ERRORR in beInitStream.");
+  lame_global_flags* g = pStream->pFlags;
+  api.set_num_channels(g, 2);
+  api.set_in_samplerate(g, nInSampleRateHz);
+  api.set_out_samplerate(g, pStream->nOutSampleRateHz);
+  api.set_VBR(g, vbr_off);
+  api.set_brate(g, nBitRateKbps);
+  api.set_mode(g, JOINT_STEREO);
+  api.set_extension(g, 1);  // the header's private bit
+  api.set_copyright(g, 1);
+  api.set_original(g, 1);
+  api.set_error_protection(g, 0);
+  api.set_disable_reservoir(g, 1);
+  api.set_bWriteVbrTag(g, 0);
+  api.set_write_id3tag_automatic(g, 0);
+  if (api.init_params(g) < 0) {
+    CloseEncoderStream(pStream.release());
+    throw CEncoderError("ERRORR in beInitStream.");
+  }
+  return pStream.release();
+}
+
+namespace {
+
+// Writes LAME's output; false with errno set when the file did not take all of it.
+bool WriteFrames(const unsigned char* pBytes, int nBytes, std::FILE* pFile)
+{
+  if (nBytes <= 0 || !pFile)
+    return true;
+  errno = 0;
+  if (std::fwrite(pBytes, 1, static_cast<size_t>(nBytes), pFile) != static_cast<size_t>(nBytes)) {
+    if (errno == 0)
+      errno = EIO;
+    return false;
+  }
+  return true;
+}
+
+void ThrowEncodeError(int nCode)
+{
+  throw CEncoderError("The MP3 encoder failed (LAME error " + std::to_string(nCode) + ").");
+}
+
+// Converts nFrames frames of the block format to 16-bit interleaved stereo.
+void ConvertFrames(const uint8_t* pIn, int nFrames, int32_t nChannels, int32_t nBitsPerSample, int16_t* pOut)
+{
+  const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
+  if (nBitsPerSample == 16 && nChannels == 2) {
+    std::memcpy(pOut, pIn, static_cast<size_t>(nFrames) * 4);
+    return;
+  }
+  for (int i = 0; i < nFrames; ++i) {
+    const uint8_t* pFrame = pIn + static_cast<size_t>(i) * nFrameBytes;
+    int16_t nLeft;
+    int16_t nRight;
+    if (nBitsPerSample == 16) {
+      std::memcpy(&nLeft, pFrame, 2);
+      if (nChannels >= 2)
+        std::memcpy(&nRight, pFrame + 2, 2);
+      else
+        nRight = nLeft;
+    } else {
+      nLeft = static_cast<int16_t>((static_cast<int>(pFrame[0]) - 128) * 256);
+      nRight = nChannels >= 2 ? static_cast<int16_t>((static_cast<int>(pFrame[1]) - 128) * 256) : nLeft;
+    }
+    pOut[2 * i] = nLeft;
+    pOut[2 * i + 1] = nRight;
+  }
+}
+
+} // namespace
+
+bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, int32_t nChannels,
+                 int32_t nBitsPerSample, std::FILE* pFile)
+{
+  if (!pStream || !pData || nChannels < 1 || (nBitsPerSample != 8 && nBitsPerSample != 16))
+    return true;
+  const LameApi& api = g_api;  // loaded before any stream could be opened
+  const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
+  size_t nFramesLeft = nBytes / nFrameBytes;
+  const uint8_t* pIn = pData;
+  while (nFramesLeft > 0) {
+    const int nFrames = static_cast<int>(std::min<size_t>(nFramesLeft, kChunkFrames));
+    ConvertFrames(pIn, nFrames, nChannels, nBitsPerSample, pStream->aPcm.data());
+    const int nOut = api.encode_buffer_interleaved(pStream->pFlags, pStream->aPcm.data(), nFrames,
+                                                   pStream->aOutput.data(), static_cast<int>(kOutputBytes));
+    if (nOut < 0)
+      ThrowEncodeError(nOut);
+    if (!WriteFrames(pStream->aOutput.data(), nOut, pFile))
+      return false;
+    pIn += static_cast<size_t>(nFrames) * nFrameBytes;
+    nFramesLeft -= static_cast<size_t>(nFrames);
+  }
+  return true;
+}
+
+bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile)
+{
+  if (!pStream)
+    return true;
+  const int nOut =
+      g_api.encode_flush(pStream->pFlags, pStream->aOutput.data(), static_cast<int>(kOutputBytes));
+  if (nOut < 0)
+    ThrowEncodeError(nOut);
+  return WriteFrames(pStream->aOutput.data(), nOut, pFile);
+}
+
+void CloseEncoderStream(EncoderStream* pStream)
+{
+  if (!pStream)
+    return;
+  if (pStream->pFlags)
+    g_api.close(pStream->pFlags);
+  delete pStream;
+}
+
+EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream)
+{
+  EncoderStreamInfo info;
+  if (!pStream)
+    return info;
+  info.nBitRateKbps = g_api.get_brate(pStream->pFlags);
+  info.nOutSampleRateHz = g_api.get_out_samplerate(pStream->pFlags);
+  const int nVersion = g_api.get_version(pStream->pFlags);  // 0 = MPEG-2, 1 = MPEG-1, 2 = MPEG-2.5
+  info.nMpegVersion = nVersion == 1 ? 1 : nVersion == 0 ? 2 : 25;
+  return info;
+}

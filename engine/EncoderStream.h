@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// The MP3 encoder binding: LAME's own library, loaded at run time from libmp3lame.so.0.
+// A stream is opened, used and closed by one thread at a time (the capture thread, or the thread
+// that stops the session after the capture thread has ended).
+
+// An error of the encoder binding; what() is the message shown to the user.
+class CEncoderError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// One open encoder stream with its settings and its own output buffers (opaque outside the binding).
+struct EncoderStream;
+
+// What LAME made of the requested settings (the MPEG version follows the output sample rate).
+struct EncoderStreamInfo {
+  int32_t nBitRateKbps = 0;      // the frames' bit rate
+  int32_t nOutSampleRateHz = 0;  // the frames' sample rate
+  int32_t nMpegVersion = 0;      // 1 = MPEG-1, 2 = MPEG-2, 25 = MPEG-2.5
+};
+
+// Loads the library and looks up its functions, once per process; safe to call from any thread.
+// Throws CEncoderError("Error loading lame_enc.DLL\n...") when the library cannot be loaded and
+// CEncoderError("Unable to get LAME interfaces") when a function is missing; a failed load is
+// retried by the next call.
+void LoadEncoderLibrary();
+
+// Opens a stream: constant bit rate, joint stereo, private/copyright/original bits set, no CRC, no
+// bit reservoir, no info frame, no tags. An output rate that MP3 cannot carry is replaced by the
+// nearest one it can. Throws CEncoderError (load errors, or "ERRORR in beInitStream.").
+EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, int32_t nOutSampleRateHz);
+
+// Encodes interleaved PCM (1 or 2 channels, 8-bit unsigned or 16-bit signed little-endian; other
+// channel counts use their first two channels) and appends the frames to pFile. A trailing partial
+// frame is not encoded. Any block size is accepted: it is encoded in pieces through fixed buffers.
+// Returns false when writing to pFile failed (errno tells why); throws CEncoderError when LAME fails.
+bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, int32_t nChannels,
+                 int32_t nBitsPerSample, std::FILE* pFile);
+
+// Hands out the samples the encoder still holds as final frames, written to pFile when it is not
+// null (discarded otherwise). The stream must be closed afterwards. Returns false when writing failed.
+bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile);
+
+// Closes the stream and frees it (no flush). Null is allowed.
+void CloseEncoderStream(EncoderStream* pStream);
+
+// The settings LAME chose for an open stream.
+EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream);
+
+// The output sample rate used for a requested one: itself when MP3 carries it, else the nearest MP3 rate.
+int32_t Mp3OutSampleRate(int32_t nRequestedHz);
+
+// Names the library file to load instead of libmp3lame.so.0; only for tests of the load errors,
+// and only before the first successful load.
+void SetEncoderLibraryFileForTesting(const std::string& strFile);
+
+struct EncoderStreamCloser {
+  void operator()(EncoderStream* pStream) const { CloseEncoderStream(pStream); }
+};
+using EncoderStreamPtr = std::unique_ptr<EncoderStream, EncoderStreamCloser>;

@@ -1,0 +1,149 @@
+#include "TrackFiles.h"
+
+#include "RecorderSettings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Highest suffix tried for tracks begun within the same second.
+constexpr int kMaxNameSuffix = 9999;
+
+std::string ExecutableFolder()
+{
+  std::vector<char> buffer(PATH_MAX + 1);
+  const ssize_t nLength = readlink("/proc/self/exe", buffer.data(), PATH_MAX);
+  if (nLength <= 0)
+    return {};
+  std::string strPath(buffer.data(), static_cast<size_t>(nLength));
+  const size_t nSlash = strPath.rfind('/');
+  if (nSlash == std::string::npos)
+    return {};
+  return strPath.substr(0, nSlash + 1);
+}
+
+} // namespace
+
+std::string DefaultOutputFolder()
+{
+  const QString strMusic = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  if (!strMusic.isEmpty() && QDir().mkpath(strMusic))
+    return JoinFolder(QDir::cleanPath(strMusic).toStdString(), "Calderwave/");
+  return ExecutableFolder();
+}
+
+std::string JoinFolder(const std::string& strFolder, const std::string& strName)
+{
+  if (strFolder.empty() || strFolder.back() == '/')
+    return strFolder + strName;
+  return strFolder + '/' + strName;
+}
+
+bool ProbeFolderWritable(const std::string& strFolder)
+{
+  std::string strTemplate = JoinFolder(strFolder, ".calderwave-probe-XXXXXX");
+  const int nFd = mkstemp(strTemplate.data());
+  if (nFd < 0)
+    return false;
+  close(nFd);
+  unlink(strTemplate.c_str());
+  return true;
+}
+
+std::string EnsureOutputFolder(RecorderSettings& settings)
+{
+  const std::string strFolder = settings.SavedFold();
+  if (!strFolder.empty()) {
+    if (ProbeFolderWritable(strFolder))
+      return strFolder;
+    if (mkdir(strFolder.c_str(), 0777) == 0)
+      return strFolder;
+  }
+  std::string strDefault = DefaultOutputFolder();
+  settings.SetSavedFold(strDefault);
+  return strDefault;
+}
+
+std::string TrackFileName(std::time_t tNow)
+{
+  char szTime[128] = {};
+  std::tm local{};
+  if (!localtime_r(&tNow, &local) || std::strftime(szTime, sizeof szTime, "%Y%m%d_%H%M%S", &local) == 0)
+    szTime[0] = '\0';
+  return std::string("Recorded_") + szTime + ".mp3";
+}
+
+std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow)
+{
+  const std::string strStored = settings.SavedFold();
+  std::string strFolder = EnsureOutputFolder(settings);
+  // A replaced folder is only named by the first call; the second one creates it.
+  if (strFolder != strStored)
+    strFolder = EnsureOutputFolder(settings);
+  return JoinFolder(strFolder, TrackFileName(tNow));
+}
+
+TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath)
+{
+  std::string strStem = strPath;
+  std::string strExtension;
+  const size_t nDot = strPath.rfind('.');
+  const size_t nSlash = strPath.rfind('/');
+  if (nDot != std::string::npos && (nSlash == std::string::npos || nDot > nSlash)) {
+    strStem = strPath.substr(0, nDot);
+    strExtension = strPath.substr(nDot);
+  }
+  for (int nSuffix = 1; nSuffix <= kMaxNameSuffix; ++nSuffix) {
+    const std::string strTry =
+        nSuffix == 1 ? strPath : strStem + '_' + std::to_string(nSuffix) + strExtension;
+    const int nFd = open(strTry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (nFd < 0) {
+      if (errno == EEXIST)
+        continue;
+      return nullptr;
+    }
+    TrackFilePtr pFile(fdopen(nFd, "wb"));
+    if (!pFile) {
+      const int nError = errno;
+      close(nFd);
+      unlink(strTry.c_str());
+      errno = nError;
+      return nullptr;
+    }
+    if (pCreatedPath)
+      *pCreatedPath = strTry;
+    return pFile;
+  }
+  errno = EEXIST;
+  return nullptr;
+}
+
+bool CloseTrack(TrackFilePtr& pFile, const std::string& strPath, double dAudioSeconds,
+                const RecorderSettings& settings, bool* pKept)
+{
+  if (pKept)
+    *pKept = false;
+  if (!pFile)
+    return true;
+  errno = 0;
+  const bool bClosed = std::fclose(pFile.release()) == 0;
+  const int nError = errno;
+  const bool bDiscard = bClosed && settings.IsAutoNoSave.load() != 0 &&
+                        dAudioSeconds < static_cast<double>(settings.NotSaveTime.load());
+  if (bDiscard)
+    unlink(strPath.c_str());
+  if (pKept)
+    *pKept = !bDiscard;
+  errno = nError;
+  return bClosed;
+}

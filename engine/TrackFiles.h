@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+class RecorderSettings;
+
+// The output folder and the track files. Folder texts and paths are UTF-8 and use '/'.
+// These functions run on the capture thread as well as on the user-interface thread: they touch
+// only the settings (whose folder text is guarded) and the file system, never a window.
+
+struct TrackFileCloser {
+  void operator()(std::FILE* pFile) const { std::fclose(pFile); }
+};
+using TrackFilePtr = std::unique_ptr<std::FILE, TrackFileCloser>;
+
+// The folder used when none is stored: the user's music folder (created if missing) + "/Calderwave/";
+// without one, the program's own folder + "/"; without that, the empty text.
+std::string DefaultOutputFolder();
+
+// A file name appended to a folder text, with a '/' between unless the text is empty or ends with '/'.
+std::string JoinFolder(const std::string& strFolder, const std::string& strName);
+
+// True when a file can be created in the folder. Probes with a fresh temporary name, so no file of
+// the user's is ever touched.
+bool ProbeFolderWritable(const std::string& strFolder);
+
+// Makes SavedFold usable and returns it: a writable stored folder stays; a missing one is created
+// (one level); otherwise the default folder replaces it (created by the next call).
+std::string EnsureOutputFolder(RecorderSettings& settings);
+
+// "Recorded_" + local time as %Y%m%d_%H%M%S + ".mp3"; the time part is empty if the time cannot be formatted.
+std::string TrackFileName(std::time_t tNow);
+
+// The path for a track beginning now, in an output folder that exists (EnsureOutputFolder as needed).
+std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow);
+
+// Creates a new track file for binary writing, never opening an existing file: when strPath is
+// taken, "_2", "_3", ... is added before ".mp3". Returns the file and its path in *pCreatedPath,
+// or null with errno set.
+TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath);
+
+// Closes a track file and deletes it when discarding is on (IsAutoNoSave) and its recorded audio is
+// shorter than NotSaveTime seconds. *pKept tells whether the file remains. Returns false (errno set)
+// when closing failed: data that was still buffered did not reach the disk; the file is then kept.
+bool CloseTrack(TrackFilePtr& pFile, const std::string& strPath, double dAudioSeconds,
+                const RecorderSettings& settings, bool* pKept);

@@ -1,0 +1,93 @@
+#include "CScriptedDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+void CScriptedDriver::AddAudio(const Format& format, const std::vector<uint8_t>& bytes, int nBlockMs)
+{
+  const size_t nFrameBytes = static_cast<size_t>(format.nChannels * format.nBitsPerSample / 8);
+  const size_t nBlockBytes =
+      std::max<size_t>(nFrameBytes, static_cast<size_t>(format.nSampleRateHz) * nBlockMs / 1000 * nFrameBytes);
+  for (size_t nOffset = 0; nOffset < bytes.size(); nOffset += nBlockBytes) {
+    const size_t nEnd = std::min(bytes.size(), nOffset + nBlockBytes);
+    AddBlock(format, std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(nOffset),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(nEnd)));
+  }
+}
+
+void CScriptedDriver::AddBlock(const Format& format, std::vector<uint8_t> bytes)
+{
+  std::lock_guard lock(m_mutex);
+  m_steps.push_back(Step{true, format, std::move(bytes)});
+}
+
+void CScriptedDriver::AddEmptyPoll()
+{
+  std::lock_guard lock(m_mutex);
+  m_steps.push_back(Step{});
+}
+
+bool CScriptedDriver::WaitUntilPlayed(std::chrono::milliseconds timeout) const
+{
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_steps.empty())
+        return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+bool CScriptedDriver::Get(DriverReadHandle, DriverAudioBlock* pBlock)
+{
+  ++m_nGetCalls;
+  std::lock_guard lock(m_mutex);
+  if (m_steps.empty())
+    return false;
+  m_current = std::move(m_steps.front());
+  m_steps.pop_front();
+  if (!m_current.bData)
+    return false;
+  pBlock->Channels = m_current.format.nChannels;
+  pBlock->BitsPerSample = m_current.format.nBitsPerSample;
+  pBlock->SampleRate = m_current.format.nSampleRateHz;
+  pBlock->Serial = m_current.format.nSerial;
+  pBlock->DataLength = static_cast<int32_t>(m_current.bytes.size());
+  pBlock->Data = m_current.bytes.data();
+  return true;
+}
+
+std::vector<uint8_t> MakeTone(double dFrequencyHz, double dSeconds, const CScriptedDriver::Format& format,
+                              double dAmplitude)
+{
+  const size_t nFrames = static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz));
+  const size_t nSampleBytes = static_cast<size_t>(format.nBitsPerSample / 8);
+  std::vector<uint8_t> bytes(nFrames * static_cast<size_t>(format.nChannels) * nSampleBytes);
+  uint8_t* p = bytes.data();
+  for (size_t i = 0; i < nFrames; ++i) {
+    const double dValue = dAmplitude * std::sin(2.0 * M_PI * dFrequencyHz * static_cast<double>(i) /
+                                                format.nSampleRateHz);
+    for (int c = 0; c < format.nChannels; ++c) {
+      if (nSampleBytes == 2) {
+        const int16_t nSample = static_cast<int16_t>(std::lround(dValue * 32767.0));
+        std::memcpy(p, &nSample, 2);
+        p += 2;
+      } else {
+        *p++ = static_cast<uint8_t>(std::lround(128.0 + dValue * 127.0));
+      }
+    }
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> MakeSilence(double dSeconds, const CScriptedDriver::Format& format)
+{
+  const size_t nFrames = static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz));
+  const size_t nFrameBytes = static_cast<size_t>(format.nChannels * format.nBitsPerSample / 8);
+  return std::vector<uint8_t>(nFrames * nFrameBytes, 0);
+}
