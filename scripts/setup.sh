@@ -12,7 +12,7 @@ PACKAGES=(
   # run: the sound server and fonts for the window
   pulseaudio pulseaudio-utils fonts-dejavu-core
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
-  libgtest-dev libgmock-dev xvfb xauth x11-utils sox lame mpg123 ffmpeg python3
+  libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # benchmarks
