@@ -170,6 +170,12 @@ void CxSkinButton::mouseMoveEvent(QMouseEvent* pEvent)
 
 void CxSkinButton::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
+  // Qt delivers the second press of a double click as a press of its own before this event; only
+  // when it did not is the double click itself taken as that press.
+  if (isDown()) {
+    pEvent->accept();
+    return;
+  }
   mousePressEvent(pEvent);
 }
 
