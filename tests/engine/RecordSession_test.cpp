@@ -1,0 +1,371 @@
+// Recording sessions driven by a scripted capture driver, through the real encoder and real files.
+#include "CRecordController.h"
+#include "CRecordSession.h"
+#include "CScriptedDriver.h"
+#include "CTestDirs.h"
+#include "IRecordObserver.h"
+#include "Mp3Inspect.h"
+#include "RecorderSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Format = CScriptedDriver::Format;
+
+// Keeps what the session reported; called from the capture thread and the test's thread.
+class CCollectingObserver : public IRecordObserver {
+public:
+  struct Closed {
+    std::string strPath;
+    bool bKept;
+    double dSeconds;
+  };
+
+  void OnRecordData(const RecordMeterData& data) override
+  {
+    std::lock_guard lock(m_mutex);
+    ++m_nBlocks;
+    m_nLargestMeterBytes = std::max(m_nLargestMeterBytes, data.nPcmBytes);
+  }
+  void OnTrackOpened(const std::string& strPath) override
+  {
+    std::function<void()> fn;
+    {
+      std::lock_guard lock(m_mutex);
+      m_opened.push_back(strPath);
+      fn = m_onOpened;
+    }
+    if (fn)
+      fn();
+  }
+  void OnTrackClosed(const std::string& strPath, bool bKept, double dSeconds) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_closed.push_back({strPath, bKept, dSeconds});
+  }
+  void OnOutputFolderChanged(const std::string& strFolder) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_folders.push_back(strFolder);
+  }
+  void OnSessionError(const std::string& strMessage) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_errors.push_back(strMessage);
+  }
+
+  std::vector<std::string> Opened() const { std::lock_guard lock(m_mutex); return m_opened; }
+  std::vector<Closed> ClosedTracks() const { std::lock_guard lock(m_mutex); return m_closed; }
+  std::vector<std::string> Errors() const { std::lock_guard lock(m_mutex); return m_errors; }
+  std::vector<std::string> Folders() const { std::lock_guard lock(m_mutex); return m_folders; }
+  int Blocks() const { std::lock_guard lock(m_mutex); return m_nBlocks; }
+  size_t LargestMeterBytes() const { std::lock_guard lock(m_mutex); return m_nLargestMeterBytes; }
+  void SetOnOpened(std::function<void()> fn) { std::lock_guard lock(m_mutex); m_onOpened = std::move(fn); }
+
+private:
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_opened;
+  std::vector<Closed> m_closed;
+  std::vector<std::string> m_errors;
+  std::vector<std::string> m_folders;
+  int m_nBlocks = 0;
+  size_t m_nLargestMeterBytes = 0;
+  std::function<void()> m_onOpened;
+};
+
+class RecordSessionTest : public testing::Test {
+protected:
+  RecordSessionTest()
+  {
+    m_settings.ResetToDefaults();
+    m_settings.NotSaveTime = 1;
+    m_settings.SetSavedFold(OutputFolder());
+  }
+
+  static std::string OutputFolder() { return CurrentTestDirs().MusicDir() + "/out/"; }
+
+  // Plays the whole script through one recording and stops it.
+  void Record()
+  {
+    CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+    ASSERT_TRUE(controller.StartRecording());
+    ASSERT_TRUE(m_driver.WaitUntilPlayed());
+    controller.StopRecording();
+    EXPECT_FALSE(controller.IsRecording());
+  }
+
+  static std::vector<std::string> FilesOnDisk()
+  {
+    std::vector<std::string> files;
+    for (const QString& strName : QDir(QString::fromStdString(OutputFolder())).entryList(QDir::Files, QDir::Name))
+      files.push_back(OutputFolder() + strName.toStdString());
+    return files;
+  }
+
+  CScriptedDriver m_driver;
+  RecorderSettings m_settings;
+  CCollectingObserver m_observer;
+  const Format m_format;
+};
+
+TEST_F(RecordSessionTest, NothingPlayedLeavesNoFile)
+{
+  for (int i = 0; i < 5; ++i)
+    m_driver.AddEmptyPoll();
+  Record();
+  EXPECT_TRUE(m_observer.Opened().empty());
+  EXPECT_TRUE(FilesOnDisk().empty());
+  EXPECT_TRUE(m_observer.Errors().empty());
+}
+
+TEST_F(RecordSessionTest, LongSilencesSplitOnceAndAreNotRecorded)
+{
+  const double frequencies[] = {440.0, 880.0, 1320.0};
+  for (const double dFrequency : frequencies) {
+    m_driver.AddAudio(m_format, MakeTone(dFrequency, 1.5, m_format));
+    m_driver.AddAudio(m_format, MakeSilence(2.0, m_format));
+  }
+  Record();
+
+  const std::vector<std::string> files = FilesOnDisk();
+  ASSERT_EQ(files.size(), 3u) << "one file per tone, none for the silence beyond the threshold";
+  ASSERT_EQ(m_observer.Opened().size(), 3u);
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    EXPECT_EQ(closed[i].strPath, m_observer.Opened()[i]);
+    EXPECT_TRUE(closed[i].bKept);
+    // The tone and the 300 ms of silence up to the split, nothing of the rest of the run.
+    EXPECT_NEAR(closed[i].dSeconds, 1.8, 0.01);
+    const DecodedAudio audio = DecodeMp3(closed[i].strPath);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.03);
+    EXPECT_LT(audio.Seconds(), 1.95);
+    EXPECT_NEAR(EstimateFrequencyHz(audio, 0.4, 1.3), frequencies[i], 3.0);
+  }
+}
+
+TEST_F(RecordSessionTest, SplittingOffRecordsOneTrackWithTheSilence)
+{
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(2.0, m_format));
+  m_driver.AddAudio(m_format, MakeTone(880.0, 1.0, m_format));
+  Record();
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  EXPECT_NEAR(m_observer.ClosedTracks()[0].dSeconds, 4.0, 0.01);
+}
+
+TEST_F(RecordSessionTest, SerialChangeSplitsAndRestartsTheSilenceRun)
+{
+  // 200 ms of silence before the serial change and 200 ms after: no run of 300 ms in one stream.
+  Format second = m_format;
+  second.nSerial = 2;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(0.2, m_format));
+  m_driver.AddAudio(second, MakeSilence(0.2, second));
+  m_driver.AddAudio(second, MakeTone(880.0, 1.0, second));
+  Record();
+  ASSERT_EQ(m_observer.Opened().size(), 2u);
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_NEAR(closed[0].dSeconds, 1.2, 0.01);
+  EXPECT_NEAR(closed[1].dSeconds, 1.2, 0.01);
+  EXPECT_EQ(FilesOnDisk().size(), 2u) << "same-second tracks get distinct names";
+}
+
+TEST_F(RecordSessionTest, ShortTracksAreDiscardedByRecordedDuration)
+{
+  for (const int32_t nAutoNoSave : {1, 0}) {
+    SCOPED_TRACE(nAutoNoSave);
+    CScriptedDriver driver;
+    CCollectingObserver observer;
+    m_settings.IsAutoNoSave = nAutoNoSave;
+    m_settings.NotSaveTime = 2;
+    // A deleted track's name is free again, so each run gets a folder of its own.
+    const std::string strFolder = CurrentTestDirs().MusicDir() + "/run" + std::to_string(nAutoNoSave) + "/";
+    m_settings.SetSavedFold(strFolder);
+    Format format = m_format;
+    format.nSerial = -1;  // a first serial of -1 still opens a track
+    driver.AddAudio(format, MakeTone(440.0, 1.5, format));
+    format.nSerial = 7;
+    driver.AddAudio(format, MakeTone(440.0, 2.5, format));
+    CRecordController controller(driver, 1, m_settings, observer, 1);
+    ASSERT_TRUE(controller.StartRecording());
+    ASSERT_TRUE(driver.WaitUntilPlayed());
+    controller.StopRecording();
+    const auto closed = observer.ClosedTracks();
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed[0].bKept, nAutoNoSave == 0) << "1.5 s of audio is under 2 s";
+    EXPECT_TRUE(closed[1].bKept);
+    EXPECT_EQ(QDir(QString::fromStdString(strFolder)).entryList(QDir::Files).size(), nAutoNoSave == 0 ? 2 : 1);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(closed[1].strPath)));
+  }
+}
+
+TEST_F(RecordSessionTest, RateChangeKeepsTheTrackAndLosesNoAudio)
+{
+  Format high = m_format;
+  high.nSampleRateHz = 48000;
+  m_driver.AddAudio(m_format, MakeTone(1000.0, 1.0, m_format));
+  m_driver.AddAudio(high, MakeTone(1000.0, 1.0, high));
+  Format mono8 = m_format;
+  mono8.nChannels = 1;
+  mono8.nBitsPerSample = 8;
+  m_driver.AddAudio(mono8, MakeTone(1000.0, 1.0, mono8));
+  Record();
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
+  ASSERT_TRUE(audio.bOk);
+  // The encoder is flushed into the track before the stream reopens and at stop.
+  EXPECT_NEAR(SoundingSeconds(audio), 3.0, 0.05);
+  EXPECT_NEAR(EstimateFrequencyHz(audio, 1.2, 1.8), 1000.0, 3.0);
+  EXPECT_NEAR(EstimateFrequencyHz(audio, 2.2, 2.8), 1000.0, 3.0) << "mono 8-bit at its own speed";
+}
+
+TEST_F(RecordSessionTest, OversizedBlockIsRecordedWholeAndTheMeterGetsItsFirstMebibyte)
+{
+  std::vector<uint8_t> big = MakeTone(440.0, 3.0, m_format);
+  big.resize(1500000, 0);  // 3 s of tone, then zeros past the split threshold, in one block
+  big.resize(12000000, 0x10);
+  m_driver.AddBlock(m_format, MakeTone(440.0, 0.5, m_format));
+  m_driver.AddBlock(m_format, big);
+  Record();
+  EXPECT_EQ(m_observer.LargestMeterBytes(), kMeterBufferBytes);
+  EXPECT_EQ(m_observer.Opened().size(), 2u);
+  EXPECT_TRUE(m_observer.Errors().empty());
+}
+
+TEST_F(RecordSessionTest, PauseReadsNothingUntilResumed)
+{
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.5, m_format));
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 30);
+  ASSERT_TRUE(controller.StartRecording());
+  controller.SetPause(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(m_driver.GetCalls(), 0);
+  controller.SetPause(false);
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.SetPause(true);
+  controller.StopRecording();
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 0u + 1u);
+  EXPECT_NEAR(m_observer.ClosedTracks()[0].dSeconds, 0.5, 0.01);
+
+  // A new session starts unpaused.
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.2, m_format));
+  ASSERT_TRUE(controller.StartRecording());
+  EXPECT_FALSE(controller.IsPaused());
+  EXPECT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+}
+
+TEST_F(RecordSessionTest, NoReadHandleMeansRecordingFails)
+{
+  CRecordController controller(m_driver, 0, m_settings, m_observer, 1);
+  EXPECT_FALSE(controller.StartRecording());
+  EXPECT_FALSE(controller.IsRecording());
+  EXPECT_STREQ(CRecordController::kRecordingFailedText, "Recording failed.");
+}
+
+// Waits until the running session has ended itself.
+bool WaitForEnd(const CRecordController& controller)
+{
+  for (int i = 0; i < 3000 && !controller.HasSessionEnded(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return controller.HasSessionEnded();
+}
+
+TEST_F(RecordSessionTest, EncoderErrorEndsTheSessionAndKeepsTheTrack)
+{
+  Format broken = m_format;
+  broken.nSampleRateHz = 500;  // no encoder stream can be opened for it
+  m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
+  m_driver.AddAudio(broken, MakeTone(100.0, 0.5, broken));
+  m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(WaitForEnd(controller));
+  EXPECT_TRUE(controller.IsRecording()) << "ended, but not yet stopped by its front end";
+  controller.StopRecording();
+  EXPECT_EQ(m_observer.Errors(), std::vector<std::string>{"ERRORR in beInitStream."});
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
+  const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
+  EXPECT_NEAR(SoundingSeconds(audio), 1.0, 0.03) << "flushed before the failed reopen";
+}
+
+TEST_F(RecordSessionTest, TrackThatCannotBeCreatedEndsTheSessionAndKeepsEarlierTracks)
+{
+  // A folder whose own path fits the system's limit but whose track paths do not.
+  std::string strDeep = CurrentTestDirs().MusicDir();
+  const size_t nTarget = 4068;
+  while (strDeep.size() + 201 < nTarget)
+    strDeep += "/" + std::string(200, 'd');
+  strDeep += "/" + std::string(nTarget - strDeep.size() - 1, 'e');
+  ASSERT_EQ(strDeep.size(), nTarget);
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(strDeep)));
+
+  m_observer.SetOnOpened([&] { m_settings.SetSavedFold(strDeep); });
+  Format second = m_format;
+  second.nSerial = 2;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 1.5, m_format));
+  m_driver.AddAudio(second, MakeTone(880.0, 1.5, second));
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(WaitForEnd(controller));
+  controller.StopRecording();
+
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to create the track file " + strDeep + "/Recorded_", 0), 0u) << errors[0];
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  // A serial change does not flush: the encoder's last few hundredths belong to the next track.
+  const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
+  EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.06);
+}
+
+TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
+{
+  // The file size limit makes writes past 20,000 bytes fail (EFBIG instead of a signal).
+  struct sigaction ignore {};
+  struct sigaction old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &old);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 20000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  m_driver.AddAudio(m_format, MakeTone(440.0, 4.0, m_format));  // 64 KB of MP3 at 128 kbit/s
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  const bool bStarted = controller.StartRecording();
+  const bool bEnded = bStarted && WaitForEnd(controller);
+  controller.StopRecording();
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  sigaction(SIGXFSZ, &old, nullptr);
+
+  ASSERT_TRUE(bEnded);
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + OutputFolder() + "Recorded_", 0), 0u) << errors[0];
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
+  EXPECT_LE(QFileInfo(QString::fromStdString(m_observer.ClosedTracks()[0].strPath)).size(), 20000);
+}
+
+} // namespace
