@@ -1,0 +1,84 @@
+#include "CWaveBackend.h"
+
+#include "CWavePulseBackend.h"
+#include "CWaveStream.h"
+#include "CWaveHeader.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+std::atomic<CWaveBackend*> g_pTestBackend{nullptr};
+
+} // namespace
+
+std::string CWaveBackend::ErrorText(uint32_t nError)
+{
+  switch (nError) {
+  case kWaveErrNone:
+    return "No error.";
+  case kWaveErrBadDevice:
+    return "The device index is out of range.";
+  case kWaveErrNotOpen:
+    return "The device is not open.";
+  case kWaveErrBadFormat:
+    return "The format is not supported by the device.";
+  case kWaveErrStillPlaying:
+    return "The device still holds a buffer.";
+  case kWaveErrUnprepared:
+    return "The buffer was not prepared.";
+  default:
+    return "Unknown device error.";
+  }
+}
+
+std::string WaveProductName(const std::string& strDescription)
+{
+  constexpr size_t kMaxUnits = 31;
+  size_t nUnits = 0;
+  size_t nPos = 0;
+  while (nPos < strDescription.size()) {
+    const auto c = static_cast<unsigned char>(strDescription[nPos]);
+    size_t nLen = 1;
+    if (c >= 0xF0)
+      nLen = 4;
+    else if (c >= 0xE0)
+      nLen = 3;
+    else if (c >= 0xC0)
+      nLen = 2;
+    const size_t nCharUnits = nLen == 4 ? 2 : 1;
+    if (nUnits + nCharUnits > kMaxUnits || nPos + nLen > strDescription.size())
+      break;
+    nUnits += nCharUnits;
+    nPos += nLen;
+  }
+  return strDescription.substr(0, nPos);
+}
+
+CWaveBackend& ProcessWaveBackend()
+{
+  if (CWaveBackend* pTest = g_pTestBackend.load())
+    return *pTest;
+  static CWavePulseBackend pulseBackend;
+  return pulseBackend;
+}
+
+void SetProcessWaveBackend(CWaveBackend* pBackend)
+{
+  g_pTestBackend.store(pBackend);
+}
+
+uint32_t CWaveStream::Prepare(CWaveHeader& header)
+{
+  header.bPrepared = true;
+  return kWaveErrNone;
+}
+
+uint32_t CWaveStream::Unprepare(CWaveHeader& header)
+{
+  if (IsQueued(header))
+    return kWaveErrStillPlaying;
+  header.bPrepared = false;
+  return kWaveErrNone;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CWaveFormat.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CWaveClient;
+class CWaveStream;
+
+// Error codes of the wave layer itself. Codes below 0x100 are the backend's own (for the sound
+// server backend, libpulse's error numbers); ErrorText turns either kind into a sentence.
+constexpr uint32_t kWaveErrNone = 0;
+constexpr uint32_t kWaveErrBadDevice = 0x102;   // no device with that index
+constexpr uint32_t kWaveErrNotOpen = 0x103;     // the device was reset or lost
+constexpr uint32_t kWaveErrBadFormat = 0x120;   // the format record cannot be played or recorded
+constexpr uint32_t kWaveErrStillPlaying = 0x121; // the device still holds a buffer
+constexpr uint32_t kWaveErrUnprepared = 0x122;  // a buffer was queued without Prepare
+
+// Index meaning "the server's default device" in Open.
+constexpr int kWaveMapper = -1;
+
+// The wave device layer: output devices (the sound server's sinks) and input devices (its sources,
+// monitors included), numbered 0.. in the server's index order, plus the render endpoints used to
+// change the default output. One implementation per backend; all calls may block briefly on the
+// server and must not be made from a CWaveClient callback.
+class CWaveBackend {
+public:
+  enum class EDirection { Output, Input };
+
+  // A render endpoint: identifier = sink name, friendly name = sink description.
+  struct CRenderEndpoint {
+    std::string strId;
+    std::string strFriendlyName; // UTF-8
+    bool bDefault = false;       // the server's default sink
+  };
+
+  virtual ~CWaveBackend() = default;
+
+  // Product names of the devices in index order (UTF-8, cut to 31 UTF-16 characters). Empty when
+  // no server answers.
+  virtual std::vector<std::string> ProductNames(EDirection eDirection) = 0;
+
+  // Opens device nDevice (or kWaveMapper) with the format. nBufferBytes is the size of one buffer
+  // and nQueuedBytes what the owner keeps queued, so the backend can size its own buffering.
+  // pClient must outlive the stream. Returns 0 and sets pStream, or an error code.
+  virtual uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
+                        uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream) = 0;
+
+  // The sentence for an error code (at most 100 characters).
+  virtual std::string ErrorText(uint32_t nError);
+
+  // Lists the render endpoints in index order. Returns false when the server does not answer.
+  virtual bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) = 0;
+
+  // Makes the endpoint the default for every role and moves the streams already playing to it.
+  // Returns false when the server refused (the default is then unchanged).
+  virtual bool SetDefaultRenderEndpoint(const std::string& strId) = 0;
+};
+
+// The product name of a device: its description cut to 31 UTF-16 characters (a character that
+// would need two of them at the cut is left out whole).
+std::string WaveProductName(const std::string& strDescriptionUtf8);
+
+// The backend the process uses: the sound server's, made on first use, unless a test set another.
+CWaveBackend& ProcessWaveBackend();
+// Replaces the process's backend (tests); null goes back to the sound server's. Call only while
+// no device is open.
+void SetProcessWaveBackend(CWaveBackend* pBackend);

@@ -1,0 +1,492 @@
+#include "CWavePulseBackend.h"
+
+#include "CPulseMainLoop.h"
+#include "CWaveClient.h"
+#include "CWaveHeader.h"
+#include "CWaveStream.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+
+namespace {
+
+struct CDeviceEntry {
+  uint32_t nIndex = 0;
+  std::string strName;
+  std::string strDescription;
+};
+
+struct CListRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::vector<CDeviceEntry> entries;
+};
+
+// Loop thread: collects one entry; signals the waiting caller at the end of the list.
+template <typename Info>
+void CollectDevice(const Info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CListRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->entries.push_back(
+      {pInfo->index, pInfo->name ? pInfo->name : "", pInfo->description ? pInfo->description : ""});
+}
+
+void SinkInfoCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  CollectDevice(pInfo, nEol, pUser);
+}
+
+void SourceInfoCallback(pa_context*, const pa_source_info* pInfo, int nEol, void* pUser)
+{
+  CollectDevice(pInfo, nEol, pUser);
+}
+
+// Lists sinks or sources sorted by the server's index. The caller holds the loop's lock.
+std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirection eDirection)
+{
+  CListRequest request;
+  request.pLoop = &loop;
+  pa_operation* pOp = eDirection == CWaveBackend::EDirection::Output
+                          ? pa_context_get_sink_info_list(loop.Context(), SinkInfoCallback, &request)
+                          : pa_context_get_source_info_list(loop.Context(), SourceInfoCallback, &request);
+  loop.WaitForOperation(pOp);
+  std::sort(request.entries.begin(), request.entries.end(),
+            [](const CDeviceEntry& a, const CDeviceEntry& b) { return a.nIndex < b.nIndex; });
+  return request.entries;
+}
+
+struct CSuccessRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  bool bSuccess = false;
+};
+
+void SuccessCallback(pa_context*, int nSuccess, void* pUser)
+{
+  auto* pRequest = static_cast<CSuccessRequest*>(pUser);
+  pRequest->bSuccess = nSuccess != 0;
+  pRequest->pLoop->Signal();
+}
+
+void StreamSuccessCallback(pa_stream*, int nSuccess, void* pUser)
+{
+  auto* pRequest = static_cast<CSuccessRequest*>(pUser);
+  pRequest->bSuccess = nSuccess != 0;
+  pRequest->pLoop->Signal();
+}
+
+struct CServerInfoRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::string strDefaultSink;
+};
+
+void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser)
+{
+  auto* pRequest = static_cast<CServerInfoRequest*>(pUser);
+  if (pInfo && pInfo->default_sink_name)
+    pRequest->strDefaultSink = pInfo->default_sink_name;
+  pRequest->pLoop->Signal();
+}
+
+struct CSinkInputRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::vector<std::pair<uint32_t, uint32_t>> inputs; // (sink input index, sink index)
+};
+
+void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CSinkInputRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->inputs.emplace_back(pInfo->index, pInfo->sink);
+}
+
+bool ToSampleSpec(const CWaveFormat& format, pa_sample_spec& spec)
+{
+  if (format.wFormatTag != 1)
+    return false;
+  switch (format.wBitsPerSample) {
+  case 8:
+    spec.format = PA_SAMPLE_U8;
+    break;
+  case 16:
+    spec.format = PA_SAMPLE_S16LE;
+    break;
+  case 24:
+    spec.format = PA_SAMPLE_S24LE;
+    break;
+  case 32:
+    spec.format = PA_SAMPLE_S32LE;
+    break;
+  default:
+    return false;
+  }
+  spec.rate = format.nSamplesPerSec;
+  spec.channels = static_cast<uint8_t>(format.nChannels);
+  return format.nChannels > 0 && format.nChannels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&spec) != 0;
+}
+
+struct CStreamUnref {
+  void operator()(pa_stream* pStream) const { pa_stream_unref(pStream); }
+};
+
+// One open sink (output) or source (input). Buffers are copied to the server as they are queued
+// (output) or filled from the server's fragments (input); a queued output buffer is reported done
+// once the server has played past its last byte, which paces the owner like a hardware device.
+class CPulseWaveStream final : public CWaveStream {
+public:
+  CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient)
+      : m_pLoop(std::move(pLoop)), m_bOutput(bOutput), m_pClient(pClient)
+  {
+  }
+
+  ~CPulseWaveStream() override
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    DisconnectLocked();
+  }
+
+  // Owner's thread, without the loop lock.
+  uint32_t Connect(const std::string& strDevice, const pa_sample_spec& spec, uint32_t nBufferBytes,
+                   uint32_t nQueuedBytes)
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    pa_proplist* pProps = pa_proplist_new();
+    pa_proplist_sets(pProps, PA_PROP_APPLICATION_NAME, "Calderwave");
+    pa_proplist_sets(pProps, PA_PROP_MEDIA_ROLE, "production");
+    m_pStream.reset(pa_stream_new_with_proplist(m_pLoop->Context(),
+                                                m_bOutput ? "Monitoring output" : "Monitoring input", &spec,
+                                                nullptr, pProps));
+    pa_proplist_free(pProps);
+    if (!m_pStream)
+      return static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
+    pa_stream_set_state_callback(m_pStream.get(), StateCallback, this);
+
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.tlength = static_cast<uint32_t>(-1);
+    attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(-1);
+    // The pipe's output and input must stay on the devices they were opened on: following a
+    // default-device change could play the virtual device's sound back into itself.
+    auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    const char* szDevice = strDevice.empty() ? nullptr : strDevice.c_str();
+    int nResult;
+    if (m_bOutput) {
+      attr.tlength = std::max(nQueuedBytes, nBufferBytes);
+      attr.minreq = nBufferBytes;
+      attr.prebuf = nBufferBytes;
+      pa_stream_set_write_callback(m_pStream.get(), WriteCallback, this);
+      nResult = pa_stream_connect_playback(m_pStream.get(), szDevice, &attr, flags, nullptr, nullptr);
+    } else {
+      attr.fragsize = nBufferBytes;
+      flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_START_CORKED);
+      pa_stream_set_read_callback(m_pStream.get(), ReadCallback, this);
+      nResult = pa_stream_connect_record(m_pStream.get(), szDevice, &attr, flags);
+    }
+    if (nResult < 0)
+      return FailLocked();
+    while (true) {
+      const pa_stream_state_t state = pa_stream_get_state(m_pStream.get());
+      if (state == PA_STREAM_READY)
+        break;
+      if (!PA_STREAM_IS_GOOD(state))
+        return FailLocked();
+      m_pLoop->Wait();
+    }
+    m_bAccepting = true;
+    return kWaveErrNone;
+  }
+
+  uint32_t Queue(CWaveHeader& header) override
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    if (!m_bAccepting || !m_pStream)
+      return kWaveErrNotOpen;
+    if (!header.bPrepared)
+      return kWaveErrUnprepared;
+    if (header.bQueued)
+      return kWaveErrStillPlaying;
+    if (m_bOutput && header.nBufferLength > 0) {
+      if (pa_stream_write(m_pStream.get(), header.pData, header.nBufferLength, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        return static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
+      m_nWrittenBytes += header.nBufferLength;
+    }
+    header.nBytesRecorded = 0;
+    header.bQueued = true;
+    m_pending.push_back({&header, m_nWrittenBytes});
+    return kWaveErrNone;
+  }
+
+  uint32_t Start() override
+  {
+    if (m_bOutput)
+      return kWaveErrNone;
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    if (!m_bAccepting || !m_pStream)
+      return kWaveErrNotOpen;
+    CSuccessRequest request{m_pLoop.get(), false};
+    m_pLoop->WaitForOperation(pa_stream_cork(m_pStream.get(), 0, StreamSuccessCallback, &request));
+    return request.bSuccess ? kWaveErrNone : static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
+  }
+
+  uint32_t Reset() override
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    m_bAccepting = false;
+    if (m_pStream && pa_stream_get_state(m_pStream.get()) == PA_STREAM_READY) {
+      CSuccessRequest request{m_pLoop.get(), false};
+      m_pLoop->WaitForOperation(pa_stream_cork(m_pStream.get(), 1, StreamSuccessCallback, &request));
+      m_pLoop->WaitForOperation(pa_stream_flush(m_pStream.get(), StreamSuccessCallback, &request));
+    }
+    CompleteAllLocked();
+    return kWaveErrNone;
+  }
+
+  uint32_t Close() override
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    if (!m_pending.empty())
+      return kWaveErrStillPlaying;
+    DisconnectLocked();
+    return kWaveErrNone;
+  }
+
+protected:
+  bool IsQueued(const CWaveHeader& header) override
+  {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    return header.bQueued;
+  }
+
+private:
+  uint32_t FailLocked()
+  {
+    const auto nError = static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
+    DisconnectLocked();
+    return nError != 0 ? nError : static_cast<uint32_t>(PA_ERR_UNKNOWN);
+  }
+
+  void DisconnectLocked()
+  {
+    m_bAccepting = false;
+    if (!m_pStream)
+      return;
+    pa_stream_set_state_callback(m_pStream.get(), nullptr, nullptr);
+    pa_stream_set_write_callback(m_pStream.get(), nullptr, nullptr);
+    pa_stream_set_read_callback(m_pStream.get(), nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_pStream.get())))
+      pa_stream_disconnect(m_pStream.get());
+    m_pStream.reset();
+  }
+
+  // Loop thread or owner with the lock: hands every queued header back, oldest first.
+  void CompleteAllLocked()
+  {
+    while (!m_pending.empty())
+      CompleteFrontLocked();
+  }
+
+  void CompleteFrontLocked()
+  {
+    CWaveHeader* pHeader = m_pending.front().pHeader;
+    m_pending.pop_front();
+    pHeader->bQueued = false;
+    m_pClient->OnWaveBufferDone(pHeader);
+  }
+
+  // Loop thread: a lost device gives its buffers back so that the owner never waits for them.
+  static void StateCallback(pa_stream* pStream, void* pUser)
+  {
+    auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(pStream))) {
+      pSelf->m_bAccepting = false;
+      pSelf->CompleteAllLocked();
+    }
+    pSelf->m_pLoop->Signal();
+  }
+
+  // Loop thread: the server asks for more, so it has played what it held beyond its target fill;
+  // every buffer that ends at or before the played position is done.
+  static void WriteCallback(pa_stream* pStream, size_t, void* pUser)
+  {
+    auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
+    const size_t nWritable = pa_stream_writable_size(pStream);
+    const pa_buffer_attr* pAttr = pa_stream_get_buffer_attr(pStream);
+    if (nWritable == static_cast<size_t>(-1) || !pAttr)
+      return;
+    const auto nPlayed = static_cast<int64_t>(pSelf->m_nWrittenBytes) - static_cast<int64_t>(pAttr->tlength) +
+                         static_cast<int64_t>(nWritable);
+    while (!pSelf->m_pending.empty() && static_cast<int64_t>(pSelf->m_pending.front().nEndByte) <= nPlayed)
+      pSelf->CompleteFrontLocked();
+  }
+
+  // Loop thread: copies the recorded fragments into the queued buffers in order; a full buffer
+  // is done. Sound that arrives while no buffer is queued is dropped, as a device would.
+  static void ReadCallback(pa_stream* pStream, size_t, void* pUser)
+  {
+    auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
+    while (pa_stream_readable_size(pStream) > 0) {
+      const void* pData = nullptr;
+      size_t nBytes = 0;
+      if (pa_stream_peek(pStream, &pData, &nBytes) < 0 || nBytes == 0)
+        break;
+      size_t nOffset = 0;
+      while (nOffset < nBytes && !pSelf->m_pending.empty()) {
+        CWaveHeader* pHeader = pSelf->m_pending.front().pHeader;
+        const size_t nTake = std::min<size_t>(nBytes - nOffset, pHeader->nBufferLength - pHeader->nBytesRecorded);
+        if (pData)
+          std::memcpy(pHeader->pData + pHeader->nBytesRecorded, static_cast<const uint8_t*>(pData) + nOffset, nTake);
+        else if (nTake > 0) // a hole in the recording reads as silence
+          std::memset(pHeader->pData + pHeader->nBytesRecorded, 0, nTake);
+        pHeader->nBytesRecorded += static_cast<uint32_t>(nTake);
+        nOffset += nTake;
+        if (pHeader->nBytesRecorded >= pHeader->nBufferLength)
+          pSelf->CompleteFrontLocked();
+      }
+      pa_stream_drop(pStream);
+    }
+  }
+
+  struct CPending {
+    CWaveHeader* pHeader;
+    uint64_t nEndByte; // output: bytes written to the server up to and including this buffer
+  };
+
+  std::shared_ptr<CPulseMainLoop> m_pLoop;
+  const bool m_bOutput;
+  CWaveClient* const m_pClient;
+  std::unique_ptr<pa_stream, CStreamUnref> m_pStream;
+  bool m_bAccepting = false;
+  uint64_t m_nWrittenBytes = 0;
+  std::deque<CPending> m_pending;
+};
+
+} // namespace
+
+CWavePulseBackend::CWavePulseBackend() = default;
+
+CWavePulseBackend::~CWavePulseBackend() = default;
+
+std::shared_ptr<CPulseMainLoop> CWavePulseBackend::Connection()
+{
+  if (m_pLoop && m_pLoop->IsConnected())
+    return m_pLoop;
+  auto pLoop = std::make_shared<CPulseMainLoop>();
+  if (!pLoop->Connect("Calderwave"))
+    return nullptr;
+  m_pLoop = pLoop;
+  return m_pLoop;
+}
+
+std::vector<std::string> CWavePulseBackend::ProductNames(EDirection eDirection)
+{
+  std::lock_guard lock(m_mutex);
+  std::vector<std::string> names;
+  auto pLoop = Connection();
+  if (!pLoop)
+    return names;
+  CPulseMainLoop::Guard guard(*pLoop);
+  for (const CDeviceEntry& entry : ListDevices(*pLoop, eDirection))
+    names.push_back(WaveProductName(entry.strDescription.empty() ? entry.strName : entry.strDescription));
+  return names;
+}
+
+uint32_t CWavePulseBackend::Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
+                                 uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream)
+{
+  pa_sample_spec spec{};
+  if (!pClient || !ToSampleSpec(format, spec))
+    return kWaveErrBadFormat;
+  std::shared_ptr<CPulseMainLoop> pLoop;
+  std::string strDevice;
+  {
+    std::lock_guard lock(m_mutex);
+    pLoop = Connection();
+    if (!pLoop)
+      return PA_ERR_CONNECTIONREFUSED;
+    if (nDevice != kWaveMapper) {
+      CPulseMainLoop::Guard guard(*pLoop);
+      const std::vector<CDeviceEntry> devices = ListDevices(*pLoop, eDirection);
+      if (nDevice < 0 || static_cast<size_t>(nDevice) >= devices.size())
+        return kWaveErrBadDevice;
+      strDevice = devices[static_cast<size_t>(nDevice)].strName;
+    }
+  }
+  auto pNew = std::make_unique<CPulseWaveStream>(pLoop, eDirection == EDirection::Output, pClient);
+  const uint32_t nError = pNew->Connect(strDevice, spec, nBufferBytes, nQueuedBytes);
+  if (nError != kWaveErrNone)
+    return nError;
+  pStream = std::move(pNew);
+  return kWaveErrNone;
+}
+
+std::string CWavePulseBackend::ErrorText(uint32_t nError)
+{
+  if (nError == kWaveErrNone || nError >= 0x100)
+    return CWaveBackend::ErrorText(nError);
+  const char* szText = pa_strerror(static_cast<int>(nError));
+  std::string strText = szText ? szText : "Unknown sound server error.";
+  if (strText.size() > 100)
+    strText.resize(100);
+  return strText;
+}
+
+bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints)
+{
+  endpoints.clear();
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  CServerInfoRequest info{pLoop.get(), {}};
+  if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)))
+    return false;
+  for (CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output)) {
+    const bool bDefault = entry.strName == info.strDefaultSink;
+    endpoints.push_back({std::move(entry.strName), std::move(entry.strDescription), bDefault});
+  }
+  return true;
+}
+
+bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
+{
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  uint32_t nSinkIndex = PA_INVALID_INDEX;
+  for (const CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output))
+    if (entry.strName == strId)
+      nSinkIndex = entry.nIndex;
+  if (nSinkIndex == PA_INVALID_INDEX)
+    return false;
+
+  CSuccessRequest request{pLoop.get(), false};
+  pLoop->WaitForOperation(pa_context_set_default_sink(pLoop->Context(), strId.c_str(), SuccessCallback, &request));
+  if (!request.bSuccess)
+    return false;
+
+  // Sound that is already playing follows the new default, as the desktop's volume control does;
+  // a stream that refuses to move stays where it is.
+  CSinkInputRequest inputs{pLoop.get(), {}};
+  pLoop->WaitForOperation(pa_context_get_sink_input_info_list(pLoop->Context(), SinkInputCallback, &inputs));
+  for (const auto& [nInput, nSink] : inputs.inputs) {
+    if (nSink == nSinkIndex)
+      continue;
+    CSuccessRequest move{pLoop.get(), false};
+    pLoop->WaitForOperation(
+        pa_context_move_sink_input_by_index(pLoop->Context(), nInput, nSinkIndex, SuccessCallback, &move));
+  }
+  return true;
+}

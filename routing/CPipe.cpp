@@ -1,0 +1,237 @@
+#include "CPipe.h"
+
+#include "CWaveBackend.h"
+#include "PlayDevFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+CPipe* g_pPipe = nullptr;         // main thread only
+std::u16string g_strOutputPattern; // main thread only
+
+constexpr const char* kVirtualFragment = "Brindlecast";
+constexpr auto kFirstBlocksPoll = std::chrono::milliseconds(2);
+constexpr auto kRingBackOff = std::chrono::milliseconds(6);
+
+std::string AsciiLower(std::string str)
+{
+  std::transform(str.begin(), str.end(), str.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return str;
+}
+
+std::string AsciiUpper(std::string str)
+{
+  std::transform(str.begin(), str.end(), str.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return str;
+}
+
+// Caller holds the ring lock: moves *pIndex past slots without memory (their allocation failed),
+// so that the input and the output skip the same slots. Returns null when no slot has memory.
+CBuffer* UsableSlot(CPipe& pipe, int32_t* pIndex)
+{
+  for (int32_t n = 0; n < pipe.m_nRingLength; ++n) {
+    CBuffer* pSlot = pipe.m_ring[static_cast<size_t>(*pIndex)].get();
+    if (pSlot && pSlot->m_pData)
+      return pSlot;
+    *pIndex = (*pIndex + 1) % pipe.m_nRingLength;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+CPipe::CPipe(CWaveBackend& backend) : m_soundOut(backend), m_soundIn(backend)
+{
+  m_soundOut.SetCallback(PipeOutputCallback, this);
+  m_soundIn.SetCallback(PipeInputCallback, this);
+}
+
+CPipe::~CPipe()
+{
+  m_bStopping.store(true);
+  m_soundOut.Stop();
+  m_soundOut.QuitAndWait();
+  m_soundIn.Stop();
+  m_soundIn.QuitAndWait();
+}
+
+CPipe* CurrentPipe()
+{
+  return g_pPipe;
+}
+
+std::u16string ReadOutputDevicePattern()
+{
+  std::u16string strLine;
+  if (!ReadPlayDevLine(99, strLine) || strLine.empty())
+    return {};
+  strLine.resize(std::min<size_t>(strLine.size(), 31) - 1);
+  // A character cut in half at the end would match nothing.
+  if (!strLine.empty() && strLine.back() >= 0xD800 && strLine.back() < 0xDC00)
+    strLine.pop_back();
+  return strLine;
+}
+
+int ChooseOutputDevice(const std::vector<std::string>& names, const std::u16string& strPattern)
+{
+  const std::string strPatternUtf8 = Utf16ToUtf8(strPattern);
+  int nChosen = 0;
+  bool bFirst = true;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& strName = names[i];
+    if (strName.find(kVirtualFragment) != std::string::npos)
+      continue;
+    const std::string strLower = AsciiLower(strName);
+    if (strLower.find("virtual") != std::string::npos || strLower.find("fake") != std::string::npos)
+      continue;
+    if (bFirst) {
+      nChosen = static_cast<int>(i);
+      bFirst = false;
+    }
+    if (strName.find(strPatternUtf8) != std::string::npos)
+      return static_cast<int>(i);
+  }
+  return nChosen;
+}
+
+int ChooseInputDevice(const std::vector<std::string>& names)
+{
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i].find(kVirtualFragment) != std::string::npos && AsciiUpper(names[i]).find("MIDI") == std::string::npos)
+      return static_cast<int>(i);
+  return -1;
+}
+
+EPipeStart StartPipe(CWaveBackend* pBackend)
+{
+  CWaveBackend& backend = pBackend ? *pBackend : ProcessWaveBackend();
+  g_strOutputPattern = ReadOutputDevicePattern();
+  delete g_pPipe;
+  g_pPipe = nullptr;
+  auto pPipe = std::make_unique<CPipe>(backend);
+
+  pPipe->m_nOutputDevice = ChooseOutputDevice(backend.ProductNames(CWaveBackend::EDirection::Output), g_strOutputPattern);
+  pPipe->m_nInputDevice = ChooseInputDevice(backend.ProductNames(CWaveBackend::EDirection::Input));
+  // The caller decides how to end: it restores the default device first, and no pipe is left.
+  if (pPipe->m_nInputDevice < 0)
+    return EPipeStart::NoVirtualInput;
+  g_pPipe = pPipe.release();
+  CPipe& pipe = *g_pPipe;
+  pipe.m_soundOut.SetDevice(pipe.m_nOutputDevice);
+  pipe.m_soundIn.SetDevice(pipe.m_nInputDevice);
+
+  pipe.m_soundIn.SetBufferLength(CPipe::kBlockFrames);
+  pipe.m_soundOut.SetBufferLength(CPipe::kBlockFrames);
+  pipe.m_soundIn.SetTimeCriticalPriority();
+  pipe.m_soundOut.SetTimeCriticalPriority();
+  pipe.m_soundIn.SetSampleRate(44100);
+  pipe.m_soundOut.SetSampleRate(44100);
+  pipe.m_soundIn.SetBitsPerSample(16);
+  pipe.m_soundOut.SetBitsPerSample(16);
+  pipe.m_soundIn.SetChannels(2);
+  pipe.m_soundOut.SetChannels(2);
+
+  StartPipeInput();
+  {
+    std::lock_guard lock(pipe.m_ringLock);
+    pipe.m_nReadIndex = 0;
+  }
+  const CWaveFormat format = pipe.m_soundOut.Format();
+  pipe.m_soundOut.Start(&format);
+  pipe.m_bPassThrough.store(true);
+  return EPipeStart::Started;
+}
+
+void StartPipeInput()
+{
+  CPipe* pPipe = g_pPipe;
+  if (!pPipe)
+    return;
+  {
+    std::lock_guard lock(pPipe->m_ringLock);
+    pPipe->m_nWriteIndex = 0;
+    const auto nBytes = static_cast<int32_t>(pPipe->m_soundOut.BufferBytes());
+    for (int32_t i = 0; i < pPipe->m_nRingLength; ++i) {
+      auto& pSlot = pPipe->m_ring[static_cast<size_t>(i)];
+      pSlot.reset();
+      pSlot.reset(new (std::nothrow) CBuffer(nBytes, true));
+    }
+    pPipe->m_nBlocksDelivered.store(0);
+  }
+  pPipe->m_soundIn.Start(nullptr);
+}
+
+void StopPipe()
+{
+  CPipe* pPipe = g_pPipe;
+  if (!pPipe)
+    return;
+  pPipe->m_bStopping.store(true);
+  pPipe->m_soundIn.Stop();
+  pPipe->m_soundOut.Stop();
+  pPipe->m_bPassThrough.store(false);
+  g_pPipe = nullptr;
+  delete pPipe;
+}
+
+int PipeInputCallback(CBuffer* pBlock, void* pContext)
+{
+  auto* pPipe = static_cast<CPipe*>(pContext);
+  if (!pPipe->m_bPassThrough.load())
+    return 1;
+  {
+    std::lock_guard lock(pPipe->m_ringLock);
+    CBuffer* pSlot = UsableSlot(*pPipe, &pPipe->m_nWriteIndex);
+    if (pSlot && !pSlot->m_bFull) {
+      const int32_t nBytes = std::clamp(pBlock->m_pData ? pBlock->m_nSize : 0, 0,
+                                        static_cast<int32_t>(pPipe->m_soundOut.BufferBytes()));
+      if (nBytes > 0)
+        std::memcpy(pSlot->m_pData, pBlock->m_pData, static_cast<size_t>(nBytes));
+      pSlot->m_nSize = nBytes;
+      pSlot->m_bFull = 1;
+      pPipe->m_nWriteIndex = (pPipe->m_nWriteIndex + 1) % pPipe->m_nRingLength;
+      pPipe->m_nBlocksDelivered.fetch_add(1);
+      return 1;
+    }
+  }
+  // The output has not taken the slot yet (or the ring has no memory): this block is lost.
+  pPipe->m_nDroppedBlocks.fetch_add(1);
+  std::this_thread::sleep_for(kRingBackOff);
+  return 0;
+}
+
+int PipeOutputCallback(CBuffer* pBuffer, void* pContext)
+{
+  auto* pPipe = static_cast<CPipe*>(pContext);
+  if (!pPipe->m_bPassThrough.load())
+    return 1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CPipe::kHoldBackWaitMs);
+  while (pPipe->m_nBlocksDelivered.load() < CPipe::kHoldBackBlocks) {
+    if (pPipe->m_bStopping.load() || !pPipe->m_bPassThrough.load() || std::chrono::steady_clock::now() >= deadline)
+      return 0;
+    std::this_thread::sleep_for(kFirstBlocksPoll);
+  }
+  {
+    std::lock_guard lock(pPipe->m_ringLock);
+    CBuffer* pSlot = UsableSlot(*pPipe, &pPipe->m_nReadIndex);
+    if (pSlot && pSlot->m_bFull) {
+      const int32_t nBytes = std::min(pSlot->m_nSize, pBuffer->m_pData ? pBuffer->m_nSize : 0);
+      if (nBytes > 0)
+        std::memcpy(pBuffer->m_pData, pSlot->m_pData, static_cast<size_t>(nBytes));
+      pBuffer->m_nSize = std::max(nBytes, 0);
+      pSlot->m_bFull = 0;
+      pPipe->m_nReadIndex = (pPipe->m_nReadIndex + 1) % pPipe->m_nRingLength;
+      return 1;
+    }
+  }
+  // The input has not refilled the slot yet: the buffer plays its last block again.
+  pPipe->m_nRepeatedBlocks.fetch_add(1);
+  std::this_thread::sleep_for(kRingBackOff);
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CWaveBackend;
+
+// One render endpoint of the last enumeration: identifier (sink name), friendly name (sink
+// description) and whether it is the default for the console, multimedia and communications
+// roles (on the sound server one default sink serves all three).
+struct EndpointEntry {
+  std::string strId;
+  std::u16string strFriendlyName;
+  bool bDefault[3] = {false, false, false};
+};
+
+// Lists the sound server's render endpoints and makes one of them the default output. Main
+// thread only. Where no sound server answers, every operation fails and changes nothing.
+class EndpointSwitcher {
+public:
+  // Works on the given wave layer, or on the process's when null (looked up at each call).
+  explicit EndpointSwitcher(CWaveBackend* pBackend = nullptr);
+
+  // Whether the sound server answers endpoint queries.
+  bool IsServerAvailable();
+  // Refreshes the endpoint list. Returns false when the server does not answer.
+  bool EnumerateRenderEndpoints();
+  // Makes the first endpoint whose friendly name contains the fragment (case-sensitive; an empty
+  // fragment matches the first endpoint) the default for every role, moving the streams already
+  // playing. Returns false when none matches or the server refused.
+  bool SelectDefaultEndpointByName(const std::u16string& strFragment);
+  // The friendly name of the current default endpoint, cut to 199 characters.
+  bool GetDefaultEndpointName(std::u16string& strName);
+
+  const std::vector<EndpointEntry>& Endpoints() const { return m_endpoints; }
+
+private:
+  CWaveBackend& Backend();
+
+  CWaveBackend* m_pBackend;
+  std::vector<EndpointEntry> m_endpoints;
+};
+
+// The process's switcher (made on first use).
+EndpointSwitcher& TheEndpointSwitcher();
+
+// Start-up: saves the user's default playback device name in "PlayDev.ini" and makes the virtual
+// device ("Brindlecast Recorder") the default, moving the streams already playing to it. Silent on
+// every failure. Main thread.
+void SwitchPlaybackToVirtualDevice();
+// Exit: makes the device named in "PlayDev.ini" the default again, moving the streams with it.
+// Nothing when the file cannot be read or no server answers. Main thread.
+void RestorePlaybackDevice();

@@ -1,0 +1,155 @@
+#include "PlayDevFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kFileName = "PlayDev.ini";
+
+struct CFileClose {
+  void operator()(std::FILE* pFile) const { std::fclose(pFile); }
+};
+using FilePtr = std::unique_ptr<std::FILE, CFileClose>;
+
+// $XDG_DATA_HOME (when absolute) or $HOME/.local/share; empty when neither can be found.
+std::filesystem::path DataFolder()
+{
+  const char* szData = std::getenv("XDG_DATA_HOME");
+  if (szData && szData[0] == '/')
+    return szData;
+  const char* szHome = std::getenv("HOME");
+  if (szHome && szHome[0] == '/')
+    return std::filesystem::path(szHome) / ".local" / "share";
+  return {};
+}
+
+} // namespace
+
+std::string PlayDevWritePath()
+{
+  const std::filesystem::path data = DataFolder();
+  if (data.empty())
+    return kFileName;
+  const std::filesystem::path temp = data / "Temp";
+  std::error_code error;
+  std::filesystem::create_directories(temp, error);
+  if (!std::filesystem::is_directory(temp, error))
+    return kFileName;
+  return (temp / kFileName).string();
+}
+
+std::string PlayDevReadPath()
+{
+  const std::filesystem::path data = DataFolder();
+  if (data.empty())
+    return kFileName;
+  const std::filesystem::path file = data / "Temp" / kFileName;
+  std::error_code error;
+  return std::filesystem::exists(file, error) ? file.string() : std::string(kFileName);
+}
+
+bool WritePlayDev(const std::u16string& strName)
+{
+  FilePtr pFile(std::fopen(PlayDevWritePath().c_str(), "wb"));
+  if (!pFile)
+    return false;
+  std::string bytes;
+  bytes.reserve(strName.size() * 2);
+  for (char16_t c : strName) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile.get()) == bytes.size();
+  return std::fclose(pFile.release()) == 0 && bWritten;
+}
+
+bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine)
+{
+  strLine.clear();
+  FilePtr pFile(std::fopen(PlayDevReadPath().c_str(), "rb"));
+  if (!pFile)
+    return false;
+  unsigned char pair[2];
+  while (strLine.size() < nMaxChars && std::fread(pair, 1, 2, pFile.get()) == 2) {
+    const auto c = static_cast<char16_t>(pair[0] | (pair[1] << 8));
+    strLine.push_back(c);
+    if (c == u'\n')
+      break;
+  }
+  return true;
+}
+
+std::u16string Utf8ToUtf16(const std::string& str)
+{
+  std::u16string out;
+  size_t i = 0;
+  while (i < str.size()) {
+    const auto c = static_cast<unsigned char>(str[i]);
+    char32_t cp = 0xFFFD;
+    size_t nLen = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if (c >= 0xC0 && c < 0xF8) {
+      nLen = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      if (i + nLen <= str.size()) {
+        cp = c & (0x3F >> (nLen - 1));
+        for (size_t k = 1; k < nLen; ++k) {
+          const auto cc = static_cast<unsigned char>(str[i + k]);
+          if ((cc & 0xC0) != 0x80) {
+            cp = 0xFFFD;
+            nLen = k;
+            break;
+          }
+          cp = (cp << 6) | (cc & 0x3F);
+        }
+      } else {
+        nLen = str.size() - i;
+      }
+    }
+    i += nLen;
+    if (cp > 0x10FFFF)
+      cp = 0xFFFD;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(const std::u16string& str)
+{
+  std::string out;
+  for (size_t i = 0; i < str.size(); ++i) {
+    char32_t cp = str[i];
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < str.size() && str[i + 1] >= 0xDC00 && str[i + 1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (str[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD; // a lone half of a pair, e.g. where a name was cut
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}

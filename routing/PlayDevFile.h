@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// "PlayDev.ini": the name of the user's own default playback device, saved at start-up and read
+// back at exit and by the monitoring pipe. Not an INI file: the name as UTF-16LE text, without
+// byte-order mark, terminator or line end.
+
+// Where the file is written: $XDG_DATA_HOME/Temp/PlayDev.ini (default ~/.local/share/Temp), the
+// folders made when missing; the bare name "PlayDev.ini" (current folder) when that fails.
+std::string PlayDevWritePath();
+// Where the file is read: the same place when the file exists there, else the bare name.
+std::string PlayDevReadPath();
+
+// Replaces the file's content with the name. Returns false when the file cannot be written.
+bool WritePlayDev(const std::u16string& strName);
+// Reads the first line: at most nMaxChars UTF-16 characters, ending after a line feed (which stays
+// in the text) or at the end of the file. Returns false when the file cannot be opened.
+bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine);
+
+// Conversions between the device layer's UTF-8 and the file's UTF-16 (invalid input is replaced).
+std::u16string Utf8ToUtf16(const std::string& str);
+std::string Utf16ToUtf8(const std::u16string& str);

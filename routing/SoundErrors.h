@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Device and memory failures of the sound threads reach the user through the front end: the
+// window shows a warning box, the headless recorder prints a line. The sound code only reports.
+
+// Receives the text of one failure ("WAVEOUT:5:No such entity in start()", "Out of memory!", ...).
+// Called on the thread that found the failure (often a sound thread): hand the text over to the
+// user-interface thread (a queued call carrying a copy); never show anything or block here.
+using SoundErrorHandler = std::function<void(const std::string& strText)>;
+
+// Sets the receiver of failure texts; an empty handler prints them to standard error.
+void SetSoundErrorHandler(SoundErrorHandler handler);
+
+// Reports a failure to the receiver. Any thread.
+void ReportSoundError(const std::string& strText);
+
+// "WAVEOUT:%x:%s %s" / "WAVEIN:%x:%s %s": the device error code in hexadecimal, the device layer's
+// text for it and the label naming the step that failed.
+std::string FormatWaveError(bool bOutput, uint32_t nError, const std::string& strErrorText, const std::string& strLabel);

@@ -1,0 +1,268 @@
+#include "CBuffer.h"
+#include "CExitSignals.h"
+#include "CPipe.h"
+#include "CSoundBase.h"
+#include "CTestDirs.h"
+#include "CWaveFakeBackend.h"
+#include "EndpointSwitcher.h"
+#include "PlayDevFile.h"
+#include "SoundErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string PlayDevPath()
+{
+  return CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini";
+}
+
+std::string ReadBytes(const std::string& strPath)
+{
+  std::ifstream file(strPath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Utf16LeBytes(const std::u16string& str)
+{
+  std::string bytes;
+  for (char16_t c : str) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+void SavePlayDev(const std::u16string& strName)
+{
+  ASSERT_TRUE(WritePlayDev(strName));
+}
+
+} // namespace
+
+TEST(SoundBase, DerivedFieldsFollowEachSetter)
+{
+  CSoundBase base;
+  EXPECT_EQ(base.Format().nBlockAlign, 4);
+  EXPECT_EQ(base.Format().nAvgBytesPerSec, 176400u);
+  EXPECT_EQ(base.BufferBytes(), 4096u);
+  base.SetBitsPerSample(8);
+  base.SetChannels(1);
+  EXPECT_EQ(base.Format().nBlockAlign, 1);
+  EXPECT_EQ(base.Format().nAvgBytesPerSec, 44100u);
+  base.SetSampleRate(22050);
+  EXPECT_EQ(base.Format().nAvgBytesPerSec, 22050u);
+  base.SetBitsPerSample(16);
+  base.SetChannels(2);
+  base.SetBufferLength(512);
+  EXPECT_EQ(base.BufferBytes(), 2048u);
+}
+
+TEST(Buffer, OwnershipWrappingAndFailedAllocation)
+{
+  CBuffer owning(2048, true);
+  ASSERT_NE(owning.m_pData, nullptr);
+  EXPECT_EQ(owning.m_nSize, 2048);
+  EXPECT_EQ(owning.m_bFull, 0);
+  EXPECT_EQ(owning.m_pData[2047], 0);
+
+  CBuffer wrapNull(nullptr, 100);
+  EXPECT_EQ(wrapNull.m_nSize, 0);
+
+  std::vector<std::string> texts;
+  SetSoundErrorHandler([&](const std::string& strText) { texts.push_back(strText); });
+  CBuffer::FailNextAllocations(1);
+  CBuffer failed(2048, true);
+  SetSoundErrorHandler({});
+  EXPECT_EQ(failed.m_pData, nullptr);
+  EXPECT_EQ(failed.m_nSize, 0);
+  EXPECT_EQ(texts, std::vector<std::string>{"Out of memory!"});
+}
+
+TEST(WaveLayer, ProductNamesAreCutTo31Utf16Characters)
+{
+  EXPECT_EQ(WaveProductName("Speakers"), "Speakers");
+  EXPECT_EQ(WaveProductName(std::string(40, 'a')), std::string(31, 'a'));
+  // 30 ASCII characters and a character outside the basic plane (two UTF-16 units): it does not fit.
+  EXPECT_EQ(WaveProductName(std::string(30, 'a') + "\xF0\x9F\x8E\xB5"), std::string(30, 'a'));
+  EXPECT_EQ(WaveProductName(std::string(29, 'a') + "\xF0\x9F\x8E\xB5"), std::string(29, 'a') + "\xF0\x9F\x8E\xB5");
+  EXPECT_EQ(FormatWaveError(true, 0x102, "The device index is out of range.", "in start()"),
+            "WAVEOUT:102:The device index is out of range. in start()");
+  EXPECT_EQ(FormatWaveError(false, 6, "Connection refused", "in Start()"), "WAVEIN:6:Connection refused in Start()");
+}
+
+TEST(PipeDevices, OutputChoice)
+{
+  const std::string strLong40 = "Realtek High Definition Audio Speakers X"; // 40 characters
+  ASSERT_EQ(strLong40.size(), 40u);
+  struct Case {
+    const char* szWhat;
+    std::vector<std::string> descriptions;
+    std::u16string strSaved;
+    int nExpected;
+  };
+  const std::vector<Case> cases = {
+      {"empty pattern: first acceptable", {"Brindlecast Recorder", "Virtual Cable", "Speakers"}, u"", 2},
+      {"40-character name matches by its first 30",
+       {"Speakers", "HDMI Output", strLong40},
+       Utf8ToUtf16(strLong40),
+       2},
+      {"12-character name gives an 11-character pattern", {"Speakers", "USB Headset 2"}, u"USB Headset9", 1},
+      {"no match: first acceptable", {"Brindlecast Recorder", "HDMI Output", "Speakers"}, u"USB Headset", 1},
+      {"virtual or fake in any case never chosen", {"FaKe Speakers", "my VIRTUAL out", "Speakers"}, u"FaKe Speakers", 2},
+      {"the fragment only in another case is not excluded", {"Speakers", "brindlecast out"}, u"brindlecast out", 1},
+      {"saved virtual device: first acceptable", {"Brindlecast Recorder", "Speakers"}, u"Brindlecast Recorder", 1},
+      {"nothing acceptable: index 0", {"Virtual One", "Brindlecast Recorder"}, u"Speakers", 0},
+      {"no devices: index 0", {}, u"Speakers", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    SavePlayDev(c.strSaved);
+    CWaveFakeBackend fake;
+    for (const std::string& strDescription : c.descriptions)
+      fake.AddOutputDevice(strDescription);
+    EXPECT_EQ(ChooseOutputDevice(fake.ProductNames(CWaveBackend::EDirection::Output), ReadOutputDevicePattern()),
+              c.nExpected);
+  }
+}
+
+TEST(PipeDevices, PatternComesFromTheFirstLineOfPlayDev)
+{
+  EXPECT_EQ(ReadOutputDevicePattern(), u""); // no file
+  SavePlayDev(u"Speakers\nsecond line");
+  EXPECT_EQ(ReadOutputDevicePattern(), u"Speakers"); // 9 read with the line feed, cut to 8
+  SavePlayDev(u"");
+  EXPECT_EQ(ReadOutputDevicePattern(), u"");
+  SavePlayDev(std::u16string(120, u'x'));
+  EXPECT_EQ(ReadOutputDevicePattern(), std::u16string(30, u'x'));
+}
+
+TEST(PipeDevices, InputChoice)
+{
+  struct Case {
+    std::vector<std::string> names;
+    int nExpected;
+  };
+  const std::vector<Case> cases = {
+      {{"Brindlecast MIDI In", "Monitor of Brindlecast Recorder"}, 1},
+      {{"Brindlecast midi thing", "Monitor of Speakers", "x Brindlecast"}, 2},
+      {{"Monitor of Speakers"}, -1},
+      {{"monitor of brindlecast recorder"}, -1},
+      {{}, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseInputDevice(c.names), c.nExpected);
+}
+
+class EndpointSwitching : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    m_fake.AddOutputDevice("Speakers", "speakers");
+    m_fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+    m_fake.SetDefaultEndpoint("speakers");
+    SetProcessWaveBackend(&m_fake);
+  }
+  void TearDown() override { SetProcessWaveBackend(nullptr); }
+
+  CWaveFakeBackend m_fake;
+};
+
+TEST_F(EndpointSwitching, SwitchSavesTheNameByteForByteAndRestoreSwitchesBack)
+{
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "brindlecast_recorder");
+  EXPECT_EQ(ReadBytes(PlayDevPath()), std::string("S\0p\0e\0a\0k\0e\0r\0s\0", 16));
+  RestorePlaybackDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+}
+
+TEST_F(EndpointSwitching, EdgeCasesOfSavingAndRestoring)
+{
+  // Without the virtual endpoint nothing is switched, but the name is saved.
+  CWaveFakeBackend plain;
+  plain.AddOutputDevice("Speakers", "speakers");
+  plain.SetDefaultEndpoint("speakers");
+  SetProcessWaveBackend(&plain);
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(plain.DefaultEndpoint(), "speakers");
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
+  SetProcessWaveBackend(&m_fake);
+
+  // No default endpoint: an empty file, and the empty name restores the first endpoint.
+  m_fake.SetDefaultEndpoint("");
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(ReadBytes(PlayDevPath()), "");
+  RestorePlaybackDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+
+  // A trailing line feed is ignored; the first endpoint containing the name wins.
+  CWaveFakeBackend several;
+  several.AddOutputDevice("USB Speakers", "usb");
+  several.AddOutputDevice("Speakers", "speakers");
+  SetProcessWaveBackend(&several);
+  SavePlayDev(u"Speakers\n");
+  RestorePlaybackDevice();
+  EXPECT_EQ(several.DefaultEndpoint(), "usb");
+  SetProcessWaveBackend(&m_fake);
+
+  // A name longer than 199 characters is cut to 199.
+  CWaveFakeBackend longName;
+  longName.AddOutputDevice(std::string(250, 'n'), "long");
+  longName.SetDefaultEndpoint("long");
+  SetProcessWaveBackend(&longName);
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(ReadBytes(PlayDevPath()).size(), 398u);
+  SetProcessWaveBackend(&m_fake);
+}
+
+TEST_F(EndpointSwitching, VirtualDeviceAlreadyDefaultKeepsTheUsersSavedDevice)
+{
+  // An earlier run was killed while switched: its saved name still leads back to the user's device.
+  SavePlayDev(u"Speakers");
+  m_fake.SetDefaultEndpoint("brindlecast_recorder");
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
+  RestorePlaybackDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+
+  // Without such a file the virtual device's own name is saved and made the default again.
+  ASSERT_EQ(std::remove(PlayDevPath().c_str()), 0);
+  m_fake.SetDefaultEndpoint("brindlecast_recorder");
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Brindlecast Recorder"));
+  RestorePlaybackDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "brindlecast_recorder");
+}
+
+TEST_F(EndpointSwitching, NoServerChangesNothing)
+{
+  SavePlayDev(u"Speakers");
+  m_fake.SetServerAvailable(false);
+  SwitchPlaybackToVirtualDevice();
+  RestorePlaybackDevice();
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
+  EXPECT_TRUE(m_fake.DefaultEndpointCalls().empty());
+  // No file at exit: nothing is restored.
+  m_fake.SetServerAvailable(true);
+  ASSERT_EQ(std::remove(PlayDevPath().c_str()), 0);
+  RestorePlaybackDevice();
+  EXPECT_TRUE(m_fake.DefaultEndpointCalls().empty());
+}
+
+TEST(ExitSignals, EachSignalIsReportedThroughThePipe)
+{
+  ASSERT_TRUE(CExitSignals::Install());
+  EXPECT_EQ(CExitSignals::TakeSignal(), 0);
+  for (int nSignal : {SIGINT, SIGTERM, SIGHUP}) {
+    ASSERT_EQ(std::raise(nSignal), 0);
+    EXPECT_EQ(CExitSignals::Wait(1000), nSignal);
+    EXPECT_EQ(CExitSignals::LastSignal(), nSignal);
+  }
+  EXPECT_EQ(CExitSignals::Wait(0), 0);
+  CExitSignals::Uninstall();
+}
