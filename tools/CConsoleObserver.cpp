@@ -1,0 +1,117 @@
+#include "CConsoleObserver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kBarWidth = 30;
+constexpr double kFloorDb = -60.0;
+
+} // namespace
+
+CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteractive) {}
+
+void CConsoleObserver::OnRecordData(const RecordMeterData& data)
+{
+  uint32_t nPeak = 0;
+  if (data.BitsPerSample == 16) {
+    for (size_t i = 0; i + 1 < data.nPcmBytes; i += 2) {
+      int16_t nSample;
+      std::memcpy(&nSample, data.pPcm + i, 2);
+      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(nSample)));
+      if (nMagnitude > nPeak)
+        nPeak = nMagnitude;
+    }
+  } else if (data.BitsPerSample == 8) {
+    for (size_t i = 0; i < data.nPcmBytes; ++i) {
+      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(data.pPcm[i]) - 128)) * 256;
+      if (nMagnitude > nPeak)
+        nPeak = nMagnitude;
+    }
+  }
+  uint32_t nOld = m_nPeak.load();
+  while (nPeak > nOld && !m_nPeak.compare_exchange_weak(nOld, nPeak)) {
+  }
+}
+
+void CConsoleObserver::OnTrackOpened(const std::string& strPath)
+{
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked("Track opened: " + strPath);
+}
+
+void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds)
+{
+  char szSeconds[32];
+  std::snprintf(szSeconds, sizeof szSeconds, "%.1f s", dAudioSeconds);
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds + (bKept ? ", kept)" : ", deleted as too short)"));
+}
+
+void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
+{
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked("Output folder: " + strFolder);
+}
+
+void CConsoleObserver::OnSessionError(const std::string& strMessage)
+{
+  m_bError.store(true);
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked("Recording stopped: " + strMessage);
+}
+
+void CConsoleObserver::PrintLine(const std::string& strLine)
+{
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked(strLine);
+}
+
+void CConsoleObserver::PrintLocked(const std::string& strLine)
+{
+  if (m_bStatusShown) {
+    std::fputs("\r\033[K", stdout);
+    m_bStatusShown = false;
+  }
+  std::fputs(strLine.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
+{
+  const uint32_t nPeak = m_nPeak.exchange(0);
+  const double dDb = nPeak > 0 ? 20.0 * std::log10(nPeak / 32768.0) : kFloorDb;
+  const double dClamped = dDb < kFloorDb ? kFloorDb : dDb;
+  const int nFilled = static_cast<int>(std::lround((dClamped - kFloorDb) / -kFloorDb * kBarWidth));
+  std::string strBar(static_cast<size_t>(nFilled), '#');
+  strBar.resize(kBarWidth, '.');
+  const std::string strLevel = nPeak > 0 ? std::to_string(std::lround(dDb)) + " dB" : std::string("silence");
+  char szLine[128];
+  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] %s", static_cast<long long>(nElapsedSeconds / 3600),
+                static_cast<long long>(nElapsedSeconds / 60 % 60), static_cast<long long>(nElapsedSeconds % 60),
+                strBar.c_str(), strLevel.c_str());
+  std::lock_guard lock(m_outputMutex);
+  if (m_bInteractive) {
+    std::fputs("\r\033[K", stdout);
+    std::fputs(szLine, stdout);
+    m_bStatusShown = true;
+  } else {
+    std::fputs(szLine, stdout);
+    std::fputc('\n', stdout);
+  }
+  std::fflush(stdout);
+}
+
+void CConsoleObserver::FinishStatus()
+{
+  std::lock_guard lock(m_outputMutex);
+  if (m_bStatusShown) {
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    m_bStatusShown = false;
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "IRecordObserver.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+// The headless recorder's view of a session: prints tracks and errors as they happen and keeps the
+// latest level for the status line, which the main thread draws.
+class CConsoleObserver : public IRecordObserver {
+public:
+  // bInteractive: stdout is a terminal, so the status line is redrawn in place.
+  explicit CConsoleObserver(bool bInteractive);
+
+  // Capture thread: folds the block's peak into the level slot. No printing, no allocation.
+  void OnRecordData(const RecordMeterData& data) override;
+  // Capture thread: prints the new track's path.
+  void OnTrackOpened(const std::string& strPath) override;
+  // Capture thread or main thread: prints the closed track and whether it was kept.
+  void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  // Capture thread: prints the replaced output folder.
+  void OnOutputFolderChanged(const std::string& strFolder) override;
+  // Capture thread or main thread: prints the error and remembers that the session ended.
+  void OnSessionError(const std::string& strMessage) override;
+
+  // Main thread: prints a line (clearing the status line first on a terminal).
+  void PrintLine(const std::string& strLine);
+  // Main thread: draws the status line with the elapsed time and the peak level since the last call.
+  void PrintStatus(int64_t nElapsedSeconds);
+  // Main thread: ends the status line before the program's last messages.
+  void FinishStatus();
+  // True once a session error was reported.
+  bool HasError() const { return m_bError.load(); }
+
+private:
+  void PrintLocked(const std::string& strLine);
+
+  const bool m_bInteractive;
+  std::atomic<uint32_t> m_nPeak{0};  // largest sample magnitude since the last status line, 0..32768
+  std::atomic<bool> m_bError{false};
+  std::mutex m_outputMutex;          // one writer at a time on stdout
+  bool m_bStatusShown = false;       // guarded by m_outputMutex
+};

@@ -1,0 +1,164 @@
+// calderwave-record: records what the computer plays into the output folder, without a window.
+#include "CConsoleObserver.h"
+#include "CDriverLibrary.h"
+#include "CRecordController.h"
+#include "RecorderSettings.h"
+#include "TrackFiles.h"
+
+#if __has_include("CVirtualDevice.h")
+#include "CVirtualDevice.h"
+#define CALDERWAVE_HAVE_VIRTUAL_DEVICE 1
+#endif
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kProgram = "calderwave-record";
+constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
+
+struct RecordOptions {
+  bool bHelp = false;
+  long nSeconds = 0;  // 0: until a signal
+};
+
+void PrintHelp()
+{
+  std::printf(
+      "Usage: %s [--seconds N]\n"
+      "\n"
+      "Records whatever the computer plays into MP3 files, one per track, in the output folder of\n"
+      "Calderwave's settings (~/.config/Calderwave/Settings.conf), with the same bit rate, sample rate,\n"
+      "track splitting and discarding. Sound reaches it through the virtual device \"Brindlecast Recorder\",\n"
+      "which is created on the sound server if it is missing.\n"
+      "\n"
+      "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after N seconds; the last track is finished\n"
+      "and the settings are saved.\n"
+      "\n"
+      "Options:\n"
+      "  --seconds N   stop after N seconds (a whole number, at least 1)\n"
+      "  -h, --help    show this help and exit\n"
+      "\n"
+      "Exit status: 0 when the recording ended normally, 1 when it failed, 2 for a bad command line.\n",
+      kProgram);
+}
+
+// Reads the command line; prints the problem and returns nothing when it is not understood.
+std::optional<RecordOptions> ParseOptions(int argc, char** argv)
+{
+  RecordOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string strArg = argv[i];
+    if (strArg == "-h" || strArg == "--help") {
+      options.bHelp = true;
+      continue;
+    }
+    std::string strValue;
+    if (strArg == "--seconds") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s: --seconds needs a number\n", kProgram);
+        return std::nullopt;
+      }
+      strValue = argv[++i];
+    } else if (strArg.rfind("--seconds=", 0) == 0) {
+      strValue = strArg.substr(10);
+    } else {
+      std::fprintf(stderr, "%s: unknown option '%s'\n", kProgram, strArg.c_str());
+      return std::nullopt;
+    }
+    char* pEnd = nullptr;
+    errno = 0;
+    const long nSeconds = std::strtol(strValue.c_str(), &pEnd, 10);
+    if (strValue.empty() || *pEnd != '\0' || errno != 0 || nSeconds < 1 || nSeconds > kMaxSeconds) {
+      std::fprintf(stderr, "%s: --seconds wants a whole number of seconds from 1 to %ld, not '%s'\n", kProgram,
+                   kMaxSeconds, strValue.c_str());
+      return std::nullopt;
+    }
+    options.nSeconds = nSeconds;
+  }
+  return options;
+}
+
+// Records until a stop signal, the time limit or a session error. Returns the exit status.
+int Record(const RecordOptions& options, const sigset_t& stopSignals)
+{
+  CConsoleObserver observer(isatty(STDOUT_FILENO) != 0);
+#ifdef CALDERWAVE_HAVE_VIRTUAL_DEVICE
+  if (!EnsureVirtualDevice())
+    observer.PrintLine("The virtual device \"Brindlecast Recorder\" could not be made; is a sound server running?");
+#endif
+  CDriverLibrary driver;
+  const DriverReadHandle hRead = driver.Begin();
+  observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
+
+  int nStatus = 0;
+  {
+    CRecordController controller(driver, hRead, Settings(), observer);
+    if (!controller.StartRecording()) {
+      observer.PrintLine(CRecordController::kRecordingFailedText);
+      nStatus = 1;
+    } else {
+      const auto start = std::chrono::steady_clock::now();
+      int64_t nShownSeconds = -1;
+      for (;;) {
+        const timespec wait{0, 200 * 1000 * 1000};
+        const int nSignal = sigtimedwait(&stopSignals, nullptr, &wait);
+        if (nSignal > 0)
+          break;
+        if (observer.HasError())
+          break;
+        const int64_t nElapsed =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+        if (options.nSeconds > 0 && nElapsed >= options.nSeconds)
+          break;
+        if (nElapsed != nShownSeconds) {
+          observer.PrintStatus(nElapsed);
+          nShownSeconds = nElapsed;
+        }
+      }
+      observer.FinishStatus();
+      controller.StopRecording();
+      if (observer.HasError())
+        nStatus = 1;
+    }
+  }
+  driver.End(hRead);
+  if (!SaveSettings())
+    observer.PrintLine("The settings could not be saved to " + SettingsFilePath());
+  return nStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  const std::optional<RecordOptions> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
+    return 2;
+  }
+  if (options->bHelp) {
+    PrintHelp();
+    return 0;
+  }
+  // The stop signals are taken by sigtimedwait on this thread only: blocked before any thread starts,
+  // so every thread inherits the mask and no handler ever runs inside the engine.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  LoadSettings();
+  return Record(*options, stopSignals);
+}
