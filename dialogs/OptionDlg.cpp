@@ -1,0 +1,184 @@
+#include "OptionDlg.h"
+
+#include "CSpinNumberEdit.h"
+#include "RecorderSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// Size of the dialog and of its background picture, in pixels.
+constexpr int kOptionWidthPx = 461;
+constexpr int kOptionHeightPx = 348;
+
+QLabel* MakeLabel(const char* pText, QWidget* pParent)
+{
+  return new QLabel(QString::fromUtf8(pText), pParent);
+}
+
+// A check box without text: its text is a separate label beside it, which does not toggle it.
+QCheckBox* MakeCheck(const char* pObjectName, QWidget* pParent)
+{
+  auto* pCheck = new QCheckBox(pParent);
+  pCheck->setObjectName(QLatin1String(pObjectName));
+  return pCheck;
+}
+
+// Selects the first item that begins with strStored, without regard to case; none if no item does.
+void SelectByPrefix(QComboBox* pCombo, const QString& strStored)
+{
+  const int nIndex = strStored.isEmpty() ? -1 : pCombo->findText(strStored, Qt::MatchStartsWith);
+  pCombo->setCurrentIndex(nIndex);
+}
+
+} // namespace
+
+OptionDlg::OptionDlg(QWidget* pParent) : OptionDlg(Settings(), pParent) {}
+
+OptionDlg::OptionDlg(RecorderSettings& settings, QWidget* pParent) : QDialog(pParent), m_settings(settings)
+{
+  setWindowTitle(QStringLiteral("Option"));
+  BuildControls();
+  LoadFromSettings();
+}
+
+QStringList OptionDlg::BitRateItems()
+{
+  return {QStringLiteral("16kbps"),  QStringLiteral("32kbps"),  QStringLiteral("40kbps"),
+          QStringLiteral("48kbps"),  QStringLiteral("64kbps"),  QStringLiteral("96kbps"),
+          QStringLiteral("128kbps"), QStringLiteral("160kbps"), QStringLiteral("192kbps"),
+          QStringLiteral("256kbps"), QStringLiteral("320kbps")};
+}
+
+QStringList OptionDlg::SampleRateItems()
+{
+  return {QStringLiteral("22050Hz"), QStringLiteral("32000Hz"), QStringLiteral("44100Hz"),
+          QStringLiteral("48000Hz"), QStringLiteral("96000Hz")};
+}
+
+void OptionDlg::BuildControls()
+{
+  // The picture lies under every control and always covers the whole client area; it is drawn at its
+  // natural size in the top-left corner. Without it the dialog keeps its plain background.
+  m_pBackground = new QLabel(this);
+  m_pBackground->setObjectName(QStringLiteral("Background"));
+  m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QPixmap background(QStringLiteral(":/calderwave/OptionBackground.png"));
+  if (!background.isNull())
+    m_pBackground->setPixmap(background);
+  m_pBackground->lower();
+
+  auto* pOutputGroup = new QGroupBox(QStringLiteral("Output Format:"), this);
+  auto* pOutputGrid = new QGridLayout(pOutputGroup);
+  m_pFormatCombo = new QComboBox(pOutputGroup);
+  m_pFormatCombo->setObjectName(QStringLiteral("FormatCombo"));
+  m_pFormatCombo->addItem(QStringLiteral("MP3-MPEG Layer-3 Audio(*mp3)"));
+  m_pBitRateCombo = new QComboBox(pOutputGroup);
+  m_pBitRateCombo->setObjectName(QStringLiteral("BitRateCombo"));
+  m_pBitRateCombo->addItems(BitRateItems());
+  m_pSampleRateCombo = new QComboBox(pOutputGroup);
+  m_pSampleRateCombo->setObjectName(QStringLiteral("SampleRateCombo"));
+  m_pSampleRateCombo->addItems(SampleRateItems());
+  pOutputGrid->addWidget(MakeLabel("Audio Recording:", pOutputGroup), 0, 0);
+  pOutputGrid->addWidget(m_pFormatCombo, 0, 1);
+  pOutputGrid->addWidget(MakeLabel("Bit Rate:", pOutputGroup), 1, 0);
+  pOutputGrid->addWidget(m_pBitRateCombo, 1, 1, Qt::AlignLeft);
+  pOutputGrid->addWidget(MakeLabel("Sample Rate:", pOutputGroup), 2, 0);
+  pOutputGrid->addWidget(m_pSampleRateCombo, 2, 1, Qt::AlignLeft);
+  pOutputGrid->setColumnStretch(2, 1);
+
+  auto* pControlGroup = new QGroupBox(QStringLiteral("Control:"), this);
+  auto* pControlGrid = new QGridLayout(pControlGroup);
+  m_pAutoSplitCheck = MakeCheck("AutoSplitCheck", pControlGroup);
+  m_pAutoSplitTimeEdit = new CSpinNumberEdit(kMinAutoSplitTimeMs, kMaxAutoSplitTimeMs, pControlGroup);
+  m_pAutoSplitTimeEdit->setObjectName(QStringLiteral("AutoSplitTimeEdit"));
+  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", pControlGroup);
+  m_pNotSaveTimeEdit = new CSpinNumberEdit(kMinNotSaveTimeS, kMaxNotSaveTimeS, pControlGroup);
+  m_pNotSaveTimeEdit->setObjectName(QStringLiteral("NotSaveTimeEdit"));
+  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", pControlGroup);
+
+  auto* pSplitRow = new QHBoxLayout;
+  pSplitRow->addWidget(MakeLabel("Automatically split when the silence is more than", pControlGroup));
+  pSplitRow->addWidget(m_pAutoSplitTimeEdit);
+  pSplitRow->addWidget(MakeLabel("milliseconds.", pControlGroup));
+  pSplitRow->addStretch(1);
+  auto* pNoSaveRow = new QHBoxLayout;
+  pNoSaveRow->addWidget(MakeLabel("Do not save if the track is less than", pControlGroup));
+  pNoSaveRow->addWidget(m_pNotSaveTimeEdit);
+  pNoSaveRow->addWidget(MakeLabel("seconds.", pControlGroup));
+  pNoSaveRow->addStretch(1);
+  pControlGrid->addWidget(m_pAutoSplitCheck, 0, 0);
+  pControlGrid->addLayout(pSplitRow, 0, 1);
+  pControlGrid->addWidget(
+      MakeLabel("This feature enable music to be recorded one by one automatically.", pControlGroup), 1, 1);
+  pControlGrid->addWidget(m_pAutoNoSaveCheck, 2, 0);
+  pControlGrid->addLayout(pNoSaveRow, 2, 1);
+  pControlGrid->addWidget(m_pCheckUpdateCheck, 3, 0);
+  pControlGrid->addWidget(MakeLabel("Check update automatically.", pControlGroup), 3, 1);
+  pControlGrid->setColumnStretch(1, 1);
+
+  auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
+  pOkButton->setObjectName(QStringLiteral("OkButton"));
+  pOkButton->setDefault(true);
+  auto* pCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  pCancelButton->setObjectName(QStringLiteral("CancelButton"));
+  connect(pOkButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(pCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  auto* pButtonRow = new QHBoxLayout;
+  pButtonRow->addStretch(1);
+  pButtonRow->addWidget(pOkButton);
+  pButtonRow->addWidget(pCancelButton);
+
+  auto* pRoot = new QVBoxLayout(this);
+  pRoot->setContentsMargins(16, 12, 16, 12);
+  pRoot->addWidget(pOutputGroup);
+  pRoot->addWidget(pControlGroup);
+  pRoot->addStretch(1);
+  pRoot->addLayout(pButtonRow);
+  setMinimumSize(kOptionWidthPx, kOptionHeightPx);
+
+  // Each edit is stored at once. The combo boxes store only what the user picks (by the list or the
+  // keyboard), so an untouched box without a selection never blanks its setting.
+  connect(m_pBitRateCombo, &QComboBox::activated, this,
+          [this](int) { m_settings.SetBitRateStr(m_pBitRateCombo->currentText().toStdString()); });
+  connect(m_pSampleRateCombo, &QComboBox::activated, this,
+          [this](int) { m_settings.SetSampleRateStr(m_pSampleRateCombo->currentText().toStdString()); });
+  connect(m_pAutoSplitTimeEdit, &CSpinNumberEdit::ValueChanged, this,
+          [this](int nValue) { m_settings.AutoSplitTime = nValue; });
+  connect(m_pNotSaveTimeEdit, &CSpinNumberEdit::ValueChanged, this,
+          [this](int nValue) { m_settings.NotSaveTime = nValue; });
+  connect(m_pAutoSplitCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsAutoSplitTime = bChecked ? 1 : 0; });
+  connect(m_pAutoNoSaveCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsAutoNoSave = bChecked ? 1 : 0; });
+  connect(m_pCheckUpdateCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsCheckUpdate = bChecked ? 1 : 0; });
+}
+
+void OptionDlg::LoadFromSettings()
+{
+  m_pFormatCombo->setCurrentIndex(0);
+  SelectByPrefix(m_pBitRateCombo, QString::fromStdString(m_settings.BitRateStr()));
+  SelectByPrefix(m_pSampleRateCombo, QString::fromStdString(m_settings.SampleRateStr()));
+  // Writing a field corrects an out-of-range stored value and stores the correction.
+  m_pAutoSplitTimeEdit->SetValue(m_settings.AutoSplitTime);
+  m_pNotSaveTimeEdit->SetValue(m_settings.NotSaveTime);
+  m_pAutoSplitCheck->setChecked(m_settings.IsAutoSplitTime != 0);
+  m_pAutoNoSaveCheck->setChecked(m_settings.IsAutoNoSave != 0);
+  m_pCheckUpdateCheck->setChecked(m_settings.IsCheckUpdate != 0);
+}
+
+void OptionDlg::resizeEvent(QResizeEvent* pEvent)
+{
+  QDialog::resizeEvent(pEvent);
+  m_pBackground->setGeometry(rect());
+}

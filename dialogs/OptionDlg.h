@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class CSpinNumberEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class RecorderSettings;
+
+// The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
+// program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
+// undo nothing. The settings file is written at exit, never here. Run it with exec(); afterwards the
+// caller shows the rates now in BitRateStr and SampleRateStr. UI thread only.
+//
+// Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
+// "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
+// "OkButton", "CancelButton".
+class OptionDlg : public QDialog {
+  Q_OBJECT
+public:
+  // Opens on settings (by default the process-wide Settings()). Out-of-range silence and track
+  // lengths are corrected in settings at once.
+  explicit OptionDlg(RecorderSettings& settings, QWidget* pParent = nullptr);
+  explicit OptionDlg(QWidget* pParent = nullptr);
+
+  // The bit-rate items, in list order ("16kbps" ... "320kbps").
+  static QStringList BitRateItems();
+  // The sample-rate items, in list order ("22050Hz" ... "96000Hz").
+  static QStringList SampleRateItems();
+
+  // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
+  static constexpr int kMinAutoSplitTimeMs = 1;
+  static constexpr int kMaxAutoSplitTimeMs = 100000;
+  static constexpr int kMinNotSaveTimeS = 5;
+  static constexpr int kMaxNotSaveTimeS = 3600;
+
+protected:
+  void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+  void BuildControls();
+  void LoadFromSettings();
+
+  RecorderSettings& m_settings;
+  QLabel* m_pBackground = nullptr;
+  QComboBox* m_pFormatCombo = nullptr;
+  QComboBox* m_pBitRateCombo = nullptr;
+  QComboBox* m_pSampleRateCombo = nullptr;
+  QCheckBox* m_pAutoSplitCheck = nullptr;
+  CSpinNumberEdit* m_pAutoSplitTimeEdit = nullptr;
+  QCheckBox* m_pAutoNoSaveCheck = nullptr;
+  CSpinNumberEdit* m_pNotSaveTimeEdit = nullptr;
+  QCheckBox* m_pCheckUpdateCheck = nullptr;
+};

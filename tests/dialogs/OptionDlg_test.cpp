@@ -1,0 +1,185 @@
+#include "CSpinNumberEdit.h"
+#include "OptionDlg.h"
+#include "RecorderSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+template <typename T> T* Child(QWidget& dlg, const char* pName)
+{
+  T* p = dlg.findChild<T*>(QLatin1String(pName));
+  EXPECT_NE(p, nullptr) << pName;
+  return p;
+}
+
+QString FieldText(OptionDlg& dlg, const char* pName)
+{
+  return Child<CSpinNumberEdit>(dlg, pName)->findChild<QLineEdit*>()->text();
+}
+
+} // namespace
+
+TEST(OptionDlg, OpensWithTheStoredValues)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  OptionDlg dlg(s);
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Option"));
+  EXPECT_EQ(Child<QComboBox>(dlg, "FormatCombo")->currentText(),
+            QStringLiteral("MP3-MPEG Layer-3 Audio(*mp3)"));
+  EXPECT_EQ(Child<QComboBox>(dlg, "BitRateCombo")->currentText(), QStringLiteral("128kbps"));
+  EXPECT_EQ(Child<QComboBox>(dlg, "SampleRateCombo")->currentText(), QStringLiteral("44100Hz"));
+  EXPECT_EQ(Child<QComboBox>(dlg, "BitRateCombo")->count(), 11);
+  EXPECT_EQ(Child<QComboBox>(dlg, "SampleRateCombo")->count(), 5);
+  EXPECT_EQ(FieldText(dlg, "AutoSplitTimeEdit"), QStringLiteral("300"));
+  EXPECT_EQ(FieldText(dlg, "NotSaveTimeEdit"), QStringLiteral("5"));
+  for (const char* pName : {"AutoSplitCheck", "AutoNoSaveCheck", "CheckUpdateCheck"})
+    EXPECT_TRUE(Child<QCheckBox>(dlg, pName)->isChecked()) << pName;
+  EXPECT_GE(dlg.minimumSize().width(), 461);
+  EXPECT_GE(dlg.minimumSize().height(), 348);
+}
+
+TEST(OptionDlg, NumberFieldsAreClampedOnEveryKeystroke)
+{
+  struct Case {
+    const char* pField;
+    bool bClearFirst;
+    const char* pTyped;
+    const char* pText;
+    int nStored;
+  };
+  const Case cases[] = {
+      {"AutoSplitTimeEdit", true, "200000", "100000", 100000},
+      {"AutoSplitTimeEdit", true, "", "1", 1},
+      {"AutoSplitTimeEdit", true, "0", "10", 10},          // "" -> "1" at once, then "0" appended
+      {"AutoSplitTimeEdit", true, "2500", "12500", 12500}, // "" -> "1", then digits follow it
+      {"AutoSplitTimeEdit", false, "x-+ .", "300", 300},   // only digits are accepted
+      {"AutoSplitTimeEdit", false, "0", "3000", 3000},
+      {"NotSaveTimeEdit", true, "", "5", 5},
+      {"NotSaveTimeEdit", true, "1", "51", 51}, // "" -> "5" at once, then "1" appended
+      {"NotSaveTimeEdit", false, "000", "3600", 3600},
+      {"NotSaveTimeEdit", false, "0", "50", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pField) + " typed " + c.pTyped);
+    RecorderSettings s;
+    s.ResetToDefaults();
+    OptionDlg dlg(s);
+    dlg.show();
+    QLineEdit* pEdit = Child<CSpinNumberEdit>(dlg, c.pField)->findChild<QLineEdit*>();
+    pEdit->setFocus();
+    pEdit->end(false);
+    if (c.bClearFirst) {
+      pEdit->selectAll();
+      QTest::keyClick(pEdit, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(pEdit, QString::fromUtf8(c.pTyped));
+    EXPECT_EQ(pEdit->text(), QString::fromUtf8(c.pText));
+    const int nStored =
+        std::string(c.pField) == "AutoSplitTimeEdit" ? s.AutoSplitTime.load() : s.NotSaveTime.load();
+    EXPECT_EQ(nStored, c.nStored);
+  }
+}
+
+TEST(OptionDlg, SpinArrowsStepWithinTheRange)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.NotSaveTime = 3599;
+  OptionDlg dlg(s);
+  dlg.show();
+  auto* pSpin = Child<CSpinNumberEdit>(dlg, "NotSaveTimeEdit");
+  pSpin->setFocus();
+  QTest::keyClick(pSpin, Qt::Key_Up);
+  EXPECT_EQ(s.NotSaveTime, 3600);
+  QTest::keyClick(pSpin, Qt::Key_Up);
+  EXPECT_EQ(s.NotSaveTime, 3600);
+  EXPECT_EQ(FieldText(dlg, "NotSaveTimeEdit"), QStringLiteral("3600")); // no digit grouping
+  pSpin->stepBy(-3596);
+  EXPECT_EQ(s.NotSaveTime, 5);
+  pSpin->stepBy(-1);
+  EXPECT_EQ(s.NotSaveTime, 5);
+}
+
+TEST(OptionDlg, OutOfRangeStoredValuesAreCorrectedAtOpenAndCancelKeepsEveryChange)
+{
+  const struct {
+    int nAutoSplit, nNotSave, nAutoSplitAfter, nNotSaveAfter;
+  } cases[] = {{0, 1, 1, 5}, {500000, 99999, 100000, 3600}, {-7, -2147483647 - 1, 1, 5}, {42, 77, 42, 77}};
+  for (const auto& c : cases) {
+    RecorderSettings s;
+    s.ResetToDefaults();
+    s.AutoSplitTime = c.nAutoSplit;
+    s.NotSaveTime = c.nNotSave;
+    OptionDlg dlg(s);
+    dlg.show();
+    QTest::mouseClick(Child<QCheckBox>(dlg, "CheckUpdateCheck"), Qt::LeftButton);
+    QTest::mouseClick(Child<QCheckBox>(dlg, "AutoNoSaveCheck"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(dlg, "CancelButton"), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(s.AutoSplitTime, c.nAutoSplitAfter);
+    EXPECT_EQ(s.NotSaveTime, c.nNotSaveAfter);
+    EXPECT_EQ(s.IsCheckUpdate, 0);
+    EXPECT_EQ(s.IsAutoNoSave, 0);
+    EXPECT_EQ(s.IsAutoSplitTime, 1);
+  }
+}
+
+TEST(OptionDlg, StoredRatesSelectTheFirstItemTheyBeginWith)
+{
+  const struct {
+    const char* pBitRate;
+    const char* pBitItem;
+    const char* pSampleRate;
+    const char* pSampleItem;
+  } cases[] = {
+      {"192KBPS", "192kbps", "48000HZ", "48000Hz"},
+      {"1", "16kbps", "4", "44100Hz"},
+      {"32kbps", "32kbps", "96000Hz", "96000Hz"},
+      {"999kbps", "", "12345Hz", ""},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pBitRate) + " / " + c.pSampleRate);
+    RecorderSettings s;
+    s.ResetToDefaults();
+    s.SetBitRateStr(c.pBitRate);
+    s.SetSampleRateStr(c.pSampleRate);
+    OptionDlg dlg(s);
+    EXPECT_EQ(Child<QComboBox>(dlg, "BitRateCombo")->currentText(), QString::fromUtf8(c.pBitItem));
+    EXPECT_EQ(Child<QComboBox>(dlg, "SampleRateCombo")->currentText(), QString::fromUtf8(c.pSampleItem));
+    dlg.reject();
+    EXPECT_EQ(s.BitRateStr(), c.pBitRate) << "opening and closing changes no rate";
+    EXPECT_EQ(s.SampleRateStr(), c.pSampleRate);
+  }
+}
+
+TEST(OptionDlg, ChosenRateIsStoredAtOnce)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  OptionDlg dlg(s);
+  dlg.show();
+  auto* pBitRate = Child<QComboBox>(dlg, "BitRateCombo");
+  pBitRate->setFocus();
+  QTest::keyClick(pBitRate, Qt::Key_Down);
+  EXPECT_EQ(s.BitRateStr(), "160kbps");
+  auto* pSampleRate = Child<QComboBox>(dlg, "SampleRateCombo");
+  pSampleRate->setFocus();
+  QTest::keyClick(pSampleRate, Qt::Key_Up);
+  EXPECT_EQ(s.SampleRateStr(), "32000Hz");
+  QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(RateNumber(s.BitRateStr()), 160);
+  EXPECT_EQ(RateNumber(s.SampleRateStr()), 32000);
+}

@@ -1,0 +1,95 @@
+#include "CSchedule.h"
+#include "ScheduleDlg.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T> T* Child(QWidget& dlg, const char* pName)
+{
+  T* p = dlg.findChild<T*>(QLatin1String(pName));
+  EXPECT_NE(p, nullptr) << pName;
+  return p;
+}
+
+const QDateTime kNow(QDate(2024, 3, 9), QTime(21, 15, 30));
+
+} // namespace
+
+TEST(ScheduleDlg, OpensClearedWithFreshDisabledMoments)
+{
+  CSchedule schedule([] { return kNow.addMSecs(700); });
+  schedule.Arm(kNow.addDays(-3), kNow.addDays(-2));
+  ScheduleDlg dlg(schedule);
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Task Scheduler"));
+  EXPECT_FALSE(Child<QCheckBox>(dlg, "EnableCheck")->isChecked());
+  auto* pStart = Child<QDateTimeEdit>(dlg, "StartEdit");
+  auto* pStop = Child<QDateTimeEdit>(dlg, "StopEdit");
+  EXPECT_EQ(pStart->dateTime(), kNow);
+  EXPECT_EQ(pStop->dateTime(), kNow.addSecs(3600));
+  EXPECT_FALSE(pStart->isEnabled());
+  EXPECT_FALSE(pStop->isEnabled());
+  EXPECT_TRUE(pStart->calendarPopup());
+  EXPECT_TRUE(pStart->displayFormat().contains(QStringLiteral("ss")));
+  EXPECT_TRUE(schedule.IsArmed()) << "opening the dialog leaves the armed schedule alone";
+}
+
+TEST(ScheduleDlg, EnableResetsTheMomentsAndOkArmsWithoutClosing)
+{
+  CSchedule schedule([] { return kNow; });
+  QSignalSpy armed(&schedule, &CSchedule::ArmedChanged);
+  ScheduleDlg dlg(schedule);
+  dlg.show();
+  auto* pEnable = Child<QCheckBox>(dlg, "EnableCheck");
+  auto* pStart = Child<QDateTimeEdit>(dlg, "StartEdit");
+  auto* pStop = Child<QDateTimeEdit>(dlg, "StopEdit");
+
+  QTest::mouseClick(pEnable, Qt::LeftButton);
+  EXPECT_TRUE(pStart->isEnabled());
+  EXPECT_TRUE(pStop->isEnabled());
+  pStart->setDateTime(kNow.addSecs(60));
+  pStop->setDateTime(kNow.addSecs(120));
+  QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_TRUE(schedule.IsArmed());
+  EXPECT_EQ(schedule.ScheduleStart(), kNow.addSecs(60));
+  EXPECT_EQ(schedule.ScheduleStop(), kNow.addSecs(120));
+  ASSERT_FALSE(armed.isEmpty());
+  EXPECT_TRUE(armed.last().at(0).toBool());
+
+  // Enter presses OK: it re-arms and the dialog stays open.
+  pStart->setDateTime(kNow.addSecs(300));
+  QTest::keyClick(&dlg, Qt::Key_Return);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(schedule.ScheduleStart(), kNow.addSecs(300));
+
+  // Another click on Enable throws the edits away and disables the fields.
+  QTest::mouseClick(pEnable, Qt::LeftButton);
+  EXPECT_EQ(pStart->dateTime(), kNow);
+  EXPECT_FALSE(pStart->isEnabled());
+  // OK with Enable cleared only disarms.
+  QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_FALSE(schedule.IsArmed());
+  EXPECT_FALSE(armed.last().at(0).toBool());
+}
+
+TEST(ScheduleDlg, CancelKeepsTheArmedSchedule)
+{
+  CSchedule schedule([] { return kNow; });
+  schedule.Arm(kNow.addSecs(10), kNow.addSecs(20));
+  ScheduleDlg dlg(schedule);
+  dlg.show();
+  QTest::mouseClick(Child<QCheckBox>(dlg, "EnableCheck"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(dlg, "CancelButton"), Qt::LeftButton);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_TRUE(schedule.IsArmed());
+  EXPECT_EQ(schedule.ScheduleStart(), kNow.addSecs(10));
+  EXPECT_EQ(schedule.ScheduleStop(), kNow.addSecs(20));
+}

@@ -1,0 +1,143 @@
+#include "CLoopbackHttpServer.h"
+#include "CUpdateCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Records the outcome instead of showing it.
+class CRecordingCheck : public CUpdateCheck {
+public:
+  enum class EOutcome { None, NewVersion, UpToDate, Failed };
+
+  void OnNewVersion(uint32_t nHigh, uint32_t nLow, uint32_t nNewHigh, uint32_t nReserved,
+                    const std::string& strPageUrl) override
+  {
+    Record(EOutcome::NewVersion, nHigh, nLow);
+    m_nNewHigh = nNewHigh;
+    m_nReserved = nReserved;
+    m_strPageUrl = strPageUrl;
+  }
+  void OnUpToDate(uint32_t nHigh, uint32_t nLow) override { Record(EOutcome::UpToDate, nHigh, nLow); }
+  void OnCheckFailed(uint32_t nHigh, uint32_t nLow) override { Record(EOutcome::Failed, nHigh, nLow); }
+
+  EOutcome m_outcome = EOutcome::None;
+  int m_nOutcomes = 0;
+  uint32_t m_nHigh = 0, m_nLow = 0, m_nNewHigh = 0, m_nReserved = 99;
+  std::string m_strPageUrl;
+
+private:
+  void Record(EOutcome outcome, uint32_t nHigh, uint32_t nLow)
+  {
+    m_outcome = outcome;
+    ++m_nOutcomes;
+    m_nHigh = nHigh;
+    m_nLow = nLow;
+  }
+};
+
+using EOutcome = CRecordingCheck::EOutcome;
+
+constexpr uint32_t kOwnHigh = 3u << 16; // this build is 3.0.0.0
+
+// "4|0|" and a page address padded to exactly nBytes.
+std::string ReplyOfSize(size_t nBytes)
+{
+  std::string strReply = "4|0|https://example.invalid/";
+  strReply.append(nBytes - strReply.size(), 'p');
+  return strReply;
+}
+
+} // namespace
+
+TEST(CUpdateCheck, OwnVersionAndQueryAddress)
+{
+  uint32_t nHigh = 0, nLow = 1;
+  ASSERT_EQ(GetOwnFileVersion(&nHigh, &nLow), 1);
+  EXPECT_EQ(nHigh, kOwnHigh);
+  EXPECT_EQ(nLow, 0u);
+  EXPECT_EQ(GetOwnFileVersion(nullptr, &nLow), 0);
+  EXPECT_EQ(UpdateQueryUrl("http://h/p", (2u << 16) | 2u, 1u), "http://h/p?m=20002&s=1");
+  EXPECT_EQ(UpdateQueryUrl("http://h/p", 0xABCD0000u, 0u), "http://h/p?m=abcd0000&s=0");
+  const std::string strBase = UpdateBaseUrl();
+  EXPECT_EQ(strBase.rfind("/php/update/cldwupdate.php"), strBase.size() - 26) << strBase;
+}
+
+TEST(CUpdateCheck, SendsOneUncachedRequestWithOurVersion)
+{
+  CLoopbackHttpServer server;
+  server.SetResponse(CLoopbackHttpServer::Ok("3|0|x"));
+  CRecordingCheck check;
+  check.CheckUrl(server.BaseUrl());
+  EXPECT_EQ(server.RequestCount(), 1);
+  const std::string strRequest = server.LastRequest();
+  EXPECT_EQ(strRequest.rfind("GET /php/update/cldwupdate.php?m=30000&s=0 HTTP/1.1\r\n", 0), 0u) << strRequest;
+  EXPECT_NE(strRequest.find("\r\nUser-Agent: Update search\r\n"), std::string::npos) << strRequest;
+  EXPECT_NE(strRequest.find("\r\nPragma: no-cache\r\n"), std::string::npos) << strRequest;
+  EXPECT_NE(strRequest.find("\r\nCache-Control: no-cache\r\n"), std::string::npos) << strRequest;
+}
+
+TEST(CUpdateCheck, OutcomeOfEachReply)
+{
+  struct Case {
+    const char* pName;
+    std::string strResponse;
+    EOutcome outcome;
+    uint32_t nNewHigh;
+    std::string strPage;
+  };
+  const std::string str1024 = ReplyOfSize(1024);
+  const Case cases[] = {
+      {"newer major", CLoopbackHttpServer::Ok("4|0|https://example.invalid/new"), EOutcome::NewVersion,
+       4u << 16, "https://example.invalid/new"},
+      {"newer minor", CLoopbackHttpServer::Ok("3|1|p"), EOutcome::NewVersion, (3u << 16) | 1u, "p"},
+      {"equal", CLoopbackHttpServer::Ok("3|0|p"), EOutcome::UpToDate, 0, ""},
+      {"older", CLoopbackHttpServer::Ok("2|9|p"), EOutcome::UpToDate, 0, ""},
+      {"no digits", CLoopbackHttpServer::Ok("nothing new"), EOutcome::UpToDate, 0, ""},
+      {"byte-order mark",
+       CLoopbackHttpServer::Ok("\xEF\xBB\xBF"
+                               "4|0|p"),
+       EOutcome::NewVersion, 4u << 16, "p"},
+      {"exactly 1024 bytes", CLoopbackHttpServer::Ok(str1024), EOutcome::NewVersion, 4u << 16,
+       str1024.substr(4)},
+      {"1025 bytes", CLoopbackHttpServer::Ok(ReplyOfSize(1025)), EOutcome::None, 0, ""},
+      {"much too long", CLoopbackHttpServer::Ok(ReplyOfSize(100000)), EOutcome::None, 0, ""},
+      {"byte 0xFF", CLoopbackHttpServer::Ok("4|0|p\xFF"), EOutcome::None, 0, ""},
+      {"empty", CLoopbackHttpServer::Ok(""), EOutcome::Failed, 0, ""},
+      {"error page", CLoopbackHttpServer::WithStatus("404 Not Found", "404 Not Found"), EOutcome::Failed, 0,
+       ""},
+      {"server error", CLoopbackHttpServer::WithStatus("500 Internal Server Error", "5|0|p"),
+       EOutcome::Failed, 0, ""},
+      // The connection ends before the announced length: what arrived is used.
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\nConnection: close\r\n\r\n4|0|p",
+       EOutcome::NewVersion, 4u << 16, "p"},
+  };
+  CLoopbackHttpServer server;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    server.SetResponse(c.strResponse);
+    CRecordingCheck check;
+    check.CheckUrl(server.BaseUrl());
+    EXPECT_EQ(check.m_outcome, c.outcome);
+    EXPECT_LE(check.m_nOutcomes, 1);
+    if (c.outcome == EOutcome::None)
+      continue;
+    EXPECT_EQ(check.m_nHigh, kOwnHigh);
+    EXPECT_EQ(check.m_nLow, 0u);
+    if (c.outcome == EOutcome::NewVersion) {
+      EXPECT_EQ(check.m_nNewHigh, c.nNewHigh);
+      EXPECT_EQ(check.m_nReserved, 0u);
+      EXPECT_EQ(check.m_strPageUrl, c.strPage);
+    }
+  }
+}
+
+TEST(CUpdateCheck, UnreachableServerFails)
+{
+  CRecordingCheck check;
+  check.CheckUrl(CLoopbackHttpServer::UnreachableUrl());
+  EXPECT_EQ(check.m_outcome, EOutcome::Failed);
+  EXPECT_EQ(check.m_nOutcomes, 1);
+}

@@ -1,0 +1,194 @@
+#include "CUpdateCheck.h"
+
+#include "CUpdateNotifierLink.h"
+#include "UpdateReply.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <mutex>
+
+#ifndef CALDERWAVE_UPDATE_BASE_URL
+#error "CALDERWAVE_UPDATE_BASE_URL must be defined by the build"
+#endif
+
+namespace {
+
+constexpr const char* kUpdatePath = "/php/update/cldwupdate.php";
+constexpr const char* kUserAgent = "Update search";
+constexpr long kConnectTimeoutS = 20;
+constexpr long kTransferTimeoutS = 60;
+constexpr long kMaxRedirects = 5;
+
+struct CCurlEasyDeleter {
+  void operator()(CURL* p) const { curl_easy_cleanup(p); }
+};
+struct CCurlListDeleter {
+  void operator()(curl_slist* p) const { curl_slist_free_all(p); }
+};
+using CCurlEasy = std::unique_ptr<CURL, CCurlEasyDeleter>;
+using CCurlList = std::unique_ptr<curl_slist, CCurlListDeleter>;
+
+struct CReplyTarget {
+  std::string* pReply = nullptr;
+  bool bUnusable = false;
+};
+
+// libcurl write callback, on the update-check worker thread: gathers bytes only, no Qt.
+size_t OnReplyBytes(char* pData, size_t nSize, size_t nCount, void* pUser)
+{
+  auto* pTarget = static_cast<CReplyTarget*>(pUser);
+  const size_t nBytes = nSize * nCount;
+  if (AppendReplyChunk(*pTarget->pReply, std::string_view(pData, nBytes)) != EReplyChunk::Continue) {
+    pTarget->bUnusable = true;
+    return 0; // ends the transfer
+  }
+  return nBytes;
+}
+
+void InitCurlOnce()
+{
+  static std::once_flag s_once;
+  std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string FormatText(const char* pFormat, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+  char text[256];
+  std::snprintf(text, sizeof text, pFormat, a, b, c, d);
+  return text;
+}
+
+} // namespace
+
+int GetOwnFileVersion(uint32_t* pHigh, uint32_t* pLow)
+{
+  if (pHigh == nullptr || pLow == nullptr)
+    return 0;
+  *pHigh = (static_cast<uint32_t>(CALDERWAVE_VERSION_MAJOR) << 16) |
+           static_cast<uint32_t>(CALDERWAVE_VERSION_MINOR);
+  *pLow = (static_cast<uint32_t>(CALDERWAVE_VERSION_PATCH) << 16) |
+          static_cast<uint32_t>(CALDERWAVE_VERSION_TWEAK);
+  return 1;
+}
+
+std::string UpdateBaseUrl()
+{
+  std::string strBase = CALDERWAVE_UPDATE_BASE_URL;
+  while (!strBase.empty() && strBase.back() == '/')
+    strBase.pop_back();
+  return strBase + kUpdatePath;
+}
+
+std::string UpdateQueryUrl(const std::string& strBaseUrl, uint32_t nHigh, uint32_t nLow)
+{
+  char query[64];
+  std::snprintf(query, sizeof query, "?m=%x&s=%x", nHigh, nLow);
+  return strBaseUrl + query;
+}
+
+CUpdateCheck::CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink, bool bReportAll)
+    : m_bReportAll(bReportAll), m_pLink(std::move(pLink))
+{
+}
+
+CUpdateCheck::~CUpdateCheck() = default;
+
+void CUpdateCheck::CheckForUpdate()
+{
+  CheckUrl(UpdateBaseUrl());
+}
+
+void CUpdateCheck::CheckUrl(const std::string& strBaseUrl)
+{
+  uint32_t nHigh = 0;
+  uint32_t nLow = 0;
+  if (!GetOwnFileVersion(&nHigh, &nLow))
+    return;
+  const std::string strUrl = UpdateQueryUrl(strBaseUrl, nHigh, nLow);
+
+  InitCurlOnce();
+  CCurlEasy pCurl(curl_easy_init());
+  if (!pCurl) {
+    OnCheckFailed(nHigh, nLow);
+    return;
+  }
+  CURL* hUrl = pCurl.get();
+  // Always ask the server itself, never a cache on the way.
+  CCurlList pHeaders(curl_slist_append(nullptr, "Cache-Control: no-cache"));
+  if (pHeaders)
+    curl_slist_append(pHeaders.get(), "Pragma: no-cache");
+  curl_easy_setopt(hUrl, CURLOPT_URL, strUrl.c_str());
+  curl_easy_setopt(hUrl, CURLOPT_USERAGENT, kUserAgent);
+  curl_easy_setopt(hUrl, CURLOPT_HTTPHEADER, pHeaders.get());
+  curl_easy_setopt(hUrl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(hUrl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(hUrl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(hUrl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(hUrl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
+  curl_easy_setopt(hUrl, CURLOPT_TIMEOUT, kTransferTimeoutS);
+  curl_easy_setopt(hUrl, CURLOPT_NOSIGNAL, 1L);
+  // Proxies come from the environment (http_proxy, https_proxy, no_proxy), libcurl's default.
+
+  std::string strReply;
+  long nHttpStatus = 0;
+  const bool bUsable = ReadReply(hUrl, strReply, &nHttpStatus);
+  // No answer at all, or an error page instead of the reply: the check failed. An error page must
+  // not be read as a version announcement ("404 Not Found" would announce version 404).
+  if (nHttpStatus < 200 || nHttpStatus > 299) {
+    OnCheckFailed(nHigh, nLow);
+    return;
+  }
+  if (!bUsable)
+    return;
+  if (strReply.empty()) {
+    OnCheckFailed(nHigh, nLow);
+    return;
+  }
+  const CUpdateReply reply = ParseUpdateReply(strReply);
+  if (reply.nAnnouncedVersion > nHigh)
+    OnNewVersion(nHigh, nLow, reply.nAnnouncedVersion, 0, reply.strPageUrl);
+  else
+    OnUpToDate(nHigh, nLow);
+}
+
+bool CUpdateCheck::ReadReply(void* hUrl, std::string& strReply, long* pHttpStatus)
+{
+  strReply.clear();
+  CReplyTarget target;
+  target.pReply = &strReply;
+  curl_easy_setopt(hUrl, CURLOPT_WRITEFUNCTION, &OnReplyBytes);
+  curl_easy_setopt(hUrl, CURLOPT_WRITEDATA, &target);
+  // A transfer error after the server answered counts as the end of the reply: what arrived is kept.
+  curl_easy_perform(hUrl);
+  long nStatus = 0;
+  if (curl_easy_getinfo(hUrl, CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK)
+    nStatus = 0;
+  if (pHttpStatus != nullptr)
+    *pHttpStatus = nStatus;
+  return !target.bUnusable && IsReplyUsable(strReply);
+}
+
+void CUpdateCheck::OnNewVersion(uint32_t nHigh, uint32_t, uint32_t nNewHigh, uint32_t,
+                                const std::string& strPageUrl)
+{
+  if (!m_pLink)
+    return;
+  const std::string strText =
+      FormatText("You currently use version %u.%u of this program. The newest version %u.%u is available "
+                 "online. Do you want to see more information?",
+                 nHigh / 65536, nHigh % 65536, nNewHigh / 65536, nNewHigh % 65536);
+  m_pLink->AskToOpenPage(strText, strPageUrl);
+}
+
+void CUpdateCheck::OnUpToDate(uint32_t, uint32_t)
+{
+  if (m_bReportAll && m_pLink)
+    m_pLink->ShowInformation("You already have the latest version of Calderwave installed.");
+}
+
+void CUpdateCheck::OnCheckFailed(uint32_t, uint32_t)
+{
+  if (m_bReportAll && m_pLink)
+    m_pLink->ShowInformation("Unable to check for updates.");
+}
