@@ -1,0 +1,181 @@
+// The engine's encode path against the lame command on the same WAV file, in CPU time.
+// The session loop runs without its poll pause, fed by a driver that hands out the file in 80 ms
+// blocks as fast as they are asked for; lame runs as a child process with the same settings.
+#include "CRecordController.h"
+#include "ICaptureDriver.h"
+#include "IRecordObserver.h"
+#include "RecorderSettings.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Hands out a 16-bit stereo PCM file in blocks of 80 ms, one per poll.
+class CFileDriver : public ICaptureDriver {
+public:
+  CFileDriver(const std::vector<uint8_t>& pcm, int32_t nSampleRateHz) : m_pcm(pcm), m_nSampleRateHz(nSampleRateHz) {}
+  DriverReadHandle Begin() override { return 1; }
+  // Capture thread.
+  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  {
+    const size_t nBlockBytes = static_cast<size_t>(m_nSampleRateHz) * 80 / 1000 * 4;
+    if (m_nOffset >= m_pcm.size()) {
+      m_bDone.store(true);
+      return false;
+    }
+    const size_t nBytes = std::min(nBlockBytes, m_pcm.size() - m_nOffset);
+    pBlock->Channels = 2;
+    pBlock->BitsPerSample = 16;
+    pBlock->SampleRate = m_nSampleRateHz;
+    pBlock->Serial = 1;
+    pBlock->DataLength = static_cast<int32_t>(nBytes);
+    pBlock->Data = m_pcm.data() + m_nOffset;
+    m_nOffset += nBytes;
+    return true;
+  }
+  void End(DriverReadHandle) override {}
+  bool Done() const { return m_bDone.load(); }
+
+private:
+  const std::vector<uint8_t>& m_pcm;
+  int32_t m_nSampleRateHz;
+  size_t m_nOffset = 0;
+  std::atomic<bool> m_bDone{false};
+};
+
+class CQuietObserver : public IRecordObserver {
+public:
+  void OnRecordData(const RecordMeterData&) override {}
+  void OnTrackOpened(const std::string&) override {}
+  void OnTrackClosed(const std::string&, bool, double) override {}
+  void OnOutputFolderChanged(const std::string&) override {}
+  void OnSessionError(const std::string& strMessage) override { std::fprintf(stderr, "error: %s\n", strMessage.c_str()); }
+};
+
+double ProcessCpuSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Reads the PCM of a canonical 16-bit stereo WAV file.
+bool ReadWav(const std::string& strPath, std::vector<uint8_t>& pcm, int32_t& nRate)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0)
+    return false;
+  size_t nPos = 12;
+  while (nPos + 8 <= file.size()) {
+    uint32_t nChunk;
+    std::memcpy(&nChunk, &file[nPos + 4], 4);
+    if (std::memcmp(&file[nPos], "fmt ", 4) == 0) {
+      uint16_t nChannels, nBits;
+      std::memcpy(&nChannels, &file[nPos + 10], 2);
+      std::memcpy(&nRate, &file[nPos + 12], 4);
+      std::memcpy(&nBits, &file[nPos + 22], 2);
+      if (nChannels != 2 || nBits != 16)
+        return false;
+    } else if (std::memcmp(&file[nPos], "data", 4) == 0) {
+      const size_t nBytes = std::min<size_t>(nChunk, file.size() - nPos - 8);
+      pcm.assign(file.begin() + static_cast<std::ptrdiff_t>(nPos + 8),
+                 file.begin() + static_cast<std::ptrdiff_t>(nPos + 8 + nBytes));
+      return true;
+    }
+    nPos += 8 + nChunk + (nChunk & 1);
+  }
+  return false;
+}
+
+double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::string& strFolder)
+{
+  RecorderSettings settings;
+  settings.ResetToDefaults();
+  settings.SetSavedFold(strFolder);
+  CFileDriver driver(pcm, nRate);
+  CQuietObserver observer;
+  const double dStart = ProcessCpuSeconds();
+  {
+    CRecordController controller(driver, driver.Begin(), settings, observer, 0);
+    if (!controller.StartRecording())
+      return -1.0;
+    while (!driver.Done())
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    controller.StopRecording();
+  }
+  return ProcessCpuSeconds() - dStart;
+}
+
+double RunLame(const std::string& strWav, const std::string& strOut)
+{
+  // The engine's settings: CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC,
+  // no bit reservoir, no info tag; ReplayGain analysis off, as the library does none.
+  std::vector<std::string> args = {"lame", "--quiet", "--cbr", "-b", "128", "-m", "j", "--resample", "44.1",
+                                   "-c", "--nores", "-t", "--noreplaygain", strWav, strOut};
+  std::vector<char*> argv;
+  for (std::string& str : args)
+    argv.push_back(str.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "lame", nullptr, nullptr, argv.data(), environ) != 0)
+    return -1.0;
+  int nStatus = 0;
+  rusage usage{};
+  if (wait4(pid, &nStatus, 0, &usage) != pid || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
+    return -1.0;
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <16-bit stereo WAV> <scratch folder> [rounds]\n", argv[0]);
+    return 2;
+  }
+  const std::string strWav = argv[1];
+  const std::string strFolder = std::string(argv[2]) + "/";
+  const int nRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  std::vector<uint8_t> pcm;
+  int32_t nRate = 0;
+  if (!ReadWav(strWav, pcm, nRate)) {
+    std::fprintf(stderr, "cannot read %s as 16-bit stereo WAV\n", strWav.c_str());
+    return 1;
+  }
+  double dBestEngine = 1e30, dBestLame = 1e30;
+  for (int i = 0; i < nRounds; ++i) {
+    const double dLame = RunLame(strWav, strFolder + "lame.mp3");
+    const double dEngine = RunEngine(pcm, nRate, strFolder);
+    if (dLame < 0 || dEngine < 0) {
+      std::fprintf(stderr, "a run failed (lame %.3f, engine %.3f)\n", dLame, dEngine);
+      return 1;
+    }
+    std::printf("round %d: lame %.3f s CPU, engine %.3f s CPU\n", i + 1, dLame, dEngine);
+    dBestLame = std::min(dBestLame, dLame);
+    dBestEngine = std::min(dBestEngine, dEngine);
+  }
+  const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
+  std::printf("audio %.0f s; best of %d: lame %.3f s, engine %.3f s; engine/lame CPU ratio %.3f (goal <= 1.05)\n",
+              dAudioSeconds, nRounds, dBestLame, dBestEngine, dBestEngine / dBestLame);
+  return 0;
+}
