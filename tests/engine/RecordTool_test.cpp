@@ -1,0 +1,46 @@
+// The headless recorder's command line, run as the real program.
+#include "CTestDirs.h"
+#include "SoundServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <string>
+
+namespace {
+
+const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
+
+TEST(RecordTool, HelpExplainsTheOptions)
+{
+  std::string strOut;
+  EXPECT_EQ(RunCommand(ShellQuote(kTool) + " --help 2>&1", &strOut), 0);
+  EXPECT_NE(strOut.find("--seconds N"), std::string::npos) << strOut;
+  EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
+}
+
+TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
+{
+  const char* badLines[] = {"--bogus", "--seconds", "--seconds 0", "--seconds abc", "--seconds=5x", "extra"};
+  for (const char* szLine : badLines) {
+    SCOPED_TRACE(szLine);
+    std::string strOut;
+    EXPECT_EQ(RunCommand(ShellQuote(kTool) + " " + szLine + " 2>&1", &strOut), 2);
+    EXPECT_EQ(strOut.rfind("calderwave-record: ", 0), 0u) << strOut;
+    EXPECT_NE(strOut.find("Try 'calderwave-record --help'"), std::string::npos);
+  }
+}
+
+TEST(RecordTool, WithoutASoundServerRecordingFailsAndSettingsAreSaved)
+{
+  std::string strOut;
+  const int nStatus =
+      RunCommand("PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
+  EXPECT_EQ(nStatus, 1) << strOut;
+  EXPECT_NE(strOut.find("Recording failed."), std::string::npos) << strOut;
+  EXPECT_NE(strOut.find("Output folder: " + CurrentTestDirs().MusicDir() + "/Calderwave/"), std::string::npos);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf")));
+}
+
+} // namespace
