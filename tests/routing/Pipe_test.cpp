@@ -1,1 +1,175 @@
+#include "CPipe.h"
+#include "CRoutingLifecycle.h"
+#include "CWaveFakeBackend.h"
+#include "PlayDevFile.h"
+#include "RoutingTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using EDirection = CWaveBackend::EDirection;
+
+// A pipe on the fake wave layer: "Speakers" out, the virtual device's monitor in.
+class PipeRing : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    m_fake.AddOutputDevice("Brindlecast Recorder");
+    m_fake.AddOutputDevice("Speakers");
+    m_fake.AddInputDevice("Monitor of Speakers");
+    m_fake.AddInputDevice("Monitor of Brindlecast Recorder");
+  }
+  void TearDown() override { StopPipe(); }
+
+  CPipe& Start()
+  {
+    EXPECT_EQ(StartPipe(&m_fake), EPipeStart::Started);
+    return *CurrentPipe();
+  }
+
+  // Delivers blocks with the given fill values and waits until the input thread has taken them.
+  void Deliver(std::initializer_list<int> fills)
+  {
+    for (int nFill : fills) {
+      ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Input) > 0; }));
+      ASSERT_TRUE(m_fake.DeliverInput(Block(static_cast<uint8_t>(nFill))));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Input) == 6; }));
+  }
+
+  // Plays nBuffers output buffers, one at a time, each refilled before the next, and returns the
+  // fill value of each played buffer.
+  std::vector<int> Play(int nBuffers)
+  {
+    std::vector<int> fills;
+    for (int i = 0; i < nBuffers; ++i) {
+      EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
+      std::vector<std::vector<uint8_t>> played;
+      EXPECT_EQ(m_fake.CompleteOutput(1, &played), 1);
+      fills.push_back(played.empty() || played[0].empty() ? -1 : played[0][0]);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
+    return fills;
+  }
+
+  CErrorLog m_errors;
+  CWaveFakeBackend m_fake;
+};
+
+} // namespace
+
+TEST_F(PipeRing, DevicesAndBlockSize)
+{
+  ASSERT_TRUE(WritePlayDev(u"Speakers"));
+  CPipe& pipe = Start();
+  EXPECT_EQ(m_fake.LastDevice(EDirection::Output), 1);
+  EXPECT_EQ(m_fake.LastDevice(EDirection::Input), 1);
+  EXPECT_EQ(pipe.m_soundOut.BufferBytes(), 2048u);
+  EXPECT_EQ(pipe.m_soundIn.BufferBytes(), 2048u);
+  EXPECT_EQ(m_fake.QueuedCount(EDirection::Output), 6);
+  EXPECT_EQ(m_fake.QueuedCount(EDirection::Input), 6);
+  EXPECT_TRUE(pipe.m_bPassThrough.load());
+
+  // A second start replaces the pipe; a stop without a pipe does nothing.
+  Start();
+  EXPECT_EQ(m_fake.OpenCount(EDirection::Output), 2);
+  StopPipe();
+  EXPECT_EQ(CurrentPipe(), nullptr);
+  StopPipe();
+  EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_F(PipeRing, NoVirtualInputLeavesNoPipe)
+{
+  CWaveFakeBackend noVirtual;
+  noVirtual.AddOutputDevice("Speakers");
+  noVirtual.AddInputDevice("Monitor of Speakers");
+  noVirtual.AddInputDevice("Brindlecast MIDI");
+  EXPECT_EQ(StartPipe(&noVirtual), EPipeStart::NoVirtualInput);
+  EXPECT_EQ(CurrentPipe(), nullptr);
+  EXPECT_EQ(noVirtual.OpenCount(EDirection::Output) + noVirtual.OpenCount(EDirection::Input), 0);
+}
+
+TEST_F(PipeRing, OutputHoldsBackUntilSixBlocksThenPassesThemInOrder)
+{
+  Start();
+  Deliver({1, 2, 3, 4, 5});
+  // The first played buffer is the silent prefill; its refill waits for the sixth block.
+  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_EQ(m_fake.QueuedCount(EDirection::Output), 5);
+  Deliver({6});
+  ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
+  EXPECT_EQ(Play(5), std::vector<int>(5, 0));
+  EXPECT_EQ(Play(6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 0u);
+}
+
+TEST_F(PipeRing, OutputFallingBehindDropsNewBlocks)
+{
+  Start();
+  Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 1u);
+  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
+  EXPECT_EQ(Play(12), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(PipeRing, InputFallingBehindRepeatsTheLastBlockOfEachBuffer)
+{
+  Start();
+  Deliver({1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
+  EXPECT_EQ(Play(6), (std::vector<int>{1, 2, 3, 4, 5, 6})); // refills found the ring empty
+  EXPECT_EQ(CurrentPipe()->RepeatedBlocks(), 6u);
+  EXPECT_EQ(Play(3), (std::vector<int>{1, 2, 3}));
+  Deliver({7});
+  EXPECT_EQ(Play(4), (std::vector<int>{4, 5, 6, 1})); // the buffer after 3 took block 7
+  EXPECT_EQ(Play(3), (std::vector<int>{2, 3, 7}));
+}
+
+TEST_F(PipeRing, SlotWithoutMemoryIsSkipped)
+{
+  CBuffer::FailNextAllocations(1); // the first ring slot
+  Start();
+  EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Out of memory!"});
+  Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 1u); // eleven usable slots
+  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
+  EXPECT_EQ(Play(11), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(PipeRing, InputThatNeverDeliversCannotHoldTheOutputOrTheStop)
+{
+  m_fake.FailNextOpen(EDirection::Input, 0x10);
+  Start();
+  EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"WAVEIN:10:Fake device error. in Start()"});
+  // The refill waits at most its bound, then the buffer goes back to the device with silence.
+  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
+  EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }, 3000));
+
+  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the refill is waiting now
+  const auto start = std::chrono::steady_clock::now();
+  StopPipe();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
+{
+  CWaveFakeBackend fake;
+  fake.AddOutputDevice("Speakers", "speakers");
+  fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+  fake.AddInputDevice("Monitor of Speakers");
+  fake.SetDefaultEndpoint("speakers");
+  SetProcessWaveBackend(&fake);
+  EXPECT_EQ(CRoutingLifecycle::Start(), CRoutingLifecycle::EStart::NoVirtualInput);
+  EXPECT_EQ(fake.DefaultEndpointCalls(), (std::vector<std::string>{"brindlecast_recorder", "speakers"}));
+  EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
+  EXPECT_EQ(CurrentPipe(), nullptr);
+  CRoutingLifecycle::Exit(false);
+  EXPECT_EQ(fake.DefaultEndpointCalls().size(), 2u); // nothing left to undo
+  SetProcessWaveBackend(nullptr);
+}

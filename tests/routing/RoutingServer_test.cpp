@@ -1,1 +1,148 @@
+#include "CPipe.h"
+#include "CRoutingLifecycle.h"
+#include "CTestDirs.h"
+#include "SoundServer.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::string Trimmed(std::string str)
+{
+  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
+    str.pop_back();
+  return str;
+}
+
+std::string DefaultSink()
+{
+  std::string strOut;
+  RunCommand("pactl get-default-sink", &strOut);
+  return Trimmed(strOut);
+}
+
+std::string SinkIndex(const std::string& strName)
+{
+  std::string strOut;
+  RunCommand("pactl list short sinks | awk -v n=" + ShellQuote(strName) + " '$2 == n { print $1 }'", &strOut);
+  return Trimmed(strOut);
+}
+
+// Index of every playback stream, one per line.
+std::string Streams()
+{
+  std::string strOut;
+  RunCommand("pactl list short sink-inputs | awk '{ print $1 }'", &strOut);
+  return Trimmed(strOut);
+}
+
+// Sink index of one playback stream.
+std::string StreamSink(const std::string& strStream)
+{
+  std::string strOut;
+  RunCommand("pactl list short sink-inputs | awk -v s=" + ShellQuote(strStream) + " '$1 == s { print $2 }'", &strOut);
+  return Trimmed(strOut);
+}
+
+// Starts paplay in the background; returns its process id.
+std::string PlayInBackground(const std::string& strWav)
+{
+  std::string strPid;
+  RunCommand("paplay " + ShellQuote(strWav) + " >/dev/null 2>&1 & echo $!", &strPid);
+  return Trimmed(strPid);
+}
+
+void Kill(const std::string& strPid)
+{
+  if (!strPid.empty())
+    RunCommand("kill " + strPid + " 2>/dev/null; wait " + strPid + " 2>/dev/null");
+}
+
+// The pitch of the left channel of a recording of the Speakers sink, in Hz, from its zero
+// crossings over nSeconds; 0 when the recording is (nearly) silent.
+double RecordSpeakersPitchHz(double nSeconds)
+{
+  const std::string strRaw = CurrentTestDirs().Home() + "/speakers.raw";
+  std::ostringstream command;
+  command << "timeout " << nSeconds + 0.4 << " pacat --record -d speakers.monitor --format=s16le --rate=44100"
+          << " --channels=2 --latency-msec=20 > " << ShellQuote(strRaw) << " 2>/dev/null";
+  RunCommand(command.str());
+  std::ifstream file(strRaw, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const size_t nFrames = bytes.size() / 4;
+  const size_t nSkip = 4410 * 2; // the first 0.2 s
+  if (nFrames < nSkip + 44100 / 2)
+    return 0;
+  double nEnergy = 0;
+  int nCrossings = 0;
+  int16_t nPrev = 0;
+  for (size_t i = nSkip; i < nFrames; ++i) {
+    int16_t nSample;
+    std::memcpy(&nSample, bytes.data() + i * 4, 2);
+    nEnergy += static_cast<double>(nSample) * nSample;
+    if ((nPrev < 0) != (nSample < 0))
+      ++nCrossings;
+    nPrev = nSample;
+  }
+  const double nDurationS = static_cast<double>(nFrames - nSkip) / 44100.0;
+  if (std::sqrt(nEnergy / static_cast<double>(nFrames - nSkip)) < 1000)
+    return 0;
+  return nCrossings / 2.0 / nDurationS;
+}
+
+} // namespace
+
+TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBack)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_EQ(DefaultSink(), "speakers");
+  const std::string strHome = CurrentTestDirs().Home();
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/a.wav") + " synth 6 sine 1000 vol 0.5 && "
+                       "sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/b.wav") + " synth 6 sine 440 vol 0.5"),
+            0);
+
+  // A stream that already plays before the start follows the switch.
+  const std::string strPlaying = PlayInBackground(strHome + "/a.wav");
+  ASSERT_TRUE([&] {
+    for (int i = 0; i < 100 && Streams().empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !Streams().empty();
+  }());
+  const std::string strPlayingStream = Streams();
+
+  ASSERT_EQ(CRoutingLifecycle::Start(), CRoutingLifecycle::EStart::Started);
+  ASSERT_NE(CurrentPipe(), nullptr);
+  EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
+  std::ifstream saved(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()),
+            std::string("S\0p\0e\0a\0k\0e\0r\0s\0", 16));
+  const std::string strVirtualIndex = SinkIndex("brindlecast_recorder");
+  EXPECT_EQ(StreamSink(strPlayingStream), strVirtualIndex);
+
+  // Only the pipe brings the moved stream to the Speakers now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_NEAR(RecordSpeakersPitchHz(1.0), 1000.0, 15.0);
+  Kill(strPlaying);
+
+  // A stream started now plays on the default output, the virtual device, and is heard too.
+  const std::string strNew = PlayInBackground(strHome + "/b.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string strNewStream = Streams().substr(Streams().rfind('\n') + 1);
+  EXPECT_EQ(StreamSink(strNewStream), strVirtualIndex);
+  EXPECT_NEAR(RecordSpeakersPitchHz(1.0), 440.0, 10.0);
+
+  CRoutingLifecycle::Exit();
+  EXPECT_EQ(CurrentPipe(), nullptr);
+  EXPECT_EQ(DefaultSink(), "speakers");
+  EXPECT_EQ(StreamSink(strNewStream), SinkIndex("speakers")); // the playing stream came back with it
+  CRoutingLifecycle::Exit(); // a second exit changes nothing
+  EXPECT_EQ(DefaultSink(), "speakers");
+  Kill(strNew);
+}
