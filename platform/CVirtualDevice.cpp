@@ -70,9 +70,13 @@ bool EnsureVirtualDevice(CPulseMainLoop& loop)
 
   ModuleLoad load;
   load.pLoop = &loop;
-  loop.WaitForOperation(pa_context_load_module(loop.Context(), "module-null-sink",
-                                               CVirtualDevice::ModuleArguments, ModuleLoadedCallback,
-                                               &load));
+  for (const char* szArguments :
+       {CVirtualDevice::ModuleArguments, CVirtualDevice::BasicModuleArguments}) {
+    loop.WaitForOperation(pa_context_load_module(loop.Context(), "module-null-sink", szArguments,
+                                                 ModuleLoadedCallback, &load));
+    if (load.nModule != kNoIndex)
+      break;
+  }
   const SinkLookup after = LookUpSink(loop);
   // Another program may have loaded the sink between our lookup and our load; the server then names
   // our copy "brindlecast_recorder.2". Unload ours so that exactly one virtual device remains.

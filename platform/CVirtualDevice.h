@@ -17,8 +17,13 @@ public:
   // Name of the sink's monitor source, the device's wave input.
   static constexpr const char* MonitorSourceName = "brindlecast_recorder.monitor";
   // Argument string for module-null-sink that creates the sink (the nested quoting is needed so that
-  // the description keeps its space).
+  // the description keeps its space). Without rewinds, because a rewind on a null sink rewrites the
+  // monitor's last fragment: the end of a stream that disconnects would never reach the recording.
   static constexpr const char* ModuleArguments =
+      "sink_name=brindlecast_recorder norewinds=1 "
+      "sink_properties=\"device.description='Brindlecast Recorder'\"";
+  // The same for servers whose null sink does not know "norewinds".
+  static constexpr const char* BasicModuleArguments =
       "sink_name=brindlecast_recorder sink_properties=\"device.description='Brindlecast Recorder'\"";
 };
 

@@ -1,9 +1,20 @@
 #pragma once
 
 /* The capture driver interface: reads the PCM audio that the virtual sound device receives.
-   A C library of its own (libCaptureDriverApi.so), used only through these three functions. */
+   A C library of its own (libCaptureDriverApi.so), used only through these three functions.
+
+   Audio is delivered only while at least one playback stream plays into the virtual device; the
+   blocks are always 16-bit stereo at the virtual device's sample rate. What arrives between two
+   calls is buffered, up to about four seconds; a caller that has not asked for longer than that is
+   taken to have stopped listening, and its next call gets only the last quarter of a second. */
 
 #include <stdint.h>
+
+#if defined(__GNUC__)
+#define CAPTURE_DRIVER_API __attribute__((visibility("default")))
+#else
+#define CAPTURE_DRIVER_API
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -13,25 +24,33 @@ extern "C" {
 typedef uint32_t DriverReadHandle;
 
 /* One block of audio, filled by GetDriverAudioData. The caller owns the record and zeroes it before
-   each call; Data points into a buffer the library owns and stays valid until the next call. */
+   each call; Data points into a buffer the library owns and stays valid until the next call with the
+   same handle, or until EndDriverReadMode. */
 typedef struct DriverAudioBlock {
   int32_t Channels;       /* 1 or 2 */
   int32_t BitsPerSample;  /* 8 or 16 */
-  uint32_t Reserved;      /* not read */
+  uint32_t Reserved;      /* bytes lost to a full buffer just before this block (0 normally) */
   int32_t SampleRate;     /* frames per second */
-  int32_t Serial;         /* changes when the delivered stream changes */
+  int32_t Serial;         /* changes when sound starts on the idle device or the format changes;
+                             always positive */
   int32_t DataLength;     /* bytes at Data; 0 means no audio this time */
   const uint8_t* Data;    /* interleaved PCM bytes */
 } DriverAudioBlock;
 
-/* Enters read mode; returns 0 when no sound server answers. */
-DriverReadHandle BeginDriverReadMode(void);
+/* Enters read mode: connects to the sound server (never starting one), makes sure the virtual device
+   exists and starts recording it. Returns 0 when no sound server answers. May block for a few
+   seconds; call from the user-interface thread. */
+CAPTURE_DRIVER_API DriverReadHandle BeginDriverReadMode(void);
 
-/* Hands out what arrived since the last call. Returns non-zero when the block was filled. */
-unsigned char GetDriverAudioData(DriverReadHandle hRead, DriverAudioBlock* pBlock);
+/* Hands out what arrived since the last call, one serial and format per block. Returns non-zero when
+   the block was filled; 0 when nothing is new, the handle is not an active one, or the sound server
+   has gone away. Never blocks on the sound server; call from one thread (the capture thread). */
+CAPTURE_DRIVER_API unsigned char GetDriverAudioData(DriverReadHandle hRead,
+                                                    DriverAudioBlock* pBlock);
 
-/* Leaves read mode and releases the handle. */
-void EndDriverReadMode(DriverReadHandle hRead);
+/* Leaves read mode and releases the handle; an unknown handle is ignored. Must not run while a
+   GetDriverAudioData call on the same handle is in progress. */
+CAPTURE_DRIVER_API void EndDriverReadMode(DriverReadHandle hRead);
 
 #ifdef __cplusplus
 }

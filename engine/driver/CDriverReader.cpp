@@ -1,0 +1,376 @@
+#include "CDriverReader.h"
+
+#include "CPulseMainLoop.h"
+#include "CVirtualDevice.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+int64_t NowMs()
+{
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+size_t BytesForMs(int32_t nSampleRateHz, int64_t nMs)
+{
+  return static_cast<size_t>(static_cast<int64_t>(nSampleRateHz) * nMs / 1000) *
+         CDriverReader::kFrameBytes;
+}
+
+constexpr size_t kRingBytes =
+    static_cast<size_t>(CDriverReader::kMaxBufferedRateHz) * CDriverReader::kBufferMs / 1000 *
+    CDriverReader::kFrameBytes;
+
+} // namespace
+
+CDriverReader::CDriverReader()
+    : m_nSinkIndex(PA_INVALID_INDEX),
+      m_ring(kRingBytes, kFrameBytes),
+      m_vOut(kRingBytes),
+      m_nLastPollMs(NowMs())
+{
+}
+
+CDriverReader::~CDriverReader()
+{
+  if (!m_pLoop)
+    return;
+  if (m_pLoop->Context()) {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    pa_context_set_subscribe_callback(m_pLoop->Context(), nullptr, nullptr);
+    pa_context_set_state_callback(m_pLoop->Context(), nullptr, nullptr);
+    CloseStream();
+  }
+  // Stops the connection's thread and drops the context with its pending queries, so no callback
+  // can reach this object any more.
+  m_pLoop.reset();
+}
+
+bool CDriverReader::Start()
+{
+  m_pLoop = std::make_unique<CPulseMainLoop>();
+  if (!m_pLoop->Connect("Calderwave capture driver"))
+    return false;
+  EnsureVirtualDevice(*m_pLoop);
+
+  CPulseMainLoop::Guard guard(*m_pLoop);
+  pa_context* pContext = m_pLoop->Context();
+  pa_context_set_state_callback(pContext, OnContextState, this);
+  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+    return false;
+  pa_context_set_subscribe_callback(
+      pContext,
+      [](pa_context* pCtx, pa_subscription_event_type_t event, uint32_t nIndex, void* pUser) {
+        OnSubscription(pCtx, static_cast<int>(event), nIndex, pUser);
+      },
+      this);
+  if (pa_operation* pOp = pa_context_subscribe(
+          pContext,
+          static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
+                                              PA_SUBSCRIPTION_MASK_SINK_INPUT),
+          nullptr, nullptr))
+    pa_operation_unref(pOp);
+  // Replies come in the order of the requests, so the subscription is in place before the sink is
+  // looked up and no stream connecting in between is missed.
+  m_pLoop->WaitForOperation(
+      pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName, OnSinkInfo, this));
+  // Sound that starts as soon as read mode is entered must be captured from its beginning, so wait
+  // for the monitor stream to run (a failing server fails the stream too, which ends the wait).
+  while (m_pStream && pa_stream_get_state(m_pStream) == PA_STREAM_CREATING)
+    m_pLoop->Wait();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_nLastPollMs = NowMs();
+  return true;
+}
+
+bool CDriverReader::Get(DriverAudioBlock* pBlock)
+{
+  if (!pBlock)
+    return false;
+  const int64_t nNowMs = NowMs();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const bool bAway = nNowMs - m_nLastPollMs > kBufferMs;
+  m_nLastPollMs = nNowMs;
+  if (bAway)
+    m_ring.ForgetDrops();
+  const int64_t nKeepFromMs = bAway ? nNowMs - kFreshMs : std::numeric_limits<int64_t>::min();
+  const CCaptureRing::Block block = m_ring.Pop(nKeepFromMs, m_vOut.data(), m_vOut.size());
+  if (block.nBytes == 0)
+    return false;
+  pBlock->Channels = 2;
+  pBlock->BitsPerSample = 16;
+  pBlock->Reserved = static_cast<uint32_t>(
+      std::min<uint64_t>(block.nDroppedBytes, std::numeric_limits<uint32_t>::max()));
+  pBlock->SampleRate = block.nSampleRateHz;
+  pBlock->Serial = static_cast<int32_t>(block.nSerial);
+  pBlock->DataLength = static_cast<int32_t>(block.nBytes);
+  pBlock->Data = m_vOut.data();
+  return true;
+}
+
+// Connection thread: records that the server went away; Get then runs dry and returns false.
+void CDriverReader::OnContextState(pa_context* pContext, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+    pThis->m_bServerGone = true;
+  pThis->m_pLoop->Signal();
+}
+
+// Connection thread: follows playback streams and the virtual sink coming and going.
+void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nIndex, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  const int nFacility = nEvent & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+  const int nType = nEvent & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+  if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
+    if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
+      pThis->m_setInputs.erase(nIndex);
+      pThis->UpdateActivity();
+    } else if (pa_operation* pOp =
+                   pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
+      pa_operation_unref(pOp);
+    }
+  } else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK) {
+    if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
+      if (nIndex == pThis->m_nSinkIndex)
+        pThis->ForgetSink();
+    } else if (nType == PA_SUBSCRIPTION_EVENT_NEW && pThis->m_nSinkIndex == PA_INVALID_INDEX) {
+      if (pa_operation* pOp =
+              pa_context_get_sink_info_by_index(pContext, nIndex, OnSinkInfo, pThis)) {
+        pa_operation_unref(pOp);
+      }
+    }
+  }
+}
+
+// Connection thread: adopts the virtual sink when a lookup finds it.
+void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (nEol != 0) {
+    pThis->m_pLoop->Signal();
+    return;
+  }
+  if (!pInfo || std::strcmp(pInfo->name, CVirtualDevice::SinkName) != 0)
+    return;
+  const bool bStreamGood =
+      pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
+  if (pInfo->index != pThis->m_nSinkIndex || !bStreamGood)
+    pThis->AdoptSink(*pInfo);
+}
+
+// Connection thread: keeps the set of playback streams that play into the virtual sink.
+void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol,
+                                    void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (nEol != 0 || !pInfo)
+    return;
+  if (pThis->m_nSinkIndex != PA_INVALID_INDEX && pInfo->sink == pThis->m_nSinkIndex)
+    pThis->m_setInputs.insert(pInfo->index);
+  else
+    pThis->m_setInputs.erase(pInfo->index);
+  pThis->UpdateActivity();
+}
+
+// Connection thread: moves every captured fragment on at once; never blocks.
+void CDriverReader::OnStreamRead(pa_stream* pStream, size_t, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  while (pa_stream_readable_size(pStream) > 0) {
+    const void* pData = nullptr;
+    size_t nBytes = 0;
+    if (pa_stream_peek(pStream, &pData, &nBytes) < 0 || nBytes == 0)
+      break;
+    // A null pointer with a length is a hole in the recording; it stands for silence.
+    pThis->TakeCaptured(static_cast<const uint8_t*>(pData), nBytes);
+    pa_stream_drop(pStream);
+  }
+}
+
+// Connection thread: when the monitor stream dies while the sink lives on (killed by a volume
+// control, for example), looks the sink up again to open a new one.
+void CDriverReader::OnStreamState(pa_stream* pStream, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  pThis->m_pLoop->Signal();
+  if (pStream != pThis->m_pStream || PA_STREAM_IS_GOOD(pa_stream_get_state(pStream)))
+    return;
+  pa_context* pContext = pThis->m_pLoop->Context();
+  if (pa_context_get_state(pContext) != PA_CONTEXT_READY)
+    return;
+  if (pa_operation* pOp = pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName,
+                                                           OnSinkInfo, pThis)) {
+    pa_operation_unref(pOp);
+  }
+}
+
+void CDriverReader::AdoptSink(const pa_sink_info& info)
+{
+  CloseStream();
+  m_nSinkIndex = info.index;
+  m_nSampleRateHz = static_cast<int32_t>(info.sample_spec.rate);
+  m_setInputs.clear();
+  m_activity = EActivity::Idle;
+  m_nGraceBytesLeft = 0;
+  m_vPreRoll.assign(BytesForMs(m_nSampleRateHz, kFreshMs), 0);
+  m_nPreRollPos = 0;
+  m_nPreRollBytes = 0;
+
+  pa_sample_spec spec;
+  spec.format = PA_SAMPLE_S16LE;
+  spec.rate = info.sample_spec.rate;
+  spec.channels = 2;
+  pa_channel_map map;
+  pa_channel_map_init_stereo(&map);
+  m_pStream = pa_stream_new(m_pLoop->Context(), "Calderwave capture", &spec, &map);
+  if (!m_pStream)
+    return;
+  pa_stream_set_read_callback(m_pStream, OnStreamRead, this);
+  pa_stream_set_state_callback(m_pStream, OnStreamState, this);
+
+  // Fragments of about 80 ms: one wake-up per poll of the capture thread instead of many small ones.
+  pa_buffer_attr attr;
+  attr.maxlength = static_cast<uint32_t>(-1);
+  attr.tlength = static_cast<uint32_t>(-1);
+  attr.prebuf = static_cast<uint32_t>(-1);
+  attr.minreq = static_cast<uint32_t>(-1);
+  attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentMs * 1000, &spec));
+  // The stream must not wander to another source when the virtual sink goes away, and must not keep
+  // an idle virtual sink awake.
+  const auto flags = static_cast<pa_stream_flags_t>(
+      PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+  if (pa_stream_connect_record(m_pStream, info.monitor_source_name, &attr, flags) < 0) {
+    CloseStream();
+    return;
+  }
+  ListSinkInputs();
+}
+
+void CDriverReader::ForgetSink()
+{
+  CloseStream();
+  m_nSinkIndex = PA_INVALID_INDEX;
+  m_setInputs.clear();
+  m_activity = EActivity::Idle;
+  m_nGraceBytesLeft = 0;
+  m_nPreRollBytes = 0;
+}
+
+void CDriverReader::CloseStream()
+{
+  if (!m_pStream)
+    return;
+  pa_stream_set_read_callback(m_pStream, nullptr, nullptr);
+  pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_pStream)))
+    pa_stream_disconnect(m_pStream);
+  pa_stream_unref(m_pStream);
+  m_pStream = nullptr;
+}
+
+void CDriverReader::ListSinkInputs()
+{
+  if (pa_operation* pOp =
+          pa_context_get_sink_input_info_list(m_pLoop->Context(), OnSinkInputInfo, this))
+    pa_operation_unref(pOp);
+}
+
+void CDriverReader::UpdateActivity()
+{
+  const bool bPlaying = !m_setInputs.empty();
+  if (bPlaying && m_activity != EActivity::Active) {
+    // Sound starts on a device that had no stream: a new serial, even if the previous stream's
+    // grace period still runs (its tail already went out under the old serial).
+    m_nSerial = m_nSerial >= static_cast<uint32_t>(std::numeric_limits<int32_t>::max())
+                    ? 1
+                    : m_nSerial + 1;
+    m_activity = EActivity::Active;
+    m_nGraceBytesLeft = 0;
+    FlushPreRoll(NowMs());
+  } else if (!bPlaying && m_activity == EActivity::Active) {
+    m_activity = EActivity::Grace;
+    m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
+  }
+}
+
+void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
+{
+  if (m_nSampleRateHz <= 0)
+    return;
+  size_t nKeep = 0;
+  if (m_activity == EActivity::Active) {
+    nKeep = nBytes;
+  } else if (m_activity == EActivity::Grace) {
+    nKeep = std::min(nBytes, m_nGraceBytesLeft);
+    m_nGraceBytesLeft -= nKeep;
+    if (m_nGraceBytesLeft == 0)
+      m_activity = EActivity::Idle;
+  }
+  if (nKeep > 0) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ring.Push(pData, nKeep, m_nSerial, m_nSampleRateHz, NowMs());
+  }
+  if (nKeep < nBytes)
+    PushToPreRoll(pData ? pData + nKeep : nullptr, nBytes - nKeep);
+}
+
+void CDriverReader::PushToPreRoll(const uint8_t* pData, size_t nBytes)
+{
+  const size_t nCapacity = m_vPreRoll.size();
+  if (nCapacity == 0)
+    return;
+  if (nBytes > nCapacity) {
+    if (pData)
+      pData += nBytes - nCapacity;
+    nBytes = nCapacity;
+  }
+  while (nBytes > 0) {
+    const size_t nPiece = std::min(nBytes, nCapacity - m_nPreRollPos);
+    if (pData) {
+      std::memcpy(&m_vPreRoll[m_nPreRollPos], pData, nPiece);
+      pData += nPiece;
+    } else {
+      std::memset(&m_vPreRoll[m_nPreRollPos], 0, nPiece);
+    }
+    nBytes -= nPiece;
+    m_nPreRollPos = (m_nPreRollPos + nPiece) % nCapacity;
+    m_nPreRollBytes = std::min(nCapacity, m_nPreRollBytes + nPiece);
+  }
+}
+
+void CDriverReader::FlushPreRoll(int64_t nNowMs)
+{
+  // A stream's first sound can reach the monitor before the answer that tells us the stream plays
+  // into the virtual sink. The idle audio kept here is silence unless that happened; hand out what
+  // follows its first non-silent frame so the stream's beginning is not lost.
+  const size_t nCapacity = m_vPreRoll.size();
+  const size_t nStart = (m_nPreRollPos + nCapacity - m_nPreRollBytes) % std::max<size_t>(nCapacity, 1);
+  size_t nFirst = m_nPreRollBytes;
+  for (size_t i = 0; i < m_nPreRollBytes; ++i) {
+    if (m_vPreRoll[(nStart + i) % nCapacity] != 0) {
+      nFirst = i - i % kFrameBytes;
+      break;
+    }
+  }
+  if (nFirst < m_nPreRollBytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const size_t nFrom = (nStart + nFirst) % nCapacity;
+    const size_t nLength = m_nPreRollBytes - nFirst;
+    const size_t nFirstPiece = std::min(nLength, nCapacity - nFrom);
+    m_ring.Push(&m_vPreRoll[nFrom], nFirstPiece, m_nSerial, m_nSampleRateHz, nNowMs);
+    if (nLength > nFirstPiece)
+      m_ring.Push(&m_vPreRoll[0], nLength - nFirstPiece, m_nSerial, m_nSampleRateHz, nNowMs);
+  }
+  m_nPreRollPos = 0;
+  m_nPreRollBytes = 0;
+}

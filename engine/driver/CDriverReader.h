@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CCaptureRing.h"
+#include "CaptureDriverApi.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+class CPulseMainLoop;
+struct pa_context;
+struct pa_stream;
+struct pa_sink_info;
+struct pa_sink_input_info;
+
+// One read mode of the capture driver: a connection of its own to the sound server that records the
+// virtual device's monitor as 16-bit stereo at the sink's rate, on the connection's own thread, and
+// keeps what the virtual device received for the capture thread to collect.
+//
+// Audio is taken in only while at least one playback stream is connected to the virtual sink (plus a
+// short grace period after the last one leaves, so the end of its sound, still on its way through the
+// monitor, is not cut off). The monitor of an idle null sink is endless silence that the device never
+// received. The serial changes when sound starts on the idle device; a stream joining one that plays
+// keeps it.
+//
+// Buffering between polls: up to kBufferMs of audio. When a poll comes late and the buffer is full,
+// the oldest audio gives way and the loss is reported in the next block's Reserved word. When nobody
+// has polled for longer than kBufferMs (not recording, or paused), the reader is taken to be away:
+// the next poll gets only the audio of the last kFreshMs, never sound that played while nobody
+// recorded.
+class CDriverReader {
+public:
+  static constexpr int64_t kBufferMs = 4000;
+  static constexpr int64_t kFreshMs = 250;
+  static constexpr int64_t kGraceMs = 500;
+  static constexpr int64_t kFragmentMs = 80;
+  static constexpr int32_t kMaxBufferedRateHz = 192000;
+  static constexpr int32_t kFrameBytes = 4;  // 16-bit stereo
+
+  CDriverReader();
+  ~CDriverReader();
+  CDriverReader(const CDriverReader&) = delete;
+  CDriverReader& operator=(const CDriverReader&) = delete;
+
+  // Connects, makes sure the virtual device exists and starts recording its monitor. Returns false
+  // when no sound server answers. UI thread; blocks for at most a few seconds.
+  bool Start();
+
+  // Capture thread: fills *pBlock with the audio that arrived since the last call (one serial and
+  // format per block). Returns false when there is nothing new. Takes only the buffer's mutex, never
+  // the sound server's lock, so it cannot wait behind the server.
+  bool Get(DriverAudioBlock* pBlock);
+
+  // True once the connection to the server has been lost.
+  bool IsServerGone() const { return m_bServerGone.load(); }
+
+private:
+  enum class EActivity { Idle, Active, Grace };
+
+  // Everything below runs on the connection's thread (libpulse callbacks, lock held) or with the
+  // lock held; none of it may block or wait on the capture thread.
+  static void OnContextState(pa_context* pContext, void* pUser);
+  static void OnSubscription(pa_context* pContext, int nEvent, uint32_t nIndex, void* pUser);
+  static void OnSinkInfo(pa_context* pContext, const pa_sink_info* pInfo, int nEol, void* pUser);
+  static void OnSinkInputInfo(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol,
+                              void* pUser);
+  static void OnStreamRead(pa_stream* pStream, size_t nBytes, void* pUser);
+  static void OnStreamState(pa_stream* pStream, void* pUser);
+
+  void AdoptSink(const pa_sink_info& info);
+  void ForgetSink();
+  void CloseStream();
+  void ListSinkInputs();
+  void UpdateActivity();
+  void TakeCaptured(const uint8_t* pData, size_t nBytes);
+  void PushToPreRoll(const uint8_t* pData, size_t nBytes);
+  void FlushPreRoll(int64_t nNowMs);
+
+  std::unique_ptr<CPulseMainLoop> m_pLoop;
+
+  // Connection thread's state (lock held).
+  pa_stream* m_pStream = nullptr;
+  uint32_t m_nSinkIndex;
+  int32_t m_nSampleRateHz = 0;
+  std::set<uint32_t> m_setInputs;  // playback streams on the virtual sink
+  EActivity m_activity = EActivity::Idle;
+  size_t m_nGraceBytesLeft = 0;
+  uint32_t m_nSerial = 0;
+  std::vector<uint8_t> m_vPreRoll;  // circular: the newest idle audio, in case a stream's first sound
+  size_t m_nPreRollPos = 0;         // arrives before we learn that the stream is ours
+  size_t m_nPreRollBytes = 0;
+
+  std::atomic<bool> m_bServerGone{false};
+
+  // Shared between the connection's thread (Push) and the capture thread (Get).
+  std::mutex m_mutex;
+  CCaptureRing m_ring;
+  std::vector<uint8_t> m_vOut;  // the buffer the last block's Data points into
+  int64_t m_nLastPollMs;
+};

@@ -1,0 +1,337 @@
+#include "CPrivateSoundServer.h"
+#include "CVirtualDevice.h"
+#include "CaptureDriverApi.h"
+#include "SoundServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A copy of one delivered block.
+struct Delivered {
+  DriverAudioBlock block;
+  std::vector<int16_t> samples;  // interleaved
+};
+
+// What a stretch of sound looks like: where its first and last non-silent frames are, and how often
+// its left channel rises through zero.
+struct Shape {
+  double dDurationS = 0;
+  double dFrequencyHz = 0;
+  int nPeak = 0;
+  bool bChannelsEqual = true;
+};
+
+Shape Analyse(const std::vector<int16_t>& samples, int nRateHz)
+{
+  Shape shape;
+  const size_t nFrames = samples.size() / 2;
+  size_t nFirst = nFrames, nLast = 0;
+  for (size_t i = 0; i < nFrames; ++i) {
+    if (samples[2 * i] != 0 || samples[2 * i + 1] != 0) {
+      nFirst = std::min(nFirst, i);
+      nLast = i;
+    }
+    shape.nPeak = std::max(shape.nPeak, std::abs(static_cast<int>(samples[2 * i])));
+    shape.bChannelsEqual = shape.bChannelsEqual && samples[2 * i] == samples[2 * i + 1];
+  }
+  if (nFirst >= nFrames)
+    return shape;
+  int nRises = 0;
+  for (size_t i = nFirst + 1; i <= nLast; ++i)
+    if (samples[2 * (i - 1)] < 0 && samples[2 * i] >= 0)
+      ++nRises;
+  shape.dDurationS = static_cast<double>(nLast - nFirst + 1) / nRateHz;
+  shape.dFrequencyHz = nRises / shape.dDurationS;
+  return shape;
+}
+
+// The samples of all blocks of one serial, in order.
+std::vector<int16_t> SamplesOf(const std::vector<Delivered>& blocks, int32_t nSerial)
+{
+  std::vector<int16_t> samples;
+  for (const Delivered& d : blocks)
+    if (d.block.Serial == nSerial)
+      samples.insert(samples.end(), d.samples.begin(), d.samples.end());
+  return samples;
+}
+
+std::vector<int32_t> SerialsOf(const std::vector<Delivered>& blocks)
+{
+  std::vector<int32_t> serials;
+  for (const Delivered& d : blocks)
+    if (serials.empty() || serials.back() != d.block.Serial)
+      serials.push_back(d.block.Serial);
+  return serials;
+}
+
+// Polls a handle as the capture thread does; onPoll runs before each poll with the time since the
+// start and the blocks so far, and may start sounds.
+std::vector<Delivered> Poll(DriverReadHandle hRead, std::chrono::milliseconds total,
+                            std::chrono::milliseconds period,
+                            const std::function<void(std::chrono::milliseconds,
+                                                     const std::vector<Delivered>&)>& onPoll = {})
+{
+  std::vector<Delivered> blocks;
+  const auto start = Clock::now();
+  while (Clock::now() - start < total) {
+    std::this_thread::sleep_for(period);
+    if (onPoll)
+      onPoll(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start), blocks);
+    DriverAudioBlock block;
+    std::memset(&block, 0, sizeof block);
+    if (!GetDriverAudioData(hRead, &block) || block.DataLength == 0)
+      continue;
+    Delivered d{block, {}};
+    d.samples.resize(static_cast<size_t>(block.DataLength) / 2);
+    std::memcpy(d.samples.data(), block.Data, static_cast<size_t>(block.DataLength));
+    d.block.Data = nullptr;
+    blocks.push_back(std::move(d));
+  }
+  return blocks;
+}
+
+// Sounds played into the virtual device by paplay, each on a thread of its own, joined at the end.
+class CPlayer {
+public:
+  explicit CPlayer(std::string strFolder) : m_strFolder(std::move(strFolder)) {}
+  ~CPlayer() { Wait(); }
+
+  // Makes a sine tone file (16-bit stereo, half of full scale, no dither) and returns its path.
+  std::string Tone(int nRateHz, int nFrequencyHz, double dSeconds)
+  {
+    const std::string strPath = m_strFolder + "/tone_" + std::to_string(nRateHz) + "_" +
+                                std::to_string(nFrequencyHz) + "_" + std::to_string(dSeconds) +
+                                ".wav";
+    const std::string strCommand = "sox -D -n -r " + std::to_string(nRateHz) + " -c 2 -b 16 " +
+                                   ShellQuote(strPath) + " synth " + std::to_string(dSeconds) +
+                                   " sine " + std::to_string(nFrequencyHz) + " vol 0.5";
+    EXPECT_EQ(RunCommand(strCommand), 0) << strCommand;
+    return strPath;
+  }
+
+  void Play(const std::string& strPath, const std::string& strSink = CVirtualDevice::SinkName)
+  {
+    m_threads.emplace_back([strPath, strSink] {
+      RunCommand("paplay -d " + ShellQuote(strSink) + " " + ShellQuote(strPath));
+    });
+  }
+
+  void Wait()
+  {
+    for (std::thread& thread : m_threads)
+      thread.join();
+    m_threads.clear();
+  }
+
+private:
+  std::string m_strFolder;
+  std::vector<std::thread> m_threads;
+};
+
+void LoadVirtualSinkAtRate(int nRateHz)
+{
+  ASSERT_EQ(RunCommand(std::string("pactl load-module module-null-sink rate=") +
+                       std::to_string(nRateHz) + " " + ShellQuote(CVirtualDevice::ModuleArguments) +
+                       " >/dev/null"),
+            0);
+}
+
+std::string VirtualSinkModule()
+{
+  std::string strOut;
+  RunCommand(std::string("pactl list short modules | grep 'sink_name=") +
+                 CVirtualDevice::SinkName + " ' | cut -f1",
+             &strOut);
+  return strOut.substr(0, strOut.find('\n'));
+}
+
+class CaptureDriver : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(m_server.Started()) << "pulseaudio could not be started"; }
+
+  CPrivateSoundServer m_server;
+  CPlayer m_player{m_server.Folder()};
+};
+
+} // namespace
+
+TEST(CaptureDriverNoServer, BeginGivesZeroAndOtherCallsAreHarmless)
+{
+  const std::string strOld = std::getenv("PULSE_SERVER") ? std::getenv("PULSE_SERVER") : "";
+  setenv("PULSE_SERVER", "unix:/nonexistent/calderwave/native", 1);
+  const auto start = Clock::now();
+  EXPECT_EQ(BeginDriverReadMode(), 0u);
+  EXPECT_LT(Clock::now() - start, 2s);
+  DriverAudioBlock block{};
+  EXPECT_EQ(GetDriverAudioData(0, &block), 0);
+  EXPECT_EQ(GetDriverAudioData(7, &block), 0);
+  EndDriverReadMode(0);
+  EndDriverReadMode(7);
+  if (strOld.empty())
+    unsetenv("PULSE_SERVER");
+  else
+    setenv("PULSE_SERVER", strOld.c_str(), 1);
+}
+
+TEST_F(CaptureDriver, NothingPlayedIntoTheDeviceIsNeverDelivered)
+{
+  const DriverReadHandle hRead = BeginDriverReadMode();
+  ASSERT_NE(hRead, 0u);
+  // Sound on another output is not the virtual device's.
+  m_player.Play(m_player.Tone(44100, 1000, 0.5), "speakers");
+  EXPECT_TRUE(Poll(hRead, 1500ms, 80ms).empty());
+  DriverAudioBlock block{};
+  EXPECT_EQ(GetDriverAudioData(hRead + 1000, &block), 0);
+  EXPECT_EQ(GetDriverAudioData(hRead, nullptr), 0);
+  EndDriverReadMode(hRead);
+}
+
+TEST_F(CaptureDriver, ToneArrivesWholeAtTheDeviceRateOnEveryHandle)
+{
+  LoadVirtualSinkAtRate(48000);
+  const DriverReadHandle hFirst = BeginDriverReadMode();
+  const DriverReadHandle hSecond = BeginDriverReadMode();
+  ASSERT_NE(hFirst, 0u);
+  ASSERT_NE(hSecond, 0u);
+  ASSERT_NE(hFirst, hSecond);
+
+  m_player.Play(m_player.Tone(48000, 1000, 0.8));
+  const std::vector<Delivered> blocks = Poll(hFirst, 2500ms, 80ms);
+  m_player.Wait();
+  const std::vector<Delivered> second = Poll(hSecond, 100ms, 80ms);
+
+  for (const auto* pBlocks : {&blocks, &second}) {
+    ASSERT_FALSE(pBlocks->empty());
+    for (const Delivered& d : *pBlocks) {
+      EXPECT_EQ(d.block.Channels, 2);
+      EXPECT_EQ(d.block.BitsPerSample, 16);
+      EXPECT_EQ(d.block.SampleRate, 48000);
+      EXPECT_EQ(d.block.Reserved, 0u);
+      EXPECT_GT(d.block.Serial, 0);
+    }
+    ASSERT_EQ(SerialsOf(*pBlocks).size(), 1u);
+    const Shape shape = Analyse(SamplesOf(*pBlocks, pBlocks->front().block.Serial), 48000);
+    EXPECT_NEAR(shape.dDurationS, 0.8, 0.005);
+    EXPECT_NEAR(shape.dFrequencyHz, 1000, 3);
+    EXPECT_NEAR(shape.nPeak, 16384, 200);
+    EXPECT_TRUE(shape.bChannelsEqual);
+  }
+
+  EndDriverReadMode(hFirst);
+  DriverAudioBlock block{};
+  EXPECT_EQ(GetDriverAudioData(hFirst, &block), 0);
+  EndDriverReadMode(hSecond);
+}
+
+TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
+{
+  const DriverReadHandle hRead = BeginDriverReadMode();
+  ASSERT_NE(hRead, 0u);
+  const std::string strMusic = m_player.Tone(44100, 440, 2.0);
+  const std::string strNotification = m_player.Tone(44100, 880, 0.4);
+  const std::string strNext = m_player.Tone(44100, 660, 0.5);
+
+  m_player.Play(strMusic);
+  std::chrono::milliseconds firstSound{-1}, lastSound{-1};
+  bool bNotified = false, bNextStarted = false;
+  size_t nSeen = 0;
+  const auto blocks = Poll(hRead, 5500ms, 80ms, [&](auto now, const auto& sofar) {
+    if (sofar.size() > nSeen) {
+      nSeen = sofar.size();
+      lastSound = now;
+      if (firstSound.count() < 0)
+        firstSound = now;
+    }
+    if (!bNotified && firstSound.count() >= 0 && now - firstSound > 500ms) {
+      bNotified = true;  // a second stream joins the music
+      m_player.Play(strNotification);
+    }
+    if (bNotified && !bNextStarted && now - lastSound > 1200ms) {
+      bNextStarted = true;  // the device went idle; a new stream starts
+      m_player.Play(strNext);
+    }
+  });
+  m_player.Wait();
+  ASSERT_TRUE(bNextStarted);
+
+  const std::vector<int32_t> serials = SerialsOf(blocks);
+  ASSERT_EQ(serials.size(), 2u);
+  EXPECT_NE(serials[0], serials[1]);
+  EXPECT_NEAR(Analyse(SamplesOf(blocks, serials[0]), 44100).dDurationS, 2.0, 0.005);
+  const Shape next = Analyse(SamplesOf(blocks, serials[1]), 44100);
+  EXPECT_NEAR(next.dDurationS, 0.5, 0.005);
+  EXPECT_NEAR(next.dFrequencyHz, 660, 3);
+}
+
+TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutLater)
+{
+  const DriverReadHandle hRead = BeginDriverReadMode();
+  ASSERT_NE(hRead, 0u);
+  m_player.Play(m_player.Tone(44100, 500, 2.5));
+  const auto blocks = Poll(hRead, 6000ms, 2000ms);
+  m_player.Wait();
+  ASSERT_EQ(SerialsOf(blocks).size(), 1u);
+  for (const Delivered& d : blocks)
+    EXPECT_EQ(d.block.Reserved, 0u);
+  const Shape shape = Analyse(SamplesOf(blocks, blocks.front().block.Serial), 44100);
+  EXPECT_NEAR(shape.dDurationS, 2.5, 0.005);
+  EXPECT_NEAR(shape.dFrequencyHz, 500, 2);
+
+  // Nobody polls while this plays (a paused or stopped recording): it is not delivered afterwards.
+  m_player.Play(m_player.Tone(44100, 500, 1.0));
+  std::this_thread::sleep_for(5500ms);
+  m_player.Wait();
+  EXPECT_TRUE(Poll(hRead, 300ms, 80ms).empty());
+  EndDriverReadMode(hRead);
+}
+
+TEST_F(CaptureDriver, FollowsTheDeviceAwayAndBackAndSurvivesTheServer)
+{
+  const DriverReadHandle hRead = BeginDriverReadMode();
+  ASSERT_NE(hRead, 0u);
+  m_player.Play(m_player.Tone(44100, 1000, 0.3));
+  const auto before = Poll(hRead, 1000ms, 80ms);
+  m_player.Wait();
+  ASSERT_FALSE(before.empty());
+
+  const std::string strModule = VirtualSinkModule();
+  ASSERT_FALSE(strModule.empty());
+  ASSERT_EQ(RunCommand("pactl unload-module " + strModule), 0);
+  EXPECT_TRUE(Poll(hRead, 300ms, 80ms).empty());
+  LoadVirtualSinkAtRate(48000);
+  std::this_thread::sleep_for(300ms);
+
+  m_player.Play(m_player.Tone(48000, 1000, 0.3));
+  const auto after = Poll(hRead, 1000ms, 80ms);
+  m_player.Wait();
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front().block.SampleRate, 48000);
+  EXPECT_NE(after.front().block.Serial, before.front().block.Serial);
+  EXPECT_NEAR(Analyse(SamplesOf(after, after.front().block.Serial), 48000).dDurationS, 0.3, 0.005);
+
+  m_server.Stop();
+  for (int i = 0; i < 5; ++i) {
+    DriverAudioBlock block{};
+    const auto start = Clock::now();
+    EXPECT_EQ(GetDriverAudioData(hRead, &block), 0);
+    EXPECT_LT(Clock::now() - start, 100ms);
+    std::this_thread::sleep_for(80ms);
+  }
+  const auto start = Clock::now();
+  EndDriverReadMode(hRead);
+  EXPECT_LT(Clock::now() - start, 2s);
+}
