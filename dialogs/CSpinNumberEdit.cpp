@@ -1,8 +1,12 @@
 #include "CSpinNumberEdit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -62,6 +66,25 @@ void CSpinNumberEdit::stepBy(int nSteps)
 {
   const long long nNext = static_cast<long long>(Value()) + nSteps;
   lineEdit()->setText(QString::number(std::clamp<long long>(nNext, m_nMinimum, m_nMaximum)));
+}
+
+QSize CSpinNumberEdit::sizeHint() const
+{
+  ensurePolished();
+  // Room for the widest number of the range and a little more, plus the frame and the arrows.
+  const QFontMetrics metrics(font());
+  const int nTextWidthPx =
+      metrics.horizontalAdvance(QString::number(std::max(std::abs(m_nMinimum), m_nMaximum))) +
+      metrics.horizontalAdvance(QLatin1Char('0'));
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option,
+                                   QSize(nTextWidthPx, lineEdit()->sizeHint().height()), this);
+}
+
+QSize CSpinNumberEdit::minimumSizeHint() const
+{
+  return sizeHint();
 }
 
 QAbstractSpinBox::StepEnabled CSpinNumberEdit::stepEnabled() const

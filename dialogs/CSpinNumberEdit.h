@@ -22,6 +22,8 @@ public:
   int Value() const;
 
   void stepBy(int nSteps) override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   QValidator::State validate(QString& strInput, int& nPos) const override;
 
 Q_SIGNALS:

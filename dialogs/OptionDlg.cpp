@@ -67,14 +67,13 @@ QStringList OptionDlg::SampleRateItems()
 
 void OptionDlg::BuildControls()
 {
-  // The picture lies under every control and always covers the whole client area; it is drawn at its
-  // natural size in the top-left corner. Without it the dialog keeps its plain background.
+  // The picture lies under every control and always covers the whole client area: drawn at its
+  // natural size in the top-left corner, and enlarged only when a large font makes the dialog bigger
+  // than the picture. Without it the dialog keeps its plain background.
   m_pBackground = new QLabel(this);
   m_pBackground->setObjectName(QStringLiteral("Background"));
   m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const QPixmap background(QStringLiteral(":/calderwave/OptionBackground.png"));
-  if (!background.isNull())
-    m_pBackground->setPixmap(background);
+  m_background = QPixmap(QStringLiteral(":/calderwave/OptionBackground.png"));
   m_pBackground->lower();
 
   auto* pOutputGroup = new QGroupBox(QStringLiteral("Output Format:"), this);
@@ -139,12 +138,17 @@ void OptionDlg::BuildControls()
   pButtonRow->addWidget(pCancelButton);
 
   auto* pRoot = new QVBoxLayout(this);
-  pRoot->setContentsMargins(16, 12, 16, 12);
+  pRoot->setContentsMargins(10, 8, 10, 8);
+  pControlGrid->setHorizontalSpacing(4);
+  pSplitRow->setSpacing(4);
+  pNoSaveRow->setSpacing(4);
   pRoot->addWidget(pOutputGroup);
   pRoot->addWidget(pControlGroup);
   pRoot->addStretch(1);
   pRoot->addLayout(pButtonRow);
-  setMinimumSize(kOptionWidthPx, kOptionHeightPx);
+  // At least the picture's size; more only when the fonts need it.
+  pRoot->setSizeConstraint(QLayout::SetMinimumSize);
+  resize(sizeHint().expandedTo(QSize(kOptionWidthPx, kOptionHeightPx)));
 
   // Each edit is stored at once. The combo boxes store only what the user picks (by the list or the
   // keyboard), so an untouched box without a selection never blanks its setting.
@@ -181,4 +185,16 @@ void OptionDlg::resizeEvent(QResizeEvent* pEvent)
 {
   QDialog::resizeEvent(pEvent);
   m_pBackground->setGeometry(rect());
+  if (m_background.isNull())
+    return;
+  const QSize pictureSize = m_background.deviceIndependentSize().toSize();
+  if (pictureSize.width() >= width() && pictureSize.height() >= height()) {
+    m_pBackground->setPixmap(m_background);
+    return;
+  }
+  const qreal nRatio = m_background.devicePixelRatio();
+  QPixmap enlarged =
+      m_background.scaled(size() * nRatio, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+  enlarged.setDevicePixelRatio(nRatio);
+  m_pBackground->setPixmap(enlarged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QStringList>
 
 class CSpinNumberEdit;
@@ -44,6 +45,7 @@ private:
   void LoadFromSettings();
 
   RecorderSettings& m_settings;
+  QPixmap m_background;
   QLabel* m_pBackground = nullptr;
   QComboBox* m_pFormatCombo = nullptr;
   QComboBox* m_pBitRateCombo = nullptr;

@@ -44,8 +44,8 @@ TEST(OptionDlg, OpensWithTheStoredValues)
   EXPECT_EQ(FieldText(dlg, "NotSaveTimeEdit"), QStringLiteral("5"));
   for (const char* pName : {"AutoSplitCheck", "AutoNoSaveCheck", "CheckUpdateCheck"})
     EXPECT_TRUE(Child<QCheckBox>(dlg, pName)->isChecked()) << pName;
-  EXPECT_GE(dlg.minimumSize().width(), 461);
-  EXPECT_GE(dlg.minimumSize().height(), 348);
+  EXPECT_GE(dlg.width(), 461);
+  EXPECT_GE(dlg.height(), 348);
 }
 
 TEST(OptionDlg, NumberFieldsAreClampedOnEveryKeystroke)
