@@ -4,12 +4,25 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
-// Twiddle factors are produced in chunks of this many, so one pass needs no heap memory and the
-// butterflies of a chunk run as one simple loop over contiguous elements.
-constexpr uint32_t kTwiddleChunk = 512;
+// What a transform of one size needs besides its arrays: the bit-reversal permutation and the
+// twiddle factors of every pass. Both depend on the size only, so they are made once and reused,
+// which keeps the per-block work to the butterflies (like a planned FFT). The twiddles of the pass
+// with half size H sit at [H - 1, 2H - 1); a table made for a size holds every smaller size too.
+struct TransformPlan {
+  uint32_t nPermutationSize = 0;
+  std::vector<uint32_t> vecPermutation;  // vecPermutation[r] = the input index that lands at r
+  uint32_t nTwiddleSize = 0;
+  std::vector<double> vecWr;
+  std::vector<double> vecWi;
+};
 
 uint32_t ReverseBits32(uint32_t v)
 {
@@ -20,24 +33,175 @@ uint32_t ReverseBits32(uint32_t v)
   return (v >> 16) | (v << 16);
 }
 
-// The butterflies of one block for the twiddles [0, nCount). Products and sums are carried in double
-// precision and every element is stored back as float.
-inline void Butterflies(float* __restrict pReJ, float* __restrict pImJ, float* __restrict pReK,
-                        float* __restrict pImK, const double* __restrict pWr, const double* __restrict pWi,
-                        uint32_t nCount)
+// Each thread that analyses keeps its own plan (the UI thread, or the headless recorder's loop), so
+// no lock is needed; it grows only when a larger size first appears.
+TransformPlan& PlanFor(uint32_t n)
 {
-  for (uint32_t n = 0; n < nCount; ++n) {
-    const double dReK = pReK[n];
-    const double dImK = pImK[n];
-    const double dTr = pWr[n] * dReK - pWi[n] * dImK;
-    const double dTi = pWr[n] * dImK + pWi[n] * dReK;
-    const double dReJ = pReJ[n];
-    const double dImJ = pImJ[n];
-    pReK[n] = static_cast<float>(dReJ - dTr);
-    pImK[n] = static_cast<float>(dImJ - dTi);
-    pReJ[n] = static_cast<float>(dReJ + dTr);
-    pImJ[n] = static_cast<float>(dImJ + dTi);
+  thread_local TransformPlan plan;
+  if (plan.nPermutationSize != n) {
+    const int nShift = 32 - std::countr_zero(n);
+    plan.vecPermutation.resize(n);
+    for (uint32_t r = 0; r < n; ++r)
+      plan.vecPermutation[r] = ReverseBits32(r) >> nShift;
+    plan.nPermutationSize = n;
   }
+  if (plan.nTwiddleSize < n) {
+    plan.vecWr.resize(n);
+    plan.vecWi.resize(n);
+    for (uint64_t nBlock = 2; nBlock <= n; nBlock <<= 1) {
+      const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
+      // The recurrence: four sine and cosine evaluations per pass, none per butterfly; it yields
+      // cos(2 pi m / B) + i sin(2 pi m / B) for m = 0 .. H - 1, carried in double precision.
+      const double dDelta = 6.283185307179586 / static_cast<double>(nBlock);
+      const double dSm2 = std::sin(-2.0 * dDelta);
+      const double dSm1 = std::sin(-dDelta);
+      const double dCm2 = std::cos(-2.0 * dDelta);
+      const double dCm1 = std::cos(-dDelta);
+      const double dW = 2.0 * dCm1;
+      double dAr2 = dCm2, dAr1 = dCm1, dAi2 = dSm2, dAi1 = dSm1;
+      double* pWr = plan.vecWr.data() + (nHalf - 1);
+      double* pWi = plan.vecWi.data() + (nHalf - 1);
+      for (uint32_t m = 0; m < nHalf; ++m) {
+        const double dAr0 = dW * dAr1 - dAr2;
+        dAr2 = dAr1;
+        dAr1 = dAr0;
+        const double dAi0 = dW * dAi1 - dAi2;
+        dAi2 = dAi1;
+        dAi1 = dAi0;
+        pWr[m] = dAr0;
+        pWi[m] = dAi0;
+      }
+    }
+    plan.nTwiddleSize = n;
+  }
+  return plan;
+}
+
+// One butterfly: products and sums carried in double precision, stored back as float.
+inline void Butterfly(float& fReJ, float& fImJ, float& fReK, float& fImK, double dWr, double dWi)
+{
+  const double dReK = fReK;
+  const double dImK = fImK;
+  const double dTr = dWr * dReK - dWi * dImK;
+  const double dTi = dWr * dImK + dWi * dReK;
+  const double dReJ = fReJ;
+  const double dImJ = fImJ;
+  fReK = static_cast<float>(dReJ - dTr);
+  fImK = static_cast<float>(dImJ - dTi);
+  fReJ = static_cast<float>(dReJ + dTr);
+  fImJ = static_cast<float>(dImJ + dTi);
+}
+
+#if defined(__x86_64__)
+// Four butterflies at once (twiddles m .. m + 3 of a pass): the same double-precision products and
+// float stores as Butterfly, four lanes wide.
+__attribute__((target("avx2"))) inline void Butterfly4(float* pReJ, float* pImJ, float* pReK, float* pImK,
+                                                       __m256d vWr, __m256d vWi)
+{
+  const __m256d vReK = _mm256_cvtps_pd(_mm_loadu_ps(pReK));
+  const __m256d vImK = _mm256_cvtps_pd(_mm_loadu_ps(pImK));
+  const __m256d vTr = _mm256_sub_pd(_mm256_mul_pd(vWr, vReK), _mm256_mul_pd(vWi, vImK));
+  const __m256d vTi = _mm256_add_pd(_mm256_mul_pd(vWr, vImK), _mm256_mul_pd(vWi, vReK));
+  const __m256d vReJ = _mm256_cvtps_pd(_mm_loadu_ps(pReJ));
+  const __m256d vImJ = _mm256_cvtps_pd(_mm_loadu_ps(pImJ));
+  _mm_storeu_ps(pReK, _mm256_cvtpd_ps(_mm256_sub_pd(vReJ, vTr)));
+  _mm_storeu_ps(pImK, _mm256_cvtpd_ps(_mm256_sub_pd(vImJ, vTi)));
+  _mm_storeu_ps(pReJ, _mm256_cvtpd_ps(_mm256_add_pd(vReJ, vTr)));
+  _mm_storeu_ps(pImJ, _mm256_cvtpd_ps(_mm256_add_pd(vImJ, vTi)));
+}
+
+// The passes from block size 8 on, four butterflies at a time.
+__attribute__((target("avx2"))) void WidePassesAvx2(uint32_t n, float* pRe, float* pIm, const double* pWr,
+                                                    const double* pWi)
+{
+  for (uint64_t nBlock = 8; nBlock <= n; nBlock <<= 1) {
+    const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
+    const double* pPassWr = pWr + (nHalf - 1);
+    const double* pPassWi = pWi + (nHalf - 1);
+    if (nHalf == 4) {
+      const __m256d vWr = _mm256_loadu_pd(pPassWr);
+      const __m256d vWi = _mm256_loadu_pd(pPassWi);
+      for (uint32_t i = 0; i < n; i += 8)
+        Butterfly4(pRe + i, pIm + i, pRe + i + 4, pIm + i + 4, vWr, vWi);
+      continue;
+    }
+    for (uint32_t i = 0; i < n; i += static_cast<uint32_t>(nBlock)) {
+      for (uint32_t m = 0; m < nHalf; m += 4) {
+        Butterfly4(pRe + i + m, pIm + i + m, pRe + i + nHalf + m, pIm + i + nHalf + m,
+                   _mm256_loadu_pd(pPassWr + m), _mm256_loadu_pd(pPassWi + m));
+      }
+    }
+  }
+}
+#endif
+
+// The pass of block size 4: two butterflies per block, two lanes wide where SSE2 is there (always
+// on x86-64), with the same arithmetic as Butterfly.
+void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr, const double* pWi)
+{
+#if defined(__x86_64__)
+  const __m128d vWr = _mm_loadu_pd(pWr + 1);
+  const __m128d vWi = _mm_loadu_pd(pWi + 1);
+  const auto Load2 = [](const float* p) {
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+  };
+  const auto Store2 = [](float* p, __m128d v) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(_mm_cvtpd_ps(v)));
+  };
+  for (uint32_t i = 0; i < n; i += 4) {
+    const __m128d vReK = Load2(pRe + i + 2);
+    const __m128d vImK = Load2(pIm + i + 2);
+    const __m128d vTr = _mm_sub_pd(_mm_mul_pd(vWr, vReK), _mm_mul_pd(vWi, vImK));
+    const __m128d vTi = _mm_add_pd(_mm_mul_pd(vWr, vImK), _mm_mul_pd(vWi, vReK));
+    const __m128d vReJ = Load2(pRe + i);
+    const __m128d vImJ = Load2(pIm + i);
+    Store2(pRe + i + 2, _mm_sub_pd(vReJ, vTr));
+    Store2(pIm + i + 2, _mm_sub_pd(vImJ, vTi));
+    Store2(pRe + i, _mm_add_pd(vReJ, vTr));
+    Store2(pIm + i, _mm_add_pd(vImJ, vTi));
+  }
+#else
+  const double dWr0 = pWr[1], dWi0 = pWi[1], dWr1 = pWr[2], dWi1 = pWi[2];
+  for (uint32_t i = 0; i < n; i += 4) {
+    Butterfly(pRe[i], pIm[i], pRe[i + 2], pIm[i + 2], dWr0, dWi0);
+    Butterfly(pRe[i + 1], pIm[i + 1], pRe[i + 3], pIm[i + 3], dWr1, dWi1);
+  }
+#endif
+}
+
+// The passes from block size 8 on, one butterfly at a time.
+void WidePasses(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr, const double* pWi)
+{
+  for (uint64_t nBlock = 8; nBlock <= n; nBlock <<= 1) {
+    const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
+    const double* __restrict pPassWr = pWr + (nHalf - 1);
+    const double* __restrict pPassWi = pWi + (nHalf - 1);
+    for (uint64_t i = 0; i < n; i += nBlock) {
+      float* __restrict pReJ = pRe + i;
+      float* __restrict pImJ = pIm + i;
+      float* __restrict pReK = pReJ + nHalf;
+      float* __restrict pImK = pImJ + nHalf;
+      for (uint32_t m = 0; m < nHalf; ++m)
+        Butterfly(pReJ[m], pImJ[m], pReK[m], pImK[m], pPassWr[m], pPassWi[m]);
+    }
+  }
+}
+
+// The passes from block size 4 on. The AVX2 path does the same arithmetic (no fused multiply-add),
+// so the results do not depend on the processor.
+void LaterPasses(uint32_t n, float* pRe, float* pIm, const double* pWr, const double* pWi)
+{
+  if (n < 4)
+    return;
+  PassOfFour(n, pRe, pIm, pWr, pWi);
+#if defined(__x86_64__)
+  static const bool bAvx2 = __builtin_cpu_supports("avx2");
+  if (bAvx2) {
+    WidePassesAvx2(n, pRe, pIm, pWr, pWi);
+    return;
+  }
+#endif
+  WidePasses(n, pRe, pIm, pWr, pWi);
 }
 
 } // namespace
@@ -48,51 +212,30 @@ void ForwardFFT(uint32_t n, const float* pInput, float* pReal, float* pImag)
     throw std::invalid_argument("Invalid argument");
   if (n == 0 || !std::has_single_bit(n))
     throw std::invalid_argument("Number of samples must be power of 2");
-
-  const int nBits = std::countr_zero(n);
-  if (nBits == 0) {
+  if (n == 1) {
     pReal[0] = pInput[0];
     pImag[0] = 0.0f;
     return;
   }
-  const int nShift = 32 - nBits;
-  for (uint32_t i = 0; i < n; ++i) {
-    const uint32_t r = ReverseBits32(i) >> nShift;
-    pReal[r] = pInput[i];
-    pImag[r] = 0.0f;
-  }
 
-  double adWr[kTwiddleChunk];
-  double adWi[kTwiddleChunk];
-  for (uint64_t nBlock = 2; nBlock <= n; nBlock <<= 1) {
-    const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
-    const double dDelta = 6.283185307179586 / static_cast<double>(nBlock);
-    const double dSm2 = std::sin(-2.0 * dDelta);
-    const double dSm1 = std::sin(-dDelta);
-    const double dCm2 = std::cos(-2.0 * dDelta);
-    const double dCm1 = std::cos(-dDelta);
-    const double dW = 2.0 * dCm1;
-    // The recurrence restarts identically at every block start, so its values depend on the
-    // position within the block only: computing them once per chunk gives the same numbers.
-    double dAr2 = dCm2, dAr1 = dCm1, dAi2 = dSm2, dAi1 = dSm1;
-    for (uint32_t nFirst = 0; nFirst < nHalf; nFirst += kTwiddleChunk) {
-      const uint32_t nCount = std::min(kTwiddleChunk, nHalf - nFirst);
-      for (uint32_t m = 0; m < nCount; ++m) {
-        const double dAr0 = dW * dAr1 - dAr2;
-        dAr2 = dAr1;
-        dAr1 = dAr0;
-        const double dAi0 = dW * dAi1 - dAi2;
-        dAi2 = dAi1;
-        dAi1 = dAi0;
-        adWr[m] = dAr0;
-        adWi[m] = dAi0;
-      }
-      for (uint64_t i = 0; i < n; i += nBlock) {
-        const uint64_t j = i + nFirst;
-        Butterflies(pReal + j, pImag + j, pReal + j + nHalf, pImag + j + nHalf, adWr, adWi, nCount);
-      }
-    }
+  const TransformPlan& plan = PlanFor(n);
+  const uint32_t* pPermutation = plan.vecPermutation.data();
+  // The bit-reversal copy fused with the first pass (block size 2): the pair at 2m, 2m + 1 comes
+  // straight from the input, with imaginary parts 0.
+  const double dWr = plan.vecWr[0];
+  const double dWi = plan.vecWi[0];
+  for (uint32_t j = 0; j < n; j += 2) {
+    float fReJ = pInput[pPermutation[j]];
+    float fImJ = 0.0f;
+    float fReK = pInput[pPermutation[j + 1]];
+    float fImK = 0.0f;
+    Butterfly(fReJ, fImJ, fReK, fImK, dWr, dWi);
+    pReal[j] = fReJ;
+    pImag[j] = fImJ;
+    pReal[j + 1] = fReK;
+    pImag[j + 1] = fImK;
   }
+  LaterPasses(n, pReal, pImag, plan.vecWr.data(), plan.vecWi.data());
 }
 
 void PowerSpectrum(const float* pReal, const float* pImag, uint32_t nCount, float* pOut)
