@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+class CCalderwaveDlg;
+class CSoundErrorRelay;
+class QSocketNotifier;
+
+// The application: the start sequence (settings, sound routing, capture driver read mode, update
+// check), the main window's modal run, and the exit sequence in reverse order with the settings
+// saved last. SIGINT, SIGTERM and SIGHUP close the window the normal way, so they run the same exit.
+// Needs a QApplication; everything runs on the UI thread.
+class CCalderwaveApp {
+public:
+  CCalderwaveApp();
+  ~CCalderwaveApp();
+
+  // Runs the program from start to end; returns the process exit code (0, or 1 when the virtual
+  // device has no wave input).
+  int Run();
+
+  // The start sequence and the window's modal run. Returns false in the normal course: the program
+  // ends when the window closes. *pnExitCode is set when the start itself ends the program.
+  bool InitInstance(int* pnExitCode);
+  // The exit sequence; runs once, later calls do nothing. Returns the exit code.
+  int ExitInstance();
+
+  // The window while it runs (null before and after).
+  CCalderwaveDlg* MainWindow() const { return m_pWindow; }
+
+private:
+  // UI thread: a termination signal arrived; closes the window as its Close button would.
+  void OnExitSignal();
+
+  CCalderwaveDlg* m_pWindow = nullptr;
+  std::unique_ptr<CSoundErrorRelay> m_pErrorRelay;
+  std::unique_ptr<QSocketNotifier> m_pSignalNotifier;
+  bool m_bExited = false;
+  bool m_bSaveAtExit = true;
+};

@@ -1,0 +1,551 @@
+#include "CCalderwaveDlg.h"
+
+#include "CAboutDlg.h"
+#include "CArtwork.h"
+#include "CPeakMeterCtrl.h"
+#include "CRecordController.h"
+#include "CSchedule.h"
+#include "CxSkinButton.h"
+#include "MainWindowLayout.h"
+#include "OptionDlg.h"
+#include "RecorderSettings.h"
+#include "ScheduleDlg.h"
+#include "TrackFiles.h"
+#include "WindowSnap.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include <exception>
+#include <span>
+
+namespace {
+
+namespace L = MainWindowLayout;
+
+const QColor kYellow(255, 255, 0);
+
+QString FromUtf8(const std::string& str)
+{
+  return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
+}
+
+} // namespace
+
+CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, QWidget* pParent)
+  : QDialog(pParent, Qt::Window | Qt::FramelessWindowHint),
+    m_driver(driver),
+    m_hRead(hRead),
+    m_pSchedule(new CSchedule({}, this)),
+    m_blockOnUi(CRecordDataSlot::MakeBlock())
+{
+  setObjectName(QStringLiteral("CalderwaveDlg"));
+  // The background picture covers every pixel, so nothing needs erasing before a paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(L::kWindowWidth, L::kWindowHeight);
+  IRecordObserver& observer = *this;
+  m_pRecorder = std::make_unique<CRecordController>(m_driver, m_hRead, Settings(), observer);
+  connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
+  CreateControls();
+  OnInitDialog();
+}
+
+CCalderwaveDlg::~CCalderwaveDlg()
+{
+  StopRecording();
+  m_pRecorder.reset();
+}
+
+void CCalderwaveDlg::CreateControls()
+{
+  QFont labelFont = font();
+  labelFont.setPixelSize(12);
+  labelFont.setBold(true);
+  QPalette labelPalette = palette();
+  labelPalette.setColor(QPalette::WindowText, kYellow);
+  const auto addLabel = [&](int nId, const QRect& rect, const QString& strText) {
+    auto* pLabel = new QLabel(strText, this);
+    pLabel->setObjectName(QString::number(nId));
+    pLabel->setGeometry(rect);
+    pLabel->setFont(labelFont);
+    pLabel->setPalette(labelPalette);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_mapLabels[nId] = pLabel;
+  };
+  addLabel(IDC_STATUS_LABEL, L::kStatusLabel, QStringLiteral("Ready!"));
+  addLabel(IDC_TIME_LABEL, L::kTimeLabel, QStringLiteral("00:00:00"));
+  addLabel(IDC_TYPE_LABEL, L::kTypeLabel, QStringLiteral("MP3"));
+  addLabel(IDC_BITRATE_LABEL, L::kBitRateLabel, QStringLiteral("128"));
+  addLabel(IDC_MODE_LABEL, L::kModeLabel, QStringLiteral("Stereo"));
+  addLabel(IDC_SAMPLE_LABEL, L::kSampleLabel, QStringLiteral("44100"));
+
+  m_pMeter = new CPeakMeterCtrl(this);
+  m_pMeter->setObjectName(QString::number(IDC_METER));
+  m_pMeter->setGeometry(L::kMeter);
+
+  m_pFolderBox = new QLineEdit(this);
+  m_pFolderBox->setObjectName(QString::number(IDC_FOLDER));
+  m_pFolderBox->setGeometry(L::kFolderBox);
+  m_pFolderBox->setFrame(false);
+  m_pFolderBox->setTextMargins(4, 0, 4, 0);
+  QFont boxFont = font();
+  boxFont.setPixelSize(13);
+  m_pFolderBox->setFont(boxFont);
+  QPalette boxPalette = m_pFolderBox->palette();
+  boxPalette.setColor(QPalette::Base, Qt::black);
+  boxPalette.setColor(QPalette::Text, kYellow);
+  boxPalette.setColor(QPalette::Highlight, kYellow);
+  boxPalette.setColor(QPalette::HighlightedText, Qt::black);
+  m_pFolderBox->setPalette(boxPalette);
+  connect(m_pFolderBox, &QLineEdit::textChanged, this,
+          [](const QString& strText) { Settings().SetSavedFold(strText.toStdString()); });
+
+  struct ButtonSpec {
+    int nId;
+    QRect rect;
+    CxSkinButton::EKind eKind;
+  };
+  // Creation order is the tab order.
+  const ButtonSpec buttons[] = {
+      {IDC_RECORD, L::kRecordButton, CxSkinButton::CheckBox},  {IDC_PAUSE, L::kPauseButton, CxSkinButton::CheckBox},
+      {IDC_NEWTRACK, L::kNewTrackButton, CxSkinButton::Push},  {IDC_SPEAKER, L::kSpeakerButton, CxSkinButton::Push},
+      {IDC_CHANGE, L::kChangeButton, CxSkinButton::Push},      {IDC_BROWSE, L::kBrowseButton, CxSkinButton::Push},
+      {IDC_OPTION, L::kOptionButton, CxSkinButton::Push},      {IDC_SCHEDULE, L::kScheduleButton, CxSkinButton::Push},
+      {IDC_HELP, L::kHelpButton, CxSkinButton::Push},          {IDC_CLOSE, L::kCloseButton, CxSkinButton::Push},
+      {IDC_MINUS, L::kMinusButton, CxSkinButton::Push},        {IDC_CROSS, L::kCrossButton, CxSkinButton::Push},
+  };
+  for (const ButtonSpec& spec : buttons) {
+    auto* pButton = new CxSkinButton(spec.eKind, this);
+    pButton->setObjectName(QString::number(spec.nId));
+    pButton->setGeometry(spec.rect);
+    const int nId = spec.nId;
+    connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+    m_mapButtons[nId] = pButton;
+  }
+  Button(IDC_SPEAKER)->hide();
+  setTabOrder(Button(IDC_CHANGE), m_pFolderBox);
+  setTabOrder(m_pFolderBox, Button(IDC_BROWSE));
+}
+
+void CCalderwaveDlg::OnInitDialog()
+{
+  setWindowIcon(CArtwork::ApplicationIcon());
+  setWindowTitle(QStringLiteral("Calderwave"));
+
+  LoadPictures();
+
+  m_pMeter->SetMeterBands(18, 9);
+  m_pMeter->Start(33);
+  m_pMeter->SetBackgroundColor(Qt::black);
+  m_pMeter->ShowGrid(true);
+
+  ShowRateLabels();
+  m_pFolderBox->setText(FromUtf8(EnsureOutputFolder(Settings())));
+  RegisterSnapWindow(this);
+}
+
+void CCalderwaveDlg::LoadPictures()
+{
+  const qreal dRatio = devicePixelRatioF();
+  m_pixBackground = CArtwork::Load(QStringLiteral("Background"), dRatio);
+  // Pictures per button, in the order the buttons were numbered: normal, pressed (also the
+  // checked look), hover.
+  struct Skin {
+    int nId;
+    const char* pNormal;
+    const char* pPressed;
+    const char* pHover;
+  };
+  static const Skin skins[] = {
+      {IDC_RECORD, "Record", "RecordPressed", "RecordHover"},
+      {IDC_MINUS, "Minus", "Minus", "MinusHover"},
+      {IDC_CROSS, "Cross", "Cross", "CrossHover"},
+      {IDC_PAUSE, "Pause", "PausePressed", "PausePressed"},
+      {IDC_NEWTRACK, "NewTrack", "NewTrack", "NewTrackHover"},
+      {IDC_SPEAKER, "Speaker", "Speaker", "SpeakerHover"},
+      {IDC_CHANGE, "Change", "Change", "ChangeHover"},
+      {IDC_BROWSE, "Browse", "Browse", "BrowseHover"},
+      {IDC_OPTION, "Option", "Option", "OptionHover"},
+      {IDC_SCHEDULE, "Schedule", "Schedule", "ScheduleHover"},
+      {IDC_HELP, "Help", "Help", "HelpHover"},
+      {IDC_CLOSE, "Close", "Close", "CloseHover"},
+  };
+  for (const Skin& skin : skins) {
+    Button(skin.nId)->LoadSkinBitmaps(CArtwork::Load(QLatin1String(skin.pNormal), dRatio),
+                                      CArtwork::Load(QLatin1String(skin.pPressed), dRatio),
+                                      CArtwork::Load(QLatin1String(skin.pHover), dRatio));
+  }
+  update();
+}
+
+CxSkinButton* CCalderwaveDlg::Button(int nId) const
+{
+  const auto it = m_mapButtons.find(nId);
+  return it == m_mapButtons.end() ? nullptr : it->second;
+}
+
+QLabel* CCalderwaveDlg::Label(int nId) const
+{
+  const auto it = m_mapLabels.find(nId);
+  return it == m_mapLabels.end() ? nullptr : it->second;
+}
+
+void CCalderwaveDlg::OnCommand(int nId)
+{
+  switch (nId) {
+  case IDC_RECORD:
+    if (IsRecording())
+      StopRecording();
+    else
+      StartRecordingOrReport();
+    break;
+  case IDC_PAUSE:
+    if (IsRecording())
+      m_pRecorder->SetPause(Button(IDC_PAUSE)->GetCheck());
+    break;
+  case IDC_NEWTRACK:
+    StopRecording();
+    StartRecordingOrReport();
+    break;
+  case IDC_BROWSE:
+    OnOpenFolder();
+    break;
+  case IDC_CHANGE:
+    OnChooseFolder();
+    break;
+  case IDC_OPTION:
+    OnOptions();
+    break;
+  case IDC_SCHEDULE:
+    OnSchedule();
+    break;
+  case IDC_HELP:
+    OnHelp();
+    break;
+  case IDC_CLOSE:
+  case IDC_CROSS:
+    accept();
+    break;
+  default: // IDC_SPEAKER and IDC_MINUS have no command
+    break;
+  }
+}
+
+bool CCalderwaveDlg::IsRecording() const
+{
+  return m_bRecording;
+}
+
+bool CCalderwaveDlg::IsPaused() const
+{
+  return m_pRecorder && m_pRecorder->IsPaused();
+}
+
+bool CCalderwaveDlg::StartRecording()
+{
+  if (IsRecording()) {
+    StopRecording();
+    return false;
+  }
+  m_analyzer.Prepare();
+  if (!m_pRecorder->StartRecording()) {
+    m_analyzer.Release();
+    return false;
+  }
+  m_bRecording = true;
+  ResetRecordDisplay();
+  m_nElapsedSeconds = 0;
+  m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
+  return true;
+}
+
+bool CCalderwaveDlg::StartRecordingOrReport()
+{
+  const bool bWasRecording = IsRecording();
+  if (StartRecording() || bWasRecording)
+    return IsRecording();
+  ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
+  return false;
+}
+
+void CCalderwaveDlg::StopRecording()
+{
+  if (!m_bRecording)
+    return;
+  // From here on blocks still queued for the display are dropped.
+  m_bRecording = false;
+  m_pRecorder->StopRecording();
+  ResetRecordDisplay();
+  m_analyzer.Release();
+}
+
+void CCalderwaveDlg::ShowStartFailure()
+{
+  // Not modal: the schedule keeps ticking and retrying while the box is open.
+  ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
+  connect(m_pLastBox, &QDialog::finished, m_pSchedule, [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
+}
+
+void CCalderwaveDlg::ShowDeviceError(const QString& strText)
+{
+  ShowBox(strText, false);
+}
+
+void CCalderwaveDlg::ShowBox(const QString& strText, bool bModal)
+{
+  auto* pBox = new QMessageBox(QMessageBox::Warning, ApplicationTitle(), strText, QMessageBox::Ok, this);
+  pBox->setAttribute(Qt::WA_DeleteOnClose);
+  m_pLastBox = pBox;
+  if (bModal) {
+    pBox->exec();
+  } else {
+    pBox->setWindowModality(Qt::NonModal);
+    pBox->show();
+  }
+}
+
+void CCalderwaveDlg::ResetRecordDisplay()
+{
+  if (m_nElapsedTimer != 0) {
+    killTimer(m_nElapsedTimer);
+    m_nElapsedTimer = 0;
+  }
+  Label(IDC_STATUS_LABEL)->setText(QStringLiteral("Ready!"));
+  Label(IDC_TIME_LABEL)->setText(QStringLiteral("00:00:00"));
+  update();
+}
+
+void CCalderwaveDlg::OnElapsedTick()
+{
+  const int32_t n = ++m_nElapsedSeconds;
+  Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
+}
+
+QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
+{
+  const int32_t nHours = nSeconds / 3600;
+  return QString::asprintf("%02d:%02d:%02d", nHours, nSeconds / 60 - nHours * 60, nSeconds % 60);
+}
+
+void CCalderwaveDlg::ShowRateLabels()
+{
+  Label(IDC_BITRATE_LABEL)->setText(QString::number(RateNumber(Settings().BitRateStr())));
+  Label(IDC_SAMPLE_LABEL)->setText(QString::number(RateNumber(Settings().SampleRateStr())));
+}
+
+QString CCalderwaveDlg::ApplicationTitle()
+{
+  const QString strPath = QCoreApplication::applicationFilePath();
+  return strPath.isEmpty() ? QStringLiteral("Calderwave") : QFileInfo(strPath).baseName();
+}
+
+QString CCalderwaveDlg::HelpPageUrl()
+{
+  return QStringLiteral(CALDERWAVE_HELP_URL);
+}
+
+void CCalderwaveDlg::OnOptions()
+{
+  OptionDlg dlg(Settings(), this);
+  dlg.exec();
+  ShowRateLabels();
+  update();
+}
+
+void CCalderwaveDlg::OnSchedule()
+{
+  ScheduleDlg dlg(*m_pSchedule, this);
+  dlg.exec();
+}
+
+void CCalderwaveDlg::OnOpenFolder()
+{
+  Settings().SetSavedFold(m_pFolderBox->text().toStdString());
+  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
+  if (m_pFolderBox->text() != strFolder)
+    m_pFolderBox->setText(strFolder);
+  if (!strFolder.isEmpty())
+    QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
+}
+
+void CCalderwaveDlg::OnChooseFolder()
+{
+  const QString strPicked = QFileDialog::getExistingDirectory(this, QString(), FromUtf8(Settings().SavedFold()),
+                                                              QFileDialog::ShowDirsOnly);
+  if (!strPicked.isEmpty()) {
+    QString strFolder = QDir::cleanPath(strPicked);
+    Settings().SetSavedFold(strFolder.toStdString());
+  }
+  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
+  if (m_pFolderBox->text() != strFolder)
+    m_pFolderBox->setText(strFolder);
+}
+
+void CCalderwaveDlg::OnHelp()
+{
+  QDesktopServices::openUrl(QUrl(HelpPageUrl()));
+}
+
+void CCalderwaveDlg::OnAboutBox()
+{
+  CAboutDlg dlg(this);
+  dlg.exec();
+}
+
+void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
+{
+  if (bArmed && m_nScheduleTimer == 0) {
+    m_nScheduleTimer = startTimer(1000, Qt::PreciseTimer);
+  } else if (!bArmed && m_nScheduleTimer != 0) {
+    killTimer(m_nScheduleTimer);
+    m_nScheduleTimer = 0;
+  }
+}
+
+void CCalderwaveDlg::done(int nResult)
+{
+  StopRecording();
+  QDialog::done(nResult);
+}
+
+void CCalderwaveDlg::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  if (m_pixBackground.isNull())
+    painter.fillRect(rect(), QColor(250, 205, 82));
+  else
+    painter.drawPixmap(0, 0, m_pixBackground);
+}
+
+void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+  if (pEvent->modifiers() == Qt::NoModifier || pEvent->modifiers() == Qt::KeypadModifier) {
+    switch (pEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      accept();
+      return;
+    case Qt::Key_Escape:
+      reject();
+      return;
+    default:
+      break;
+    }
+  }
+  QDialog::keyPressEvent(pEvent);
+}
+
+void CCalderwaveDlg::timerEvent(QTimerEvent* pEvent)
+{
+  if (pEvent->timerId() == m_nElapsedTimer && m_nElapsedTimer != 0)
+    OnElapsedTick();
+  else if (pEvent->timerId() == m_nScheduleTimer && m_nScheduleTimer != 0)
+    m_pSchedule->OnScheduleTick(*this);
+  QDialog::timerEvent(pEvent);
+}
+
+void CCalderwaveDlg::mousePressEvent(QMouseEvent* pEvent)
+{
+  if (pEvent->button() == Qt::LeftButton)
+    BeginWindowDrag(this, pEvent->globalPosition().toPoint());
+  QDialog::mousePressEvent(pEvent);
+}
+
+void CCalderwaveDlg::mouseMoveEvent(QMouseEvent* pEvent)
+{
+  DragWindowTo(pEvent->globalPosition().toPoint());
+  QDialog::mouseMoveEvent(pEvent);
+}
+
+void CCalderwaveDlg::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+  if (pEvent->button() == Qt::LeftButton)
+    EndWindowDrag();
+  QDialog::mouseReleaseEvent(pEvent);
+}
+
+void CCalderwaveDlg::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
+  menu.exec(pEvent->globalPos());
+}
+
+void CCalderwaveDlg::showEvent(QShowEvent* pEvent)
+{
+  // A window that opens on a screen of another density than the one it was built for gets the
+  // other set of pictures.
+  if ((devicePixelRatioF() > 1.0) != (m_pixBackground.devicePixelRatio() > 1.0))
+    LoadPictures();
+  QDialog::showEvent(pEvent);
+}
+
+// Capture thread: copy into the slot; post only when no notice is outstanding.
+void CCalderwaveDlg::OnRecordData(const RecordMeterData& recordData)
+{
+  if (m_recordData.Put(recordData))
+    QMetaObject::invokeMethod(this, &CCalderwaveDlg::OnRecordDataPosted, Qt::QueuedConnection);
+}
+
+void CCalderwaveDlg::OnRecordDataPosted()
+{
+  if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
+    return;
+  SpectrumBlock block;
+  block.Channels = m_blockOnUi.nChannels;
+  block.BitsPerSample = m_blockOnUi.nBitsPerSample;
+  block.SampleRate = m_blockOnUi.nSampleRateHz;
+  block.DataLength = m_blockOnUi.nDataLength;
+  block.Bytes = std::span<const uint8_t>(m_blockOnUi.vecBytes.data(), m_blockOnUi.nBytes);
+  try {
+    if (m_analyzer.AnalyzeBlock(block))
+      m_pMeter->SetData(m_analyzer.BandLevels(), 0);
+  } catch (const std::exception&) {
+    // a block the analysis cannot take is simply not shown
+  }
+}
+
+// Capture thread: nothing to show per track; the folder box follows OnOutputFolderChanged.
+void CCalderwaveDlg::OnTrackOpened(const std::string&) {}
+
+// Capture thread or the UI thread inside StopRecording: nothing to show.
+void CCalderwaveDlg::OnTrackClosed(const std::string&, bool, double) {}
+
+// Capture thread: posts a copy of the text; the box's change handler stores it back into SavedFold.
+void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
+{
+  const QString strText = FromUtf8(strFolder);
+  QMetaObject::invokeMethod(
+      this,
+      [this, strText] {
+        if (m_pFolderBox->text() != strText)
+          m_pFolderBox->setText(strText);
+      },
+      Qt::QueuedConnection);
+}
+
+// Capture thread, or the UI thread inside StopRecording: posts the message; the stop happens there.
+void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
+{
+  const QString strText = FromUtf8(strMessage);
+  QMetaObject::invokeMethod(this, [this, strText] { OnSessionErrorPosted(strText); }, Qt::QueuedConnection);
+}
+
+void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)
+{
+  StopRecording();
+  ShowBox(strMessage, false);
+}

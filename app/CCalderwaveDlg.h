@@ -1,0 +1,172 @@
+#pragma once
+
+#include "CRecordDataSlot.h"
+#include "CScheduleHost.h"
+#include "CSpectrumAnalyzer.h"
+#include "ICaptureDriver.h"
+#include "IRecordObserver.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class CPeakMeterCtrl;
+class CRecordController;
+class CSchedule;
+class CxSkinButton;
+class QLabel;
+class QLineEdit;
+
+// The program's window: a frameless dialog painted from its background picture, with the record,
+// pause and new-track buttons, the spectrum meter, the status line, the output folder and the
+// buttons for options, schedule, folder, help and closing. It owns the running recording (through a
+// CRecordController), the spectrum analysis and the schedule with its one-second tick.
+//
+// Everything runs on the UI thread except the IRecordObserver callbacks, which the capture thread
+// makes; they only copy what they carry and post it to the UI thread.
+//
+// Closing it by any means (close buttons, Enter, Escape, the window manager, the application's
+// signal handling) stops a recording first; the last track is closed before exec() returns.
+class CCalderwaveDlg : public QDialog, public CScheduleHost, private IRecordObserver {
+  Q_OBJECT
+public:
+  // Control numbers of the window; OnCommand takes them.
+  enum EControl {
+    IDC_RECORD = 1000,
+    IDC_PAUSE = 1001,
+    IDC_BROWSE = 1003,
+    IDC_NEWTRACK = 1004,
+    IDC_FOLDER = 1005,
+    IDC_METER = 1006,
+    IDC_SPEAKER = 1008,
+    IDC_CLOSE = 1009,
+    IDC_OPTION = 1010,
+    IDC_SCHEDULE = 1011,
+    IDC_CHANGE = 1012,
+    IDC_HELP = 1013,
+    IDC_CROSS = 1015,
+    IDC_MINUS = 1016,
+    IDC_SAMPLE_LABEL = 1017,
+    IDC_MODE_LABEL = 1018,
+    IDC_BITRATE_LABEL = 1019,
+    IDC_TYPE_LABEL = 1020,
+    IDC_TIME_LABEL = 1021,
+    IDC_STATUS_LABEL = 1022,
+  };
+
+  // driver and hRead are the capture driver and its read-mode handle (0: every start fails with
+  // "Recording failed."). The driver must outlive the window.
+  CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, QWidget* pParent = nullptr);
+  ~CCalderwaveDlg() override;
+
+  // Runs the command of a control, as a click on it would.
+  void OnCommand(int nId);
+
+  // Starts a recording (while recording: stops it, the record button toggles). Shows "Recording
+  // failed." when the start fails and returns false then.
+  bool StartRecordingOrReport();
+
+  // CScheduleHost (the schedule tick and the commands use these too).
+  bool IsRecording() const override;
+  // Starts a recording without reporting a failure; returns whether one runs now.
+  bool StartRecording() override;
+  // Stops the running recording and waits for its last track to be closed; idle: nothing.
+  void StopRecording() override;
+  void ShowStartFailure() override;
+
+  // One tick of the elapsed-time display (timer 1): counts a second, blinks the status, shows the time.
+  void OnElapsedTick();
+  // Back to "Ready!" and "00:00:00", the elapsed timer stopped.
+  void ResetRecordDisplay();
+  // Writes the configured bit rate and output sample rate into their labels.
+  void ShowRateLabels();
+  // Opens the About box (the context menu's "&About Calderwave...").
+  void OnAboutBox();
+
+  // "%02d:%02d:%02d" of hours, minutes and seconds; hours are not wrapped.
+  static QString FormatElapsed(int32_t nSeconds);
+  // Caption of the window's message boxes: the base name of the program file.
+  static QString ApplicationTitle();
+  // The address opened by the Help button.
+  static QString HelpPageUrl();
+
+  // Inspection, for the window's own tests and the application.
+  CxSkinButton* Button(int nId) const;
+  QLabel* Label(int nId) const;
+  QLineEdit* FolderBox() const { return m_pFolderBox; }
+  CPeakMeterCtrl* Meter() const { return m_pMeter; }
+  CSchedule& Schedule() const { return *m_pSchedule; }
+  int32_t ElapsedSeconds() const { return m_nElapsedSeconds; }
+  bool IsElapsedTimerRunning() const { return m_nElapsedTimer != 0; }
+  bool IsScheduleTimerRunning() const { return m_nScheduleTimer != 0; }
+  bool IsPaused() const;
+  // The message box shown last by the window (null once closed).
+  QMessageBox* LastMessageBox() const { return m_pLastBox; }
+
+public Q_SLOTS:
+  // Ends the modal run like the OK action; a recording is stopped first.
+  void done(int nResult) override;
+  // Shows a device error of the monitoring pipe as a warning box owned by the window.
+  void ShowDeviceError(const QString& strText);
+
+protected:
+  void paintEvent(QPaintEvent* pEvent) override;
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  void timerEvent(QTimerEvent* pEvent) override;
+  void mousePressEvent(QMouseEvent* pEvent) override;
+  void mouseMoveEvent(QMouseEvent* pEvent) override;
+  void mouseReleaseEvent(QMouseEvent* pEvent) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
+  void showEvent(QShowEvent* pEvent) override;
+
+private:
+  // IRecordObserver: capture thread (or the thread stopping the recording). They copy and post to
+  // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
+  void OnRecordData(const RecordMeterData& data) override;
+  void OnTrackOpened(const std::string& strPath) override;
+  void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  void OnOutputFolderChanged(const std::string& strFolder) override;
+  void OnSessionError(const std::string& strMessage) override;
+
+  void CreateControls();
+  void OnInitDialog();
+  // Background and button pictures for the window's current device pixel ratio.
+  void LoadPictures();
+  // UI thread: analyses the newest block in the slot and feeds the meter.
+  void OnRecordDataPosted();
+  void OnSessionErrorPosted(const QString& strMessage);
+  void OnScheduleArmedChanged(bool bArmed);
+  void OnOptions();
+  void OnSchedule();
+  void OnOpenFolder();
+  void OnChooseFolder();
+  void OnHelp();
+  // A warning or information box owned by the window; bModal runs it to its end.
+  void ShowBox(const QString& strText, bool bModal);
+
+  ICaptureDriver& m_driver;
+  DriverReadHandle m_hRead;
+  QPixmap m_pixBackground;
+  std::map<int, CxSkinButton*> m_mapButtons;
+  std::map<int, QLabel*> m_mapLabels;
+  QLineEdit* m_pFolderBox = nullptr;
+  CPeakMeterCtrl* m_pMeter = nullptr;
+  CSchedule* m_pSchedule = nullptr;
+  QPointer<QMessageBox> m_pLastBox;
+  CSpectrumAnalyzer m_analyzer;
+  CRecordDataSlot m_recordData;
+  CRecordDataSlot::Block m_blockOnUi;
+  bool m_bRecording = false;
+  int m_nElapsedTimer = 0;
+  int32_t m_nElapsedSeconds = 0;
+  int m_nScheduleTimer = 0;
+  // Last member: destroyed first, so the capture thread has ended before anything it reports to.
+  std::unique_ptr<CRecordController> m_pRecorder;
+};

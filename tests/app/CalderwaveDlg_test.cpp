@@ -1,0 +1,399 @@
+// The main window on the offscreen platform, recording through the real engine and the real LAME
+// library from a capture driver that plays an endless tone.
+
+#include "CArtwork.h"
+#include "CCalderwaveDlg.h"
+#include "CPeakMeterCtrl.h"
+#include "CSchedule.h"
+#include "CTestDirs.h"
+#include "CxSkinButton.h"
+#include "OptionDlg.h"
+#include "RecorderSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using Dlg = CCalderwaveDlg;
+
+// Delivers 80 ms of a 1 kHz tone (16-bit stereo, 44.1 kHz) on every poll, one stream forever.
+class CToneDriver : public ICaptureDriver {
+public:
+  CToneDriver()
+  {
+    const int nFrames = 44100 * 80 / 1000;
+    m_vecBlock.resize(static_cast<size_t>(nFrames) * 4);
+    for (int i = 0; i < nFrames; ++i) {
+      const auto nSample = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 1000.0 * i / 44100.0));
+      for (int c = 0; c < 2; ++c) {
+        m_vecBlock[static_cast<size_t>(i) * 4 + c * 2] = static_cast<uint8_t>(nSample & 0xff);
+        m_vecBlock[static_cast<size_t>(i) * 4 + c * 2 + 1] = static_cast<uint8_t>((nSample >> 8) & 0xff);
+      }
+    }
+  }
+  DriverReadHandle Begin() override { return 1; }
+  // Capture thread.
+  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  {
+    m_nGets.fetch_add(1);
+    pBlock->Channels = 2;
+    pBlock->BitsPerSample = 16;
+    pBlock->SampleRate = 44100;
+    pBlock->Serial = 1;
+    pBlock->DataLength = static_cast<int32_t>(m_vecBlock.size());
+    pBlock->Data = m_vecBlock.data();
+    return true;
+  }
+  void End(DriverReadHandle) override {}
+  std::atomic<int> m_nGets{0};
+
+private:
+  std::vector<uint8_t> m_vecBlock;
+};
+
+QString OutputFolder()
+{
+  return QString::fromStdString(CurrentTestDirs().MusicDir()) + QStringLiteral("/Calderwave");
+}
+
+QStringList TrackFiles()
+{
+  return QDir(OutputFolder()).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files, QDir::Name);
+}
+
+qint64 FileSize(const QString& strName)
+{
+  return QFileInfo(OutputFolder() + QLatin1Char('/') + strName).size();
+}
+
+// Runs the event loop until the condition holds (or 5 s pass).
+bool WaitFor(const std::function<bool()>& condition)
+{
+  return QTest::qWaitFor(condition, 5000);
+}
+
+class CalderwaveDlgTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    Settings().ResetToDefaults();
+    // Short test tracks are kept, so that every start shows as a file.
+    Settings().IsAutoNoSave = 0;
+  }
+  void TearDown() override { Settings().ResetToDefaults(); }
+
+  // Starts recording with a click and waits until the first blocks reached a track file.
+  static void RecordABit(Dlg& dlg, CToneDriver& driver)
+  {
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+    ASSERT_TRUE(dlg.IsRecording());
+    const int nStart = driver.m_nGets.load();
+    ASSERT_TRUE(WaitFor([&] { return driver.m_nGets.load() >= nStart + 3; }));
+  }
+
+  CToneDriver m_driver;
+};
+
+TEST_F(CalderwaveDlgTest, RecordButtonTogglesAndEveryStartWritesItsOwnTrack)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  EXPECT_EQ(dlg.FolderBox()->text().toStdString(), Settings().SavedFold());
+  RecordABit(dlg, m_driver);
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_TRUE(dlg.IsElapsedTimerRunning());
+  // the blocks reach the meter through the UI thread
+  EXPECT_TRUE(WaitFor([&] { return dlg.Meter()->GetBandState(8).nPeak > 0; }));
+
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_FALSE(dlg.IsRecording());
+  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_FALSE(dlg.IsElapsedTimerRunning());
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:00"));
+  ASSERT_EQ(TrackFiles().size(), 1);
+
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  const QStringList listFiles = TrackFiles();
+  ASSERT_EQ(listFiles.size(), 2);
+  for (const QString& strName : listFiles)
+    EXPECT_GT(FileSize(strName), 1000) << strName.toStdString();
+}
+
+TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  dlg.OnCommand(Dlg::IDC_NEWTRACK);
+  ASSERT_TRUE(dlg.IsRecording());
+  // the record button keeps its own look
+  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  const int nStart = m_driver.m_nGets.load();
+  ASSERT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() >= nStart + 3; }));
+  dlg.OnElapsedTick();
+  dlg.OnElapsedTick();
+  ASSERT_EQ(dlg.ElapsedSeconds(), 2);
+
+  QTest::mouseClick(dlg.Button(Dlg::IDC_NEWTRACK), Qt::LeftButton);
+  EXPECT_TRUE(dlg.IsRecording());
+  EXPECT_EQ(dlg.ElapsedSeconds(), 0);
+  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:00"));
+  EXPECT_EQ(TrackFiles().size(), 1); // the first track is closed
+  const int nRestart = m_driver.m_nGets.load();
+  ASSERT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() >= nRestart + 3; }));
+  dlg.StopRecording();
+  EXPECT_EQ(TrackFiles().size(), 2);
+}
+
+TEST_F(CalderwaveDlgTest, PauseButtonReachesTheRunningSessionOnly)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  CxSkinButton* pPause = dlg.Button(Dlg::IDC_PAUSE);
+  QTest::mouseClick(pPause, Qt::LeftButton); // idle: only the button's own look changes
+  EXPECT_TRUE(pPause->GetCheck());
+  EXPECT_FALSE(dlg.IsPaused());
+  QTest::mouseClick(pPause, Qt::LeftButton);
+
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(pPause, Qt::LeftButton);
+  EXPECT_TRUE(dlg.IsPaused());
+  // a paused session stops polling the driver; the elapsed time keeps counting
+  QTest::qWait(200);
+  const int nGets = m_driver.m_nGets.load();
+  QTest::qWait(300);
+  EXPECT_EQ(m_driver.m_nGets.load(), nGets);
+  dlg.OnElapsedTick();
+  EXPECT_EQ(dlg.ElapsedSeconds(), 1);
+  QTest::mouseClick(pPause, Qt::LeftButton);
+  EXPECT_FALSE(dlg.IsPaused());
+  EXPECT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() > nGets; }));
+}
+
+TEST_F(CalderwaveDlgTest, SpeakerAndMinusButtonsDoNothing)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  EXPECT_FALSE(dlg.Button(Dlg::IDC_SPEAKER)->isVisible());
+  dlg.OnCommand(Dlg::IDC_SPEAKER);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_FALSE(dlg.isMinimized());
+  EXPECT_FALSE(dlg.IsRecording());
+  RecordABit(dlg, m_driver);
+  dlg.OnCommand(Dlg::IDC_SPEAKER);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(dlg.IsRecording());
+}
+
+// Every way of closing ends the modal run and stops the recording, with the last track written.
+TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
+{
+  struct Case {
+    const char* pName;
+    std::function<void(Dlg&)> close;
+    int nResult;
+  };
+  const Case cases[] = {
+      {"Enter in the folder box",
+       [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); }, QDialog::Accepted},
+      {"Escape in the folder box",
+       [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); }, QDialog::Rejected},
+      {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
+      {"keypad Enter on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); },
+       QDialog::Accepted},
+      {"Close button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CLOSE), Qt::LeftButton); },
+       QDialog::Accepted},
+      {"cross button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CROSS), Qt::LeftButton); },
+       QDialog::Accepted},
+      {"window manager close", [](Dlg& dlg) { dlg.close(); }, QDialog::Rejected},
+  };
+  int nTracks = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, 1);
+    dlg.show();
+    dlg.FolderBox()->setFocus();
+    RecordABit(dlg, m_driver);
+    c.close(dlg);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.IsRecording());
+    EXPECT_EQ(dlg.result(), c.nResult);
+    const QStringList listFiles = TrackFiles();
+    ASSERT_EQ(listFiles.size(), ++nTracks);
+    EXPECT_GT(FileSize(listFiles.last()), 1000);
+  }
+}
+
+TEST_F(CalderwaveDlgTest, FailedStartShowsRecordingFailedAndStaysIdle)
+{
+  Dlg dlg(m_driver, 0); // no read mode
+  dlg.show();
+  QString strText;
+  QString strTitle;
+  QTimer::singleShot(0, &dlg, [&] {
+    ASSERT_TRUE(dlg.LastMessageBox());
+    strText = dlg.LastMessageBox()->text();
+    strTitle = dlg.LastMessageBox()->windowTitle();
+    dlg.LastMessageBox()->accept();
+  });
+  dlg.OnCommand(Dlg::IDC_RECORD);
+  EXPECT_EQ(strText, QStringLiteral("Recording failed."));
+  EXPECT_EQ(strTitle, Dlg::ApplicationTitle());
+  EXPECT_FALSE(dlg.IsRecording());
+  EXPECT_FALSE(dlg.IsElapsedTimerRunning());
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!"));
+  EXPECT_TRUE(TrackFiles().isEmpty());
+}
+
+TEST_F(CalderwaveDlgTest, ElapsedTimeShowsHoursUnwrappedAndTheStatusBlinks)
+{
+  const std::pair<int32_t, const char*> table[] = {
+      {0, "00:00:00"},   {1, "00:00:01"},   {59, "00:00:59"},     {60, "00:01:00"},
+      {3599, "00:59:59"}, {3600, "01:00:00"}, {3661, "01:01:01"}, {359999, "99:59:59"},
+      {360000, "100:00:00"}};
+  for (const auto& [nSeconds, pText] : table)
+    EXPECT_EQ(Dlg::FormatElapsed(nSeconds), QLatin1String(pText)) << nSeconds;
+
+  Dlg dlg(m_driver, 1);
+  dlg.OnElapsedTick();
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Recording.."));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:01"));
+  dlg.OnElapsedTick();
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QString());
+  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:02"));
+}
+
+TEST_F(CalderwaveDlgTest, RateLabelsFollowTheOptionsDialogAlsoWhileRecording)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QStringLiteral("128"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QStringLiteral("44100"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QStringLiteral("MP3"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_MODE_LABEL)->text(), QStringLiteral("Stereo"));
+  RecordABit(dlg, m_driver);
+
+  bool bSeen = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    auto* pOptions = qobject_cast<OptionDlg*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(pOptions);
+    bSeen = true;
+    const auto pick = [](QComboBox* pCombo, const QString& strItem) {
+      const int nIndex = pCombo->findText(strItem);
+      pCombo->setCurrentIndex(nIndex);
+      pCombo->activated(nIndex);
+    };
+    pick(pOptions->findChild<QComboBox*>(QStringLiteral("BitRateCombo")), QStringLiteral("192kbps"));
+    pick(pOptions->findChild<QComboBox*>(QStringLiteral("SampleRateCombo")), QStringLiteral("48000Hz"));
+    QTest::mouseClick(pOptions->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+  });
+  QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton);
+  ASSERT_TRUE(bSeen);
+  EXPECT_EQ(Settings().BitRateStr(), "192kbps");
+  EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QStringLiteral("192"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QStringLiteral("48000"));
+  EXPECT_TRUE(dlg.IsRecording());
+}
+
+// Receives the addresses the window asks the desktop to open.
+class CUrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> m_listUrls;
+public Q_SLOTS:
+  void Open(const QUrl& url) { m_listUrls.append(url); }
+};
+
+TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
+{
+  CUrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  QTest::mouseClick(dlg.Button(Dlg::IDC_HELP), Qt::LeftButton);
+  // a folder typed into the box is used (and made) when it is opened
+  const QString strTyped = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/typed");
+  dlg.FolderBox()->setText(strTyped);
+  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
+  QTest::mouseClick(dlg.Button(Dlg::IDC_BROWSE), Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(catcher.m_listUrls.size(), 2);
+  EXPECT_EQ(catcher.m_listUrls[0], QUrl(Dlg::HelpPageUrl()));
+  EXPECT_EQ(catcher.m_listUrls[1], QUrl::fromLocalFile(strTyped));
+  EXPECT_TRUE(QFileInfo(strTyped).isDir());
+}
+
+TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)
+{
+  Dlg dlg(m_driver, 1);
+  const QDateTime now = dlg.Schedule().Now();
+  dlg.Schedule().Arm(now.addSecs(60), now.addSecs(120));
+  EXPECT_TRUE(dlg.IsScheduleTimerRunning());
+  EXPECT_FALSE(dlg.IsElapsedTimerRunning());
+  dlg.Schedule().Disarm();
+  EXPECT_FALSE(dlg.IsScheduleTimerRunning());
+}
+
+// Every picture exists at its size, with a 2x drawing of twice the pixels.
+TEST(ArtworkTest, PicturesHaveTheirSizesAtOneAndTwoTimes)
+{
+  const std::pair<const char*, QSize> table[] = {
+      {"Background", {550, 403}}, {"OptionBackground", {461, 348}},
+      {"Record", {44, 44}},       {"RecordPressed", {44, 44}},      {"RecordHover", {44, 44}},
+      {"Pause", {44, 44}},        {"PausePressed", {44, 44}},       {"NewTrack", {44, 44}},
+      {"NewTrackHover", {44, 44}}, {"Speaker", {44, 44}},           {"SpeakerHover", {44, 44}},
+      {"Minus", {19, 19}},        {"MinusHover", {19, 19}},         {"Cross", {19, 19}},
+      {"CrossHover", {19, 19}},   {"Change", {75, 23}},             {"ChangeHover", {75, 23}},
+      {"Browse", {75, 23}},       {"BrowseHover", {75, 23}},        {"Option", {53, 18}},
+      {"OptionHover", {53, 18}},  {"Schedule", {69, 21}},           {"ScheduleHover", {69, 21}},
+      {"Help", {38, 19}},         {"HelpHover", {38, 19}},          {"Close", {43, 19}},
+      {"CloseHover", {43, 19}}};
+  for (const auto& [pName, size] : table) {
+    const QString strName = QLatin1String(pName);
+    const QPixmap pix1 = CArtwork::Load(strName, 1.0);
+    const QPixmap pix2 = CArtwork::Load(strName, 2.0);
+    EXPECT_EQ(pix1.size(), size) << pName;
+    EXPECT_EQ(pix2.size(), size * 2) << pName;
+    EXPECT_EQ(pix2.deviceIndependentSize().toSize(), size) << pName;
+  }
+  EXPECT_FALSE(CArtwork::ApplicationIcon().isNull());
+  EXPECT_TRUE(CArtwork::Load(QStringLiteral("NoSuchPicture"), 2.0).isNull());
+}
+
+// Saves what the window looks like, at 1x and 2x, beside the test (an artifact to look at).
+TEST_F(CalderwaveDlgTest, WindowPicture)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  dlg.OnElapsedTick();
+  const QString strDir = QStringLiteral(CALDERWAVE_BINARY_DIR "/tests/app");
+  const QPixmap pix = dlg.grab();
+  EXPECT_EQ(pix.deviceIndependentSize().toSize(), QSize(550, 403));
+  EXPECT_TRUE(pix.save(strDir + QStringLiteral("/window-offscreen.png")));
+}
+
+} // namespace
+
+#include "CalderwaveDlg_test.moc"
