@@ -1,0 +1,192 @@
+// The monitoring pipe's added latency and its dropped/repeated blocks, measured on the sound
+// server named by the environment (run it through bench/routing/pipe_bench.sh).
+//
+// A steady quiet tone with a loud click every second is played into the virtual device. Two inputs
+// record, side by side, the virtual device's monitor (what the pipe reads) and the Speakers
+// monitor (what the pipe plays); the time between a click on the first and on the second is the
+// pipe's added latency. Both recordings go through the same kind of input, so their own delays
+// cancel out.
+
+#include "CBuffer.h"
+#include "CPipe.h"
+#include "CSoundIn.h"
+#include "CSoundOut.h"
+#include "CVirtualDevice.h"
+#include "CWaveBackend.h"
+#include "EndpointSwitcher.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kRateHz = 44100;
+constexpr int kBlockFrames = 512;
+constexpr double kDesignBoundMs = 12.0 * kBlockFrames * 1000.0 / kRateHz; // 6 held back + 6 queued
+
+using Clock = std::chrono::steady_clock;
+
+struct CStimulus {
+  int64_t nFrame = 0;
+};
+
+// Output thread of the stimulus: a 440 Hz tone at a tenth of full scale, a 2 ms click each second.
+int FillStimulus(CBuffer* pBuffer, void* pContext)
+{
+  auto* pStimulus = static_cast<CStimulus*>(pContext);
+  auto* pSamples = reinterpret_cast<int16_t*>(pBuffer->m_pData);
+  const int nFrames = pBuffer->m_nSize / 4;
+  for (int i = 0; i < nFrames; ++i, ++pStimulus->nFrame) {
+    const bool bClick = pStimulus->nFrame % kRateHz < 88;
+    const double nValue = bClick ? 30000.0 : 3000.0 * std::sin(2 * M_PI * 440.0 * static_cast<double>(pStimulus->nFrame) / kRateHz);
+    pSamples[2 * i] = pSamples[2 * i + 1] = static_cast<int16_t>(nValue);
+  }
+  return 1;
+}
+
+struct CRecording {
+  std::vector<int16_t> left;            // left channel, every recorded frame
+  std::vector<Clock::time_point> times; // arrival time of each block
+};
+
+// Input thread: keeps the left channel and the arrival time of each block (memory reserved before).
+int KeepBlock(CBuffer* pBuffer, void* pContext)
+{
+  auto* pRecording = static_cast<CRecording*>(pContext);
+  if (pRecording->left.size() + kBlockFrames > pRecording->left.capacity())
+    return 0;
+  const auto* pSamples = reinterpret_cast<const int16_t*>(pBuffer->m_pData);
+  for (int i = 0; i < pBuffer->m_nSize / 4; ++i)
+    pRecording->left.push_back(pSamples[2 * i]);
+  pRecording->times.push_back(Clock::now());
+  return 1;
+}
+
+// Times (ms since t0) of the clicks: the first loud sample after a quiet stretch; a sample's time
+// is its block's arrival less the frames that followed it in the block.
+std::vector<double> ClickTimesMs(const CRecording& recording, Clock::time_point t0)
+{
+  std::vector<double> times;
+  int64_t nLastClick = -kRateHz;
+  for (size_t i = 0; i < recording.left.size(); ++i) {
+    if (std::abs(recording.left[i]) < 20000 || static_cast<int64_t>(i) - nLastClick < kRateHz / 2)
+      continue;
+    nLastClick = static_cast<int64_t>(i);
+    const size_t nBlock = i / kBlockFrames;
+    if (nBlock >= recording.times.size())
+      break;
+    const double nAfterMs = static_cast<double>(kBlockFrames - i % kBlockFrames) * 1000.0 / kRateHz;
+    times.push_back(std::chrono::duration<double, std::milli>(recording.times[nBlock] - t0).count() - nAfterMs);
+  }
+  return times;
+}
+
+int FindDevice(CWaveBackend::EDirection eDirection, const std::string& strName)
+{
+  const std::vector<std::string> names = ProcessWaveBackend().ProductNames(eDirection);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == strName)
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool StartRecorder(CSoundIn& in, CRecording& recording, const std::string& strDevice, int nSeconds)
+{
+  recording.left.reserve(static_cast<size_t>(nSeconds + 5) * kRateHz);
+  recording.times.reserve(static_cast<size_t>(nSeconds + 5) * kRateHz / kBlockFrames);
+  in.SetDevice(FindDevice(CWaveBackend::EDirection::Input, strDevice));
+  in.SetBufferLength(kBlockFrames);
+  in.SetCallback(KeepBlock, &recording);
+  return in.Start(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  const int nSeconds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
+  if (!EnsureVirtualDevice()) {
+    std::fprintf(stderr, "no sound server\n");
+    return 1;
+  }
+  SwitchPlaybackToVirtualDevice();
+  if (StartPipe() != EPipeStart::Started) {
+    RestorePlaybackDevice();
+    std::fprintf(stderr, "no virtual input device\n");
+    return 1;
+  }
+
+  CRecording virtualRecording, speakersRecording;
+  CSoundIn virtualIn, speakersIn;
+  const Clock::time_point t0 = Clock::now();
+  const bool bRecording = StartRecorder(virtualIn, virtualRecording, "Monitor of Brindlecast Recorder", nSeconds) &&
+                          StartRecorder(speakersIn, speakersRecording, "Monitor of Speakers", nSeconds);
+
+  CStimulus stimulus;
+  CSoundOut player;
+  player.SetDevice(FindDevice(CWaveBackend::EDirection::Output, "Brindlecast Recorder"));
+  player.SetBufferLength(kBlockFrames);
+  player.SetCallback(FillStimulus, &stimulus);
+  // PIPE_BENCH_DELAY_MS: start the stimulus later, to tell the pipe's own start-up from the
+  // disturbance of a new stream joining the virtual device.
+  if (const char* szDelay = std::getenv("PIPE_BENCH_DELAY_MS"))
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(szDelay)));
+  const bool bPlaying = bRecording && player.Start(nullptr);
+
+  // The first two seconds settle the pipe; the counts are taken over the steady part only.
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (std::getenv("PIPE_BENCH_TRACE"))
+      std::fprintf(stderr, "%d ms: dropped %llu repeated %llu\n", (i + 1) * 100,
+                   static_cast<unsigned long long>(CurrentPipe()->DroppedBlocks()),
+                   static_cast<unsigned long long>(CurrentPipe()->RepeatedBlocks()));
+  }
+  const uint64_t nDroppedAtStart = CurrentPipe()->DroppedBlocks();
+  const uint64_t nRepeatedAtStart = CurrentPipe()->RepeatedBlocks();
+  std::this_thread::sleep_for(std::chrono::seconds(nSeconds));
+  const uint64_t nDropped = CurrentPipe()->DroppedBlocks() - nDroppedAtStart;
+  const uint64_t nRepeated = CurrentPipe()->RepeatedBlocks() - nRepeatedAtStart;
+  const uint64_t nDroppedTotal = CurrentPipe()->DroppedBlocks();
+  const uint64_t nRepeatedTotal = CurrentPipe()->RepeatedBlocks();
+
+  player.Stop();
+  virtualIn.Stop();
+  speakersIn.Stop();
+  StopPipe();
+  RestorePlaybackDevice();
+  if (!bPlaying) {
+    std::fprintf(stderr, "could not open the measuring devices\n");
+    return 1;
+  }
+
+  const std::vector<double> sent = ClickTimesMs(virtualRecording, t0);
+  const std::vector<double> heard = ClickTimesMs(speakersRecording, t0);
+  std::vector<double> latencies;
+  for (double nSent : sent) {
+    const auto it = std::lower_bound(heard.begin(), heard.end(), nSent - 5.0);
+    if (it != heard.end() && *it - nSent < 500.0)
+      latencies.push_back(*it - nSent);
+  }
+  std::sort(latencies.begin(), latencies.end());
+  if (latencies.empty()) {
+    std::printf("no click came through the pipe (%zu sent)\n", sent.size());
+    return 1;
+  }
+  const double nMedian = latencies[latencies.size() / 2];
+  const double nMax = latencies.back();
+  std::printf("pipe latency over %zu clicks: min %.1f ms, median %.1f ms, max %.1f ms\n", latencies.size(),
+              latencies.front(), nMedian, nMax);
+  std::printf("ratio to the design bound (%.1f ms: 6 blocks held back + 6 queued): median %.2f, max %.2f\n",
+              kDesignBoundMs, nMedian / kDesignBoundMs, nMax / kDesignBoundMs);
+  std::printf("steady %d s: %llu dropped, %llu repeated blocks (whole run incl. start-up: %llu dropped, %llu repeated)\n",
+              nSeconds, static_cast<unsigned long long>(nDropped), static_cast<unsigned long long>(nRepeated),
+              static_cast<unsigned long long>(nDroppedTotal), static_cast<unsigned long long>(nRepeatedTotal));
+  return 0;
+}
