@@ -107,24 +107,25 @@ DecodedAudio DecodeMp3(const std::string& strPath)
   QFile file(QString::fromStdString(strWav));
   if (!file.open(QIODevice::ReadOnly))
     return audio;
-  const QByteArray data = file.readAll();
-  if (data.size() < 12 || !data.startsWith("RIFF"))
+  const QByteArray raw = file.readAll();
+  const std::vector<char> data(raw.begin(), raw.end());
+  if (data.size() < 12 || std::memcmp(data.data(), "RIFF", 4) != 0)
     return audio;
-  qsizetype nPos = 12;
+  size_t nPos = 12;
   while (nPos + 8 <= data.size()) {
-    const QByteArray id = data.mid(nPos, 4);
-    uint32_t nChunk = ReadLe32(data.constData() + nPos + 4);
-    const qsizetype nBody = nPos + 8;
-    if (id == "fmt ") {
+    const std::string strId(data.data() + nPos, 4);
+    uint32_t nChunk = ReadLe32(data.data() + nPos + 4);
+    const size_t nBody = nPos + 8;
+    if (strId == "fmt " && nBody + 16 <= data.size()) {
       uint16_t nChannels;
-      std::memcpy(&nChannels, data.constData() + nBody + 2, 2);
+      std::memcpy(&nChannels, data.data() + nBody + 2, 2);
       audio.nChannels = nChannels;
-      audio.nSampleRateHz = static_cast<int>(ReadLe32(data.constData() + nBody + 4));
-    } else if (id == "data") {
+      audio.nSampleRateHz = static_cast<int>(ReadLe32(data.data() + nBody + 4));
+    } else if (strId == "data") {
       // mpg123 may leave the size unset when it writes to a pipe; take what is there.
-      nChunk = static_cast<uint32_t>(std::min<qsizetype>(nChunk, data.size() - nBody));
+      nChunk = static_cast<uint32_t>(std::min<size_t>(nChunk, data.size() - nBody));
       audio.samples.resize(nChunk / 2);
-      std::memcpy(audio.samples.data(), data.constData() + nBody, audio.samples.size() * 2);
+      std::memcpy(audio.samples.data(), data.data() + nBody, audio.samples.size() * 2);
       audio.bOk = audio.nChannels > 0 && audio.nSampleRateHz > 0;
       return audio;
     }
