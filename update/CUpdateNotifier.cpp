@@ -20,6 +20,12 @@ CUpdateNotifier::~CUpdateNotifier()
   m_pLink->Detach();
 }
 
+void CUpdateNotifier::SetWindow(QWidget* pWindow)
+{
+  m_pWindow = pWindow;
+  setParent(pWindow != nullptr ? static_cast<QObject*>(pWindow) : QCoreApplication::instance());
+}
+
 QMessageBox* CUpdateNotifier::MakeBox(const QString& strText)
 {
   auto* pBox = new QMessageBox(QMessageBox::Information, QStringLiteral("Calderwave"), strText,

@@ -20,6 +20,10 @@ public:
   explicit CUpdateNotifier(QWidget* pWindow);
   ~CUpdateNotifier() override;
 
+  // UI thread: boxes shown from now on are owned by pWindow, and the notifier becomes its child (for
+  // a check started before the main window existed).
+  void SetWindow(QWidget* pWindow);
+
   // The handle for the worker thread; it outlives the notifier safely.
   std::shared_ptr<CUpdateNotifierLink> Link() const { return m_pLink; }
 

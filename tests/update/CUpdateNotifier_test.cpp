@@ -134,13 +134,16 @@ TEST(CUpdateNotifier, NoAnswerNoPageAndNothingShownAtStartUp)
 TEST(CUpdateNotifier, ReportAllTextsAndAWindowClosedBeforeTheReply)
 {
   auto pWindow = std::make_unique<QWidget>();
-  CUpdateNotifier* pNotifier = new CUpdateNotifier(pWindow.get());
+  // Started before the window existed, attached to it later.
+  CUpdateNotifier* pNotifier = new CUpdateNotifier(nullptr);
+  pNotifier->SetWindow(pWindow.get());
   QSignalSpy spy(pNotifier, &CUpdateNotifier::BoxShown);
   CUpdateCheck check(pNotifier->Link(), true);
   check.CheckUrl(CLoopbackHttpServer::UnreachableUrl());
   QMessageBox* pBox = WaitForBox(spy);
   ASSERT_NE(pBox, nullptr);
   EXPECT_EQ(pBox->text(), QStringLiteral("Unable to check for updates."));
+  EXPECT_EQ(pBox->parentWidget(), pWindow.get());
   EXPECT_EQ(pBox->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(pBox->windowTitle(), QStringLiteral("Calderwave"));
   check.OnUpToDate(3u << 16, 0);
