@@ -190,11 +190,12 @@ void CPeakMeterCtrl::PaintFrame(QImage& image) const
         HorizontalLine(painter, nLeft, nRight, nTop + (nBottom - nTop) / 2, colGrid);
       if (j < nLit)
         colCell = j < nMediumCell ? m_colLow : (j < nHighCell ? m_colMedium : m_colHigh);
-      painter.fillRect(QRect(nLeft + nSideInset, nTop, nColumnWidth - 2 * nSideInset, nBottom - nTop), colCell);
+      painter.fillRect(QRect(nLeft + nSideInset, nTop, nColumnWidth - 2 * nSideInset, nBottom - nTop),
+                       colCell);
     }
     if (m_bShowPeak) {
-      const int nY = nHeight - static_cast<int>(static_cast<int64_t>(band.nPeak) * (nCellHeight * nCells) /
-                                                m_nRangeMax);
+      const int nY =
+          nHeight - static_cast<int>(static_cast<int64_t>(band.nPeak) * (nCellHeight * nCells) / m_nRangeMax);
       HorizontalLine(painter, nLeft + nSideInset, nRight - nSideInset, nY, colPeak);
     }
   }

@@ -37,7 +37,8 @@ void CxSkinButton::SetKind(EKind eKind)
     m_bChecked = false;
 }
 
-bool CxSkinButton::LoadSkinBitmaps(const QString& strNormal, const QString& strPressed, const QString& strHover)
+bool CxSkinButton::LoadSkinBitmaps(const QString& strNormal, const QString& strPressed,
+                                   const QString& strHover)
 {
   const QPixmap pixNormal(strNormal);
   const QPixmap pixPressed(strPressed);
@@ -46,7 +47,8 @@ bool CxSkinButton::LoadSkinBitmaps(const QString& strNormal, const QString& strP
   return !pixNormal.isNull() && !pixPressed.isNull() && !pixHover.isNull();
 }
 
-void CxSkinButton::LoadSkinBitmaps(const QPixmap& pixNormal, const QPixmap& pixPressed, const QPixmap& pixHover)
+void CxSkinButton::LoadSkinBitmaps(const QPixmap& pixNormal, const QPixmap& pixPressed,
+                                   const QPixmap& pixHover)
 {
   m_pixNormal = pixNormal;
   m_pixPressed = pixPressed;
@@ -63,7 +65,8 @@ void CxSkinButton::SetCheck(bool bChecked)
     const auto siblings = parentWidget()->findChildren<CxSkinButton*>(Qt::FindDirectChildrenOnly);
     for (CxSkinButton* pOther : siblings) {
       if (pOther != this && pOther->m_nGroup == m_nGroup)
-        QMetaObject::invokeMethod(pOther, [pOther] { pOther->OnSkinUncheck(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            pOther, [pOther] { pOther->OnSkinUncheck(); }, Qt::QueuedConnection);
     }
   }
   update();

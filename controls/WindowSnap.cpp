@@ -14,8 +14,8 @@ namespace {
 struct SnapState {
   std::mutex mutex;
   bool bDragging = false;
-  QPointer<QWidget> pDragged;  // cleared by Qt if the window goes away during a drag
-  QPoint ptPress;  // in the dragged window's coordinates
+  QPointer<QWidget> pDragged; // cleared by Qt if the window goes away during a drag
+  QPoint ptPress;             // in the dragged window's coordinates
   SnapRect rcMain;
   SnapRect rcMoving;
   SnapRect rcWorkArea;
@@ -81,11 +81,14 @@ SnapOffsets SnapTest(const SnapRect& rcMoving, const SnapRect& rcTarget, int32_t
   const SnapRect& m = rcMoving;
   const SnapRect& t = rcTarget;
   const int32_t d = nSnapDistance;
-  if (StrictlyWithin(m.nLeft, t.nLeft - d, t.nRight + d) || StrictlyWithin(m.nRight, t.nLeft - d, t.nRight + d))
-    TestEdges(offsets.nVertical, {m.nTop - t.nTop, m.nTop - t.nBottom, m.nBottom - t.nTop, m.nBottom - t.nBottom}, d);
-  if (StrictlyWithin(m.nTop, t.nTop - d, t.nBottom + d) || StrictlyWithin(m.nBottom, t.nTop - d, t.nBottom + d))
-    TestEdges(offsets.nHorizontal, {m.nLeft - t.nLeft, m.nLeft - t.nRight, m.nRight - t.nLeft, m.nRight - t.nRight},
-              d);
+  if (StrictlyWithin(m.nLeft, t.nLeft - d, t.nRight + d) ||
+      StrictlyWithin(m.nRight, t.nLeft - d, t.nRight + d))
+    TestEdges(offsets.nVertical,
+              {m.nTop - t.nTop, m.nTop - t.nBottom, m.nBottom - t.nTop, m.nBottom - t.nBottom}, d);
+  if (StrictlyWithin(m.nTop, t.nTop - d, t.nBottom + d) ||
+      StrictlyWithin(m.nBottom, t.nTop - d, t.nBottom + d))
+    TestEdges(offsets.nHorizontal,
+              {m.nLeft - t.nLeft, m.nLeft - t.nRight, m.nRight - t.nLeft, m.nRight - t.nRight}, d);
   return offsets;
 }
 
@@ -148,8 +151,8 @@ void DragWindowTo(QPoint ptGlobal)
     std::lock_guard lock(state.mutex);
     if (!state.bDragging || state.pDragged.isNull())
       return;
-  // The cursor in the coordinates of the window where it was last placed; the press point stays
-  // fixed, so a snap jump is taken back as soon as the cursor alone leaves the snap distance.
+    // The cursor in the coordinates of the window where it was last placed; the press point stays
+    // fixed, so a snap jump is taken back as soon as the cursor alone leaves the snap distance.
     const QPoint ptClient = ptGlobal - QPoint(state.rcMoving.nLeft, state.rcMoving.nTop);
     ShiftHorizontally(state.rcMoving, ptClient.x() - state.ptPress.x());
     ShiftVertically(state.rcMoving, ptClient.y() - state.ptPress.y());

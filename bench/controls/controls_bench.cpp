@@ -23,8 +23,8 @@
 namespace {
 
 constexpr int kRateHz = 44100;
-constexpr int kBlockFrames = kRateHz * 80 / 1000;  // 3528 frames: one 80 ms block
-constexpr int kTransformSize = 4096;               // the block's frames rounded up to a power of two
+constexpr int kBlockFrames = kRateHz * 80 / 1000; // 3528 frames: one 80 ms block
+constexpr int kTransformSize = 4096;              // the block's frames rounded up to a power of two
 constexpr double kBlocksPerSecond = 1000.0 / 80.0;
 
 // 80 ms of 16-bit stereo that looks like music: a few tones and some noise.
@@ -127,7 +127,8 @@ public:
   {
     for (const Run& run : vecRuns) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        m_mapCpuNs[run.run_name.function_name] = run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+        m_mapCpuNs[run.run_name.function_name] =
+            run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
     }
     ConsoleReporter::ReportRuns(vecRuns);
   }
@@ -163,8 +164,8 @@ int main(int argc, char** argv)
                 dAnalysisNs * kBlocksPerSecond / 1e6);
   }
   if (dFrameNs > 0 && dFillNs > 0)
-    std::printf("meter frame: %.1f us (goal < 1000 us), %.2f x a plain fill of the same image\n", dFrameNs / 1e3,
-                dFrameNs / dFillNs);
+    std::printf("meter frame: %.1f us (goal < 1000 us), %.2f x a plain fill of the same image\n",
+                dFrameNs / 1e3, dFrameNs / dFillNs);
   benchmark::Shutdown();
   return 0;
 }

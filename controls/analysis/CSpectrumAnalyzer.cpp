@@ -55,8 +55,8 @@ bool CSpectrumAnalyzer::ExtractSamples(const SpectrumBlock& block)
     return false;
 
   // Only bytes that are really there, and never more than the meter buffer holds.
-  const std::size_t nBytes = std::min({static_cast<std::size_t>(block.DataLength), block.Bytes.size(),
-                                       kMaxBlockBytes});
+  const std::size_t nBytes =
+      std::min({static_cast<std::size_t>(block.DataLength), block.Bytes.size(), kMaxBlockBytes});
   const std::size_t nFrameBytes = static_cast<std::size_t>(nBits / 8 * nChannels);
   const uint32_t nCount = static_cast<uint32_t>(std::min<std::size_t>(nBytes / nFrameBytes, kMaxSamples));
   if (nCount == 0)

@@ -12,8 +12,8 @@
 struct SpectrumBlock {
   int32_t Channels = 0;
   int32_t BitsPerSample = 0;
-  int32_t SampleRate = 0;  // Hz
-  int32_t DataLength = 0;  // bytes of the block; only the bytes present in Bytes are ever read
+  int32_t SampleRate = 0; // Hz
+  int32_t DataLength = 0; // bytes of the block; only the bytes present in Bytes are ever read
   std::span<const uint8_t> Bytes;
 };
 
@@ -29,7 +29,7 @@ public:
   static constexpr uint32_t kMaxSamples = 524288;
   // Band centre frequencies in Hz, band i at entry i.
   static constexpr std::array<uint32_t, kBandCount> kBandFrequenciesHz = {
-      10,  20,  30,  40,  50,  60,  70,  80,  90,  100,  110,  120,  160,  200,  240, 270,
+      10,  20,  30,  40,  50,  60,  70,  80,  90,   100,  110,  120,  160,  200,  240, 270,
       300, 320, 350, 400, 440, 500, 600, 800, 1000, 1500, 2000, 2600, 3000, 4000, 6000};
   // Full-scale power for 8-bit blocks and for every other block.
   static constexpr double kReferencePower8Bit = 16129.0;

@@ -18,7 +18,8 @@ namespace {
 // with half size H sit at [H - 1, 2H - 1); a table made for a size holds every smaller size too.
 struct TransformPlan {
   uint32_t nPermutationSize = 0;
-  std::vector<uint32_t> vecPermutation;  // vecPermutation[r] = the input index that lands at r
+  // vecPairStarts[m] = the input index that lands at 2m; the one at 2m + 1 is n / 2 further on.
+  std::vector<uint32_t> vecPairStarts;
   uint32_t nTwiddleSize = 0;
   std::vector<double> vecWr;
   std::vector<double> vecWi;
@@ -40,9 +41,9 @@ TransformPlan& PlanFor(uint32_t n)
   thread_local TransformPlan plan;
   if (plan.nPermutationSize != n) {
     const int nShift = 32 - std::countr_zero(n);
-    plan.vecPermutation.resize(n);
-    for (uint32_t r = 0; r < n; ++r)
-      plan.vecPermutation[r] = ReverseBits32(r) >> nShift;
+    plan.vecPairStarts.resize(n / 2);
+    for (uint32_t m = 0; m < n / 2; ++m)
+      plan.vecPairStarts[m] = ReverseBits32(2 * m) >> nShift;
     plan.nPermutationSize = n;
   }
   if (plan.nTwiddleSize < n) {
@@ -76,6 +77,14 @@ TransformPlan& PlanFor(uint32_t n)
   }
   return plan;
 }
+
+#if defined(__x86_64__)
+bool HasAvx2()
+{
+  static const bool bAvx2 = __builtin_cpu_supports("avx2");
+  return bAvx2;
+}
+#endif
 
 // One butterfly: products and sums carried in double precision, stored back as float.
 inline void Butterfly(float& fReJ, float& fImJ, float& fReK, float& fImK, double dWr, double dWi)
@@ -135,9 +144,39 @@ __attribute__((target("avx2"))) void WidePassesAvx2(uint32_t n, float* pRe, floa
 }
 #endif
 
+#if defined(__x86_64__)
+// The bit-reversal copy and the first pass for four pairs at a time; pStarts[m] is the input index
+// of the pair at 2m (its partner lies n / 2 further on). The imaginary inputs are zeros, taken
+// through the same operations as in Butterfly.
+__attribute__((target("avx2"))) void FirstPassAvx2(uint32_t n, const float* pInput, const uint32_t* pStarts,
+                                                   float* pRe, float* pIm, double dWr, double dWi)
+{
+  const __m256d vWr = _mm256_set1_pd(dWr);
+  const __m256d vWi = _mm256_set1_pd(dWi);
+  const __m256d vZero = _mm256_setzero_pd();
+  const float* pSecond = pInput + n / 2;
+  for (uint32_t j = 0; j < n; j += 8) {
+    const __m128i vIdx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pStarts + j / 2));
+    const __m256d vReJ = _mm256_cvtps_pd(_mm_i32gather_ps(pInput, vIdx, 4));
+    const __m256d vReK = _mm256_cvtps_pd(_mm_i32gather_ps(pSecond, vIdx, 4));
+    const __m256d vTr = _mm256_sub_pd(_mm256_mul_pd(vWr, vReK), _mm256_mul_pd(vWi, vZero));
+    const __m256d vTi = _mm256_add_pd(_mm256_mul_pd(vWr, vZero), _mm256_mul_pd(vWi, vReK));
+    const __m128 vOutReJ = _mm256_cvtpd_ps(_mm256_add_pd(vReJ, vTr));
+    const __m128 vOutReK = _mm256_cvtpd_ps(_mm256_sub_pd(vReJ, vTr));
+    const __m128 vOutImJ = _mm256_cvtpd_ps(_mm256_add_pd(vZero, vTi));
+    const __m128 vOutImK = _mm256_cvtpd_ps(_mm256_sub_pd(vZero, vTi));
+    _mm_storeu_ps(pRe + j, _mm_unpacklo_ps(vOutReJ, vOutReK));
+    _mm_storeu_ps(pRe + j + 4, _mm_unpackhi_ps(vOutReJ, vOutReK));
+    _mm_storeu_ps(pIm + j, _mm_unpacklo_ps(vOutImJ, vOutImK));
+    _mm_storeu_ps(pIm + j + 4, _mm_unpackhi_ps(vOutImJ, vOutImK));
+  }
+}
+#endif
+
 // The pass of block size 4: two butterflies per block, two lanes wide where SSE2 is there (always
 // on x86-64), with the same arithmetic as Butterfly.
-void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr, const double* pWi)
+void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr,
+                const double* pWi)
 {
 #if defined(__x86_64__)
   const __m128d vWr = _mm_loadu_pd(pWr + 1);
@@ -170,7 +209,8 @@ void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const 
 }
 
 // The passes from block size 8 on, one butterfly at a time.
-void WidePasses(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr, const double* pWi)
+void WidePasses(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr,
+                const double* pWi)
 {
   for (uint64_t nBlock = 8; nBlock <= n; nBlock <<= 1) {
     const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
@@ -195,8 +235,7 @@ void LaterPasses(uint32_t n, float* pRe, float* pIm, const double* pWr, const do
     return;
   PassOfFour(n, pRe, pIm, pWr, pWi);
 #if defined(__x86_64__)
-  static const bool bAvx2 = __builtin_cpu_supports("avx2");
-  if (bAvx2) {
+  if (HasAvx2()) {
     WidePassesAvx2(n, pRe, pIm, pWr, pWi);
     return;
   }
@@ -219,15 +258,22 @@ void ForwardFFT(uint32_t n, const float* pInput, float* pReal, float* pImag)
   }
 
   const TransformPlan& plan = PlanFor(n);
-  const uint32_t* pPermutation = plan.vecPermutation.data();
+  const uint32_t* pStarts = plan.vecPairStarts.data();
   // The bit-reversal copy fused with the first pass (block size 2): the pair at 2m, 2m + 1 comes
   // straight from the input, with imaginary parts 0.
   const double dWr = plan.vecWr[0];
   const double dWi = plan.vecWi[0];
-  for (uint32_t j = 0; j < n; j += 2) {
-    float fReJ = pInput[pPermutation[j]];
+  uint32_t nDone = 0;
+#if defined(__x86_64__)
+  if (HasAvx2() && n >= 8) {
+    FirstPassAvx2(n, pInput, pStarts, pReal, pImag, dWr, dWi);
+    nDone = n;
+  }
+#endif
+  for (uint32_t j = nDone; j < n; j += 2) {
+    float fReJ = pInput[pStarts[j / 2]];
     float fImJ = 0.0f;
-    float fReK = pInput[pPermutation[j + 1]];
+    float fReK = pInput[pStarts[j / 2] + n / 2];
     float fImK = 0.0f;
     Butterfly(fReJ, fImJ, fReK, fImK, dWr, dWi);
     pReal[j] = fReJ;

@@ -15,8 +15,8 @@ namespace {
 // The main window's meter: 316 x 78 dialog units on its 550 x 403 pixel background.
 constexpr int kWidth = 485;
 constexpr int kHeight = 127;
-constexpr int kColumn = kWidth / 18;  // 26
-constexpr int kCell = kHeight / 9;    // 14
+constexpr int kColumn = kWidth / 18; // 26
+constexpr int kCell = kHeight / 9;   // 14
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrid(51, 51, 51);
@@ -116,7 +116,7 @@ TEST(CPeakMeterCtrl, SetDataClampsHoldsPeaksAndIgnoresExtraLevels)
   CPeakMeterCtrl meter;
   ConfigureAsMainWindow(meter);
   for (int i = 0; i < 30; ++i)
-    meter.OnMeterTimer();  // settle the start sweep
+    meter.OnMeterTimer(); // settle the start sweep
   ASSERT_EQ(meter.GetBandState(0).nPeak, 0);
 
   EXPECT_FALSE(meter.SetData({}, 0));
@@ -197,7 +197,7 @@ TEST(CPeakMeterCtrl, SingleSegmentAndSingleBandHaveNoGaps)
   CPeakMeterCtrl meter;
   meter.resize(40, 100);
   meter.SetBackgroundColor(kBlack);
-  meter.SetMeterBands(1, 1);  // 10 cells of 10 pixels, falling by 10, peaks by 5
+  meter.SetMeterBands(1, 1); // 10 cells of 10 pixels, falling by 10, peaks by 5
   const QImage img = meter.grab().toImage();
   EXPECT_EQ(Name(Pixel(img, 0, 99)), Name(kGreen));
   EXPECT_EQ(Name(Pixel(img, 39, 90)), Name(kGreen));

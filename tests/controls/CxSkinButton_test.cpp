@@ -18,7 +18,7 @@ const QColor kNormal(200, 0, 0);
 const QColor kPressed(0, 200, 0);
 const QColor kHover(0, 0, 200);
 const QPoint kInside(22, 22);
-const QPoint kOutside(120, 22);  // in the button's coordinates, over the window but off the button
+const QPoint kOutside(120, 22); // in the button's coordinates, over the window but off the button
 
 QPixmap Solid(const QColor& col)
 {
@@ -74,7 +74,7 @@ TEST_F(CSkinButtonTest, CheckBoxClickCycle)
   EXPECT_EQ(Look(pBox), kHoverLook);
   QTest::mouseClick(pBox, Qt::LeftButton, {}, kInside);
   EXPECT_TRUE(pBox->GetCheck());
-  EXPECT_TRUE(bCheckAtClick);  // changed before the click reached its handler
+  EXPECT_TRUE(bCheckAtClick); // changed before the click reached its handler
   EXPECT_EQ(Look(pBox), kPressedLook);
   QTest::mouseMove(m_pWindow.get(), QPoint(290, 90));
   EXPECT_EQ(Look(pBox), kPressedLook);
@@ -82,7 +82,7 @@ TEST_F(CSkinButtonTest, CheckBoxClickCycle)
   QTest::mouseMove(pBox, kInside);
   QTest::mouseClick(pBox, Qt::LeftButton, {}, kInside);
   EXPECT_FALSE(pBox->GetCheck());
-  EXPECT_EQ(Look(pBox), kNormalLook);  // the press ended the hover look
+  EXPECT_EQ(Look(pBox), kNormalLook); // the press ended the hover look
   QTest::mouseMove(pBox, kInside + QPoint(1, 1));
   EXPECT_EQ(Look(pBox), kHoverLook);
   QTest::mouseMove(m_pWindow.get(), QPoint(290, 90));
@@ -204,5 +204,5 @@ TEST_F(CSkinButtonTest, LoadsPicturesFromFilesAndShowsMissingOnesAsButtonFace)
   EXPECT_EQ(Look(pButton), strFace);
   pButton->SetCheck(false);
   pButton->setEnabled(false);
-  EXPECT_EQ(Look(pButton), kNormalLook);  // the disabled picture is the normal one
+  EXPECT_EQ(Look(pButton), kNormalLook); // the disabled picture is the normal one
 }

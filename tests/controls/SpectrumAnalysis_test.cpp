@@ -105,7 +105,7 @@ TEST(ExtractSamples, ConvertsTheFirstChannel)
   EXPECT_EQ(analyzer.Samples()[0], -8192.0f);
   EXPECT_EQ(analyzer.Samples()[2], 64.0f);
 
-  const std::vector<uint8_t> vec16Stereo = Pcm16({-32768, 5, 32767, -5, 1});  // trailing half frame
+  const std::vector<uint8_t> vec16Stereo = Pcm16({-32768, 5, 32767, -5, 1}); // trailing half frame
   ASSERT_TRUE(analyzer.ExtractSamples(Block(2, 16, 44100, vec16Stereo)));
   EXPECT_EQ(analyzer.TransformSize(), 2u);
   EXPECT_EQ(analyzer.Samples()[0], -32768.0f);
@@ -155,9 +155,9 @@ TEST(AnalyzeBlock, BandsReadOneBinAgainstFullScale)
     vecSamples[i] = static_cast<int16_t>(std::lround(32767.0 * std::cos(2.0 * kPi * 46.0 * i / 2048.0)));
   CSpectrumAnalyzer analyzer;
   ASSERT_TRUE(analyzer.AnalyzeBlock(Block(1, 16, 44100, Pcm16(vecSamples))));
-  EXPECT_EQ(analyzer.TransformSize(), 0u);  // back to 0 between blocks
+  EXPECT_EQ(analyzer.TransformSize(), 0u); // back to 0 between blocks
   const auto& anLevels = analyzer.BandLevels();
-  const int32_t nExpected = static_cast<int32_t>(20.0 * std::log10(1024.0 * 1024.0));  // 120
+  const int32_t nExpected = static_cast<int32_t>(20.0 * std::log10(1024.0 * 1024.0)); // 120
   EXPECT_NEAR(anLevels[24], nExpected, 1);
   // Other bands read bins far from the tone: far below it.
   EXPECT_LT(anLevels[23], nExpected - 60);

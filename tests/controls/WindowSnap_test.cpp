@@ -43,7 +43,7 @@ TEST(WindowSnap, SnapsEdgesWithinTheDistanceFromEitherSide)
   const struct {
     const char* szCase;
     SnapRect rcMoving;
-    int32_t nLeft, nTop;  // expected top-left after snapping
+    int32_t nLeft, nTop; // expected top-left after snapping
   } aCases[] = {
       {"left 15 inside", Rect(15, 300, 400, 300), 0, 300},
       {"left 15 outside", Rect(-15, 300, 400, 300), 0, 300},
