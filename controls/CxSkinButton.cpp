@@ -7,11 +7,13 @@
 
 namespace {
 
-// Draws a picture 1:1 from the top-left corner; a missing picture, or the part of the button it
+// Draws a picture 1:1 (in device-independent pixels, so 2x pictures suit 2x screens) from the
+// top-left corner; a missing picture, or the part of the button it
 // does not cover, shows the button face.
 void PaintStateBitmap(QPainter& painter, const QPixmap& pix, const QRect& rc, const QColor& colFace)
 {
-  if (pix.isNull() || pix.width() < rc.width() || pix.height() < rc.height())
+  const QSizeF sizePicture = pix.deviceIndependentSize();
+  if (pix.isNull() || sizePicture.width() < rc.width() || sizePicture.height() < rc.height())
     painter.fillRect(rc, colFace);
   if (!pix.isNull())
     painter.drawPixmap(rc.topLeft(), pix);
