@@ -1,0 +1,18 @@
+// The real program with a probe that reports its first painted frame and then closes the window,
+// so that the whole start and exit sequence runs as it does for a user.
+
+#include "CArtwork.h"
+#include "CCalderwaveApp.h"
+#include "FirstPaintProbe.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(CArtwork::ApplicationIcon());
+  CFirstPaintProbe probe("CalderwaveDlg");
+  app.installEventFilter(&probe);
+  CCalderwaveApp theApp;
+  return theApp.Run();
+}
