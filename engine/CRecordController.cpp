@@ -2,9 +2,10 @@
 
 #include "CRecordSession.h"
 
-CRecordController::CRecordController(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
-                                     IRecordObserver& observer, int nPollPeriodMs)
-    : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer), m_nPollPeriodMs(nPollPeriodMs)
+CRecordController::CRecordController(ICaptureDriver& driver, DriverReadHandle hRead,
+                                     RecorderSettings& settings, IRecordObserver& observer, int nPollPeriodMs)
+    : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
+      m_nPollPeriodMs(nPollPeriodMs)
 {
 }
 
@@ -21,7 +22,8 @@ bool CRecordController::StartRecording()
   }
   if (m_hRead == 0)
     return false;
-  auto pSession = std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs);
+  auto pSession =
+      std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs);
   if (!pSession->Start())
     return false;
   m_pSession = std::move(pSession);

@@ -60,8 +60,8 @@ int32_t CRecordSession::ByteRatePerMs(int32_t nChannels, int32_t nBitsPerSample,
   return static_cast<int32_t>((nBytesPerFrame * nSampleRateHz) / 1000);
 }
 
-int64_t CRecordSession::SilenceThresholdBytes(int32_t nChannels, int32_t nBitsPerSample, int32_t nSampleRateHz,
-                                              int32_t nAutoSplitTimeMs)
+int64_t CRecordSession::SilenceThresholdBytes(int32_t nChannels, int32_t nBitsPerSample,
+                                              int32_t nSampleRateHz, int32_t nAutoSplitTimeMs)
 {
   return static_cast<int64_t>(ByteRatePerMs(nChannels, nBitsPerSample, nSampleRateHz)) * nAutoSplitTimeMs;
 }
@@ -71,7 +71,7 @@ bool CRecordSession::Start()
   if (m_thread.joinable() || m_hRead == 0)
     return false;
   m_bStop.store(false);
-  m_bPause.store(false);  // a new session never starts paused
+  m_bPause.store(false); // a new session never starts paused
   try {
     m_thread = std::thread([this] { CaptureLoop(); });
   } catch (const std::system_error&) {
@@ -97,7 +97,8 @@ void CRecordSession::CaptureLoop()
   }
 }
 
-// Capture thread: reads one block and records it; an error ends the session.
+// Capture thread: reads one block and records it; an error ends the session. No allocation per
+// block, never waits for the front end's thread.
 void CRecordSession::ReadAndRecordBlock()
 {
   std::memset(&m_block, 0, sizeof m_block);
@@ -136,7 +137,8 @@ void CRecordSession::ReadAndRecordBlock()
     } else {
       const int64_t nThreshold = SilenceThresholdBytes(block.Channels, block.BitsPerSample, block.SampleRate,
                                                        m_settings.AutoSplitTime.load());
-      const size_t nFrameBytes = static_cast<size_t>(block.Channels) * static_cast<size_t>(block.BitsPerSample / 8);
+      const size_t nFrameBytes =
+          static_cast<size_t>(block.Channels) * static_cast<size_t>(block.BitsPerSample / 8);
       CKeepSink sink(*this, block.Data);
       m_splitter.Scan(block.Data, nBytes, nThreshold, nFrameBytes, sink);
     }
@@ -146,6 +148,7 @@ void CRecordSession::ReadAndRecordBlock()
 }
 
 // Capture thread: opens the stream at the first block, reopens it when the input rate changes.
+// Throws on encoder or write errors.
 void CRecordSession::EnsureEncoder(int32_t nSampleRateHz)
 {
   if (m_pEncoder && nSampleRateHz == m_nInSampleRate)
@@ -175,7 +178,7 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
   m_dTrackSeconds += static_cast<double>(nBytes / nFrameBytes) / m_block.SampleRate;
 }
 
-// Capture thread: creates the next track file in the output folder.
+// Capture thread: creates the next track file in the output folder. Throws when it cannot.
 void CRecordSession::BeginTrack()
 {
   const std::string strFolderBefore = m_settings.SavedFold();
@@ -193,7 +196,8 @@ void CRecordSession::BeginTrack()
   m_observer.OnTrackOpened(m_strPath);
 }
 
-// Capture thread, or the controlling thread once the capture thread has ended.
+// Capture thread, or the controlling thread once the capture thread has ended: closes the open
+// track (judged by its recorded duration when bApplyDiscard) and reports it. Throws on a failed close.
 void CRecordSession::EndTrack(bool bApplyDiscard)
 {
   if (!m_pFile)

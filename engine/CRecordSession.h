@@ -40,6 +40,7 @@ public:
   void StopSession();
   // While paused the capture thread polls nothing; blocks are neither read nor recorded.
   void SetPause(bool bPause) { m_bPause.store(bPause); }
+  // True while paused.
   bool IsPaused() const { return m_bPause.load(); }
   // True once the session ended itself after an error (reported through the observer).
   bool HasEnded() const { return m_bEnded.load(); }
@@ -73,7 +74,7 @@ private:
   TrackFilePtr m_pFile;
   std::string m_strPath;
   int32_t m_nLastSerial = -1;
-  bool m_bHasSerial = false;  // a first serial of -1 must open a track as well
+  bool m_bHasSerial = false; // a first serial of -1 must open a track as well
   int32_t m_nBitRate = 0;
   int32_t m_nOutSampleRate = 0;
   int32_t m_nInSampleRate = 44100;

@@ -51,12 +51,11 @@ struct DlCloser {
 };
 
 std::mutex g_loadMutex;
-bool g_bLoaded = false;  // guarded by g_loadMutex; never cleared after a successful load
-LameApi g_api;           // written once under g_loadMutex before g_bLoaded is set
+bool g_bLoaded = false; // guarded by g_loadMutex; never cleared after a successful load
+LameApi g_api;          // written once under g_loadMutex before g_bLoaded is set
 std::string g_strLibraryFile = kLibraryFile;
 
-template <typename F>
-bool Resolve(void* pLibrary, const char* szName, F& fn)
+template <typename F> bool Resolve(void* pLibrary, const char* szName, F& fn)
 {
   fn = reinterpret_cast<F>(dlsym(pLibrary, szName));
   return fn != nullptr;
@@ -104,9 +103,10 @@ void LoadEncoderLibrary()
       Resolve(p, "lame_init", api.init) && Resolve(p, "lame_close", api.close) &&
       Resolve(p, "lame_set_num_channels", api.set_num_channels) &&
       Resolve(p, "lame_set_in_samplerate", api.set_in_samplerate) &&
-      Resolve(p, "lame_set_out_samplerate", api.set_out_samplerate) && Resolve(p, "lame_set_VBR", api.set_VBR) &&
-      Resolve(p, "lame_set_brate", api.set_brate) && Resolve(p, "lame_set_mode", api.set_mode) &&
-      Resolve(p, "lame_set_copyright", api.set_copyright) && Resolve(p, "lame_set_original", api.set_original) &&
+      Resolve(p, "lame_set_out_samplerate", api.set_out_samplerate) &&
+      Resolve(p, "lame_set_VBR", api.set_VBR) && Resolve(p, "lame_set_brate", api.set_brate) &&
+      Resolve(p, "lame_set_mode", api.set_mode) && Resolve(p, "lame_set_copyright", api.set_copyright) &&
+      Resolve(p, "lame_set_original", api.set_original) &&
       Resolve(p, "lame_set_error_protection", api.set_error_protection) &&
       Resolve(p, "lame_set_extension", api.set_extension) &&
       Resolve(p, "lame_set_disable_reservoir", api.set_disable_reservoir) &&
@@ -118,15 +118,16 @@ void LoadEncoderLibrary()
       Resolve(p, "lame_get_out_samplerate", api.get_out_samplerate) &&
       Resolve(p, "lame_get_version", api.get_version);
   if (!bAll)
-    throw CEncoderError("Unable to get LAME interfaces");  // pLibrary unloads it again
+    throw CEncoderError("Unable to get LAME interfaces"); // pLibrary unloads it again
   g_api = api;
-  pLibrary.release();  // stays loaded for the life of the process
+  pLibrary.release(); // stays loaded for the life of the process
   g_bLoaded = true;
 }
 
 int32_t Mp3OutSampleRate(int32_t nRequestedHz)
 {
-  static constexpr std::array<int32_t, 9> kRates = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+  static constexpr std::array<int32_t, 9> kRates = {8000,  11025, 12000, 16000, 22050,
+                                                    24000, 32000, 44100, 48000};
   int32_t nBest = kRates.back();
   int64_t nBestDistance = INT64_MAX;
   for (const int32_t nRate : kRates) {
@@ -159,7 +160,7 @@ EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, 
   api.set_VBR(g, vbr_off);
   api.set_brate(g, nBitRateKbps);
   api.set_mode(g, JOINT_STEREO);
-  api.set_extension(g, 1);  // the header's private bit
+  api.set_extension(g, 1); // the header's private bit
   api.set_copyright(g, 1);
   api.set_original(g, 1);
   api.set_error_protection(g, 0);
@@ -228,7 +229,7 @@ bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, in
 {
   if (!pStream || !pData || nChannels < 1 || (nBitsPerSample != 8 && nBitsPerSample != 16))
     return true;
-  const LameApi& api = g_api;  // loaded before any stream could be opened
+  const LameApi& api = g_api; // loaded before any stream could be opened
   const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
   size_t nFramesLeft = nBytes / nFrameBytes;
   const uint8_t* pIn = pData;
@@ -274,7 +275,7 @@ EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream)
     return info;
   info.nBitRateKbps = g_api.get_brate(pStream->pFlags);
   info.nOutSampleRateHz = g_api.get_out_samplerate(pStream->pFlags);
-  const int nVersion = g_api.get_version(pStream->pFlags);  // 0 = MPEG-2, 1 = MPEG-1, 2 = MPEG-2.5
+  const int nVersion = g_api.get_version(pStream->pFlags); // 0 = MPEG-2, 1 = MPEG-1, 2 = MPEG-2.5
   info.nMpegVersion = nVersion == 1 ? 1 : nVersion == 0 ? 2 : 25;
   return info;
 }

@@ -22,9 +22,9 @@ struct EncoderStream;
 
 // What LAME made of the requested settings (the MPEG version follows the output sample rate).
 struct EncoderStreamInfo {
-  int32_t nBitRateKbps = 0;      // the frames' bit rate
-  int32_t nOutSampleRateHz = 0;  // the frames' sample rate
-  int32_t nMpegVersion = 0;      // 1 = MPEG-1, 2 = MPEG-2, 25 = MPEG-2.5
+  int32_t nBitRateKbps = 0;     // the frames' bit rate
+  int32_t nOutSampleRateHz = 0; // the frames' sample rate
+  int32_t nMpegVersion = 0;     // 1 = MPEG-1, 2 = MPEG-2, 25 = MPEG-2.5
 };
 
 // Loads the library and looks up its functions, once per process; safe to call from any thread.

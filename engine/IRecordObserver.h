@@ -10,9 +10,9 @@ struct RecordMeterData {
   int32_t BitsPerSample = 0;
   int32_t SampleRate = 0;
   int32_t Serial = 0;
-  int32_t DataLength = 0;          // bytes in the block the driver delivered
-  const uint8_t* pPcm = nullptr;   // copy of the block's first nPcmBytes bytes, valid only during the call
-  size_t nPcmBytes = 0;            // min(DataLength, kMeterBufferBytes)
+  int32_t DataLength = 0;        // bytes in the block the driver delivered
+  const uint8_t* pPcm = nullptr; // copy of the block's first nPcmBytes bytes, valid only during the call
+  size_t nPcmBytes = 0;          // min(DataLength, kMeterBufferBytes)
 };
 
 // How a recording session reports to its front end. The session calls these while the front end

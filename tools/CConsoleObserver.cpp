@@ -48,7 +48,8 @@ void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, dou
   char szSeconds[32];
   std::snprintf(szSeconds, sizeof szSeconds, "%.1f s", dAudioSeconds);
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Track closed: " + strPath + " (" + szSeconds + (bKept ? ", kept)" : ", deleted as too short)"));
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds +
+              (bKept ? ", kept)" : ", deleted as too short)"));
 }
 
 void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
@@ -91,9 +92,10 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
   strBar.resize(kBarWidth, '.');
   const std::string strLevel = nPeak > 0 ? std::to_string(std::lround(dDb)) + " dB" : std::string("silence");
   char szLine[128];
-  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] %s", static_cast<long long>(nElapsedSeconds / 3600),
-                static_cast<long long>(nElapsedSeconds / 60 % 60), static_cast<long long>(nElapsedSeconds % 60),
-                strBar.c_str(), strLevel.c_str());
+  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] %s",
+                static_cast<long long>(nElapsedSeconds / 3600),
+                static_cast<long long>(nElapsedSeconds / 60 % 60),
+                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
   if (m_bInteractive) {
     std::fputs("\r\033[K", stdout);

@@ -38,8 +38,8 @@ private:
   void PrintLocked(const std::string& strLine);
 
   const bool m_bInteractive;
-  std::atomic<uint32_t> m_nPeak{0};  // largest sample magnitude since the last status line, 0..32768
+  std::atomic<uint32_t> m_nPeak{0}; // largest sample magnitude since the last status line, 0..32768
   std::atomic<bool> m_bError{false};
-  std::mutex m_outputMutex;          // one writer at a time on stdout
-  bool m_bStatusShown = false;       // guarded by m_outputMutex
+  std::mutex m_outputMutex;    // one writer at a time on stdout
+  bool m_bStatusShown = false; // guarded by m_outputMutex
 };

@@ -28,7 +28,7 @@ constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
 
 struct RecordOptions {
   bool bHelp = false;
-  long nSeconds = 0;  // 0: until a signal
+  long nSeconds = 0; // 0: until a signal
 };
 
 void PrintHelp()
@@ -38,7 +38,8 @@ void PrintHelp()
       "\n"
       "Records whatever the computer plays into MP3 files, one per track, in the output folder of\n"
       "Calderwave's settings (~/.config/Calderwave/Settings.conf), with the same bit rate, sample rate,\n"
-      "track splitting and discarding. Sound reaches it through the virtual device \"Brindlecast Recorder\",\n"
+      "track splitting and discarding. Sound reaches it through the virtual device \"Brindlecast "
+      "Recorder\",\n"
       "which is created on the sound server if it is missing.\n"
       "\n"
       "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after N seconds; the last track is finished\n"
@@ -79,8 +80,8 @@ std::optional<RecordOptions> ParseOptions(int argc, char** argv)
     errno = 0;
     const long nSeconds = std::strtol(strValue.c_str(), &pEnd, 10);
     if (strValue.empty() || *pEnd != '\0' || errno != 0 || nSeconds < 1 || nSeconds > kMaxSeconds) {
-      std::fprintf(stderr, "%s: --seconds wants a whole number of seconds from 1 to %ld, not '%s'\n", kProgram,
-                   kMaxSeconds, strValue.c_str());
+      std::fprintf(stderr, "%s: --seconds wants a whole number of seconds from 1 to %ld, not '%s'\n",
+                   kProgram, kMaxSeconds, strValue.c_str());
       return std::nullopt;
     }
     options.nSeconds = nSeconds;
@@ -94,7 +95,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   CConsoleObserver observer(isatty(STDOUT_FILENO) != 0);
 #ifdef CALDERWAVE_HAVE_VIRTUAL_DEVICE
   if (!EnsureVirtualDevice())
-    observer.PrintLine("The virtual device \"Brindlecast Recorder\" could not be made; is a sound server running?");
+    observer.PrintLine(
+        "The virtual device \"Brindlecast Recorder\" could not be made; is a sound server running?");
 #endif
   CDriverLibrary driver;
   const DriverReadHandle hRead = driver.Begin();
@@ -117,7 +119,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
         if (observer.HasError())
           break;
         const int64_t nElapsed =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (options.nSeconds > 0 && nElapsed >= options.nSeconds)
           break;
         if (nElapsed != nShownSeconds) {

@@ -30,7 +30,10 @@ namespace {
 // Hands out a 16-bit stereo PCM file in blocks of 80 ms, one per poll.
 class CFileDriver : public ICaptureDriver {
 public:
-  CFileDriver(const std::vector<uint8_t>& pcm, int32_t nSampleRateHz) : m_pcm(pcm), m_nSampleRateHz(nSampleRateHz) {}
+  CFileDriver(const std::vector<uint8_t>& pcm, int32_t nSampleRateHz)
+      : m_pcm(pcm), m_nSampleRateHz(nSampleRateHz)
+  {
+  }
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
   bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
@@ -66,7 +69,10 @@ public:
   void OnTrackOpened(const std::string&) override {}
   void OnTrackClosed(const std::string&, bool, double) override {}
   void OnOutputFolderChanged(const std::string&) override {}
-  void OnSessionError(const std::string& strMessage) override { std::fprintf(stderr, "error: %s\n", strMessage.c_str()); }
+  void OnSessionError(const std::string& strMessage) override
+  {
+    std::fprintf(stderr, "error: %s\n", strMessage.c_str());
+  }
 };
 
 double ProcessCpuSeconds()
@@ -128,8 +134,9 @@ double RunLame(const std::string& strWav, const std::string& strOut)
 {
   // The engine's settings: CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC,
   // no bit reservoir, no info tag; ReplayGain analysis off, as the library does none.
-  std::vector<std::string> args = {"lame", "--quiet", "--cbr", "-b", "128", "-m", "j", "--resample", "44.1",
-                                   "-c", "--nores", "-t", "--noreplaygain", strWav, strOut};
+  std::vector<std::string> args = {"lame",    "--quiet", "--cbr",          "-b",   "128",
+                                   "-m",      "j",       "--resample",     "44.1", "-c",
+                                   "--nores", "-t",      "--noreplaygain", strWav, strOut};
   std::vector<char*> argv;
   for (std::string& str : args)
     argv.push_back(str.data());
@@ -175,7 +182,8 @@ int main(int argc, char** argv)
     dBestEngine = std::min(dBestEngine, dEngine);
   }
   const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
-  std::printf("audio %.0f s; best of %d: lame %.3f s, engine %.3f s; engine/lame CPU ratio %.3f (goal <= 1.05)\n",
-              dAudioSeconds, nRounds, dBestLame, dBestEngine, dBestEngine / dBestLame);
+  std::printf(
+      "audio %.0f s; best of %d: lame %.3f s, engine %.3f s; engine/lame CPU ratio %.3f (goal <= 1.05)\n",
+      dAudioSeconds, nRounds, dBestLame, dBestEngine, dBestEngine / dBestLame);
   return 0;
 }

@@ -8,8 +8,8 @@
 void CScriptedDriver::AddAudio(const Format& format, const std::vector<uint8_t>& bytes, int nBlockMs)
 {
   const size_t nFrameBytes = static_cast<size_t>(format.nChannels * format.nBitsPerSample / 8);
-  const size_t nBlockBytes =
-      std::max<size_t>(nFrameBytes, static_cast<size_t>(format.nSampleRateHz) * nBlockMs / 1000 * nFrameBytes);
+  const size_t nBlockBytes = std::max<size_t>(nFrameBytes, static_cast<size_t>(format.nSampleRateHz) *
+                                                               nBlockMs / 1000 * nFrameBytes);
   for (size_t nOffset = 0; nOffset < bytes.size(); nOffset += nBlockBytes) {
     const size_t nEnd = std::min(bytes.size(), nOffset + nBlockBytes);
     AddBlock(format, std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(nOffset),
@@ -70,8 +70,8 @@ std::vector<uint8_t> MakeTone(double dFrequencyHz, double dSeconds, const CScrip
   std::vector<uint8_t> bytes(nFrames * static_cast<size_t>(format.nChannels) * nSampleBytes);
   uint8_t* p = bytes.data();
   for (size_t i = 0; i < nFrames; ++i) {
-    const double dValue = dAmplitude * std::sin(2.0 * M_PI * dFrequencyHz * static_cast<double>(i) /
-                                                format.nSampleRateHz);
+    const double dValue =
+        dAmplitude * std::sin(2.0 * M_PI * dFrequencyHz * static_cast<double>(i) / format.nSampleRateHz);
     for (int c = 0; c < format.nChannels; ++c) {
       if (nSampleBytes == 2) {
         const int16_t nSample = static_cast<int16_t>(std::lround(dValue * 32767.0));

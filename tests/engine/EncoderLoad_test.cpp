@@ -25,7 +25,7 @@ TEST(EncoderLoad, ErrorTextsAndRetry)
   EXPECT_EQ(strMissing.substr(0, strMissing.find('\n')), "Error loading lame_enc.DLL");
   EXPECT_NE(strMissing.find("libmp3lame0"), std::string::npos) << strMissing;
 
-  SetEncoderLibraryFileForTesting("libm.so.6");  // loads, but has none of LAME's functions
+  SetEncoderLibraryFileForTesting("libm.so.6"); // loads, but has none of LAME's functions
   EXPECT_EQ(OpenError(), "Unable to get LAME interfaces");
 
   SetEncoderLibraryFileForTesting("libmp3lame.so.0");

@@ -24,8 +24,9 @@ std::string EncodeToFile(const std::string& strName, int32_t nBitRate, int32_t n
   EXPECT_NE(pFile, nullptr);
   EncoderStreamPtr pStream(OpenEncoderStream(nBitRate, format.nSampleRateHz, nOutRate));
   for (size_t nOffset = 0; nOffset < bytes.size(); nOffset += nBlockBytes)
-    EXPECT_TRUE(EncodeBlock(pStream.get(), bytes.data() + nOffset, std::min(nBlockBytes, bytes.size() - nOffset),
-                            format.nChannels, format.nBitsPerSample, pFile));
+    EXPECT_TRUE(EncodeBlock(pStream.get(), bytes.data() + nOffset,
+                            std::min(nBlockBytes, bytes.size() - nOffset), format.nChannels,
+                            format.nBitsPerSample, pFile));
   EXPECT_TRUE(FlushEncoderStream(pStream.get(), pFile));
   std::fclose(pFile);
   return strPath;
@@ -46,7 +47,7 @@ TEST(Encoder, SineSurvivesWithTheFixedHeaderBits)
   EXPECT_TRUE(mp3.bAllOriginal);
   EXPECT_FALSE(mp3.bAnyCrc);
   EXPECT_TRUE(mp3.bAllJointStereo);
-  EXPECT_FALSE(mp3.bInfoFrame) << "no Xing/Info/LAME frame";  // InspectMp3 also rejects any ID3 tag
+  EXPECT_FALSE(mp3.bInfoFrame) << "no Xing/Info/LAME frame"; // InspectMp3 also rejects any ID3 tag
 
   const DecodedAudio audio = DecodeMp3(strPath);
   ASSERT_TRUE(audio.bOk);
@@ -76,7 +77,7 @@ TEST(Encoder, MonoAnd8BitBlocksBecomeStereo16Bit)
 TEST(Encoder, BlockFarLargerThanTheBuffersIsEncodedWhole)
 {
   const Format format;
-  const std::vector<uint8_t> tone = MakeTone(500.0, 6.0, format);  // 1,058,400 bytes in one call
+  const std::vector<uint8_t> tone = MakeTone(500.0, 6.0, format); // 1,058,400 bytes in one call
   const std::string strPath = EncodeToFile("large.mp3", 128, 44100, format, tone, tone.size());
   const DecodedAudio audio = DecodeMp3(strPath);
   ASSERT_TRUE(audio.bOk);
@@ -106,8 +107,9 @@ TEST(Encoder, EveryOfferedBitRateAndSampleRateGivesAValidFile)
       const DecodedAudio audio = DecodeMp3(strPath);
       ASSERT_TRUE(audio.bOk);
       EXPECT_NEAR(EstimateFrequencyHz(audio, 0.1, 0.45), 1000.0, 5.0);
-      std::cout << "  " << nBitRate << "kbps " << nRate << "Hz -> MPEG-" << (mp3.nMpegVersion == 25 ? 2.5 : mp3.nMpegVersion)
-                << " " << mp3.nBitRateKbps << " " << mp3.nSampleRateHz << "\n";
+      std::cout << "  " << nBitRate << "kbps " << nRate << "Hz -> MPEG-"
+                << (mp3.nMpegVersion == 25 ? 2.5 : mp3.nMpegVersion) << " " << mp3.nBitRateKbps << " "
+                << mp3.nSampleRateHz << "\n";
     }
   }
 }

@@ -63,8 +63,10 @@ Mp3Summary InspectMp3(const std::string& strPath)
       summary.nMpegVersion = nVersion;
       summary.nBitRateKbps = nBitRate;
       summary.nSampleRateHz = nRate;
-      const std::string strFirst(reinterpret_cast<const char*>(p + nOffset), std::min(nLength, nSize - nOffset));
-      summary.bInfoFrame = strFirst.find("Xing") != std::string::npos || strFirst.find("Info") != std::string::npos;
+      const std::string strFirst(reinterpret_cast<const char*>(p + nOffset),
+                                 std::min(nLength, nSize - nOffset));
+      summary.bInfoFrame =
+          strFirst.find("Xing") != std::string::npos || strFirst.find("Info") != std::string::npos;
     } else if (nBitRate != summary.nBitRateKbps) {
       summary.nBitRateKbps = -1;
     }

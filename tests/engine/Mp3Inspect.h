@@ -6,19 +6,19 @@
 
 // Reads an MP3 file frame by frame, as a strict player would.
 struct Mp3Summary {
-  bool bValid = false;          // the whole file is a sequence of Layer III frames, nothing else
-  std::string strError;         // why not
+  bool bValid = false;  // the whole file is a sequence of Layer III frames, nothing else
+  std::string strError; // why not
   int nFrames = 0;
-  int nMpegVersion = 0;         // 1, 2 or 25 (2.5)
-  int nBitRateKbps = 0;         // of every frame; -1 when frames differ
+  int nMpegVersion = 0; // 1, 2 or 25 (2.5)
+  int nBitRateKbps = 0; // of every frame; -1 when frames differ
   int nSampleRateHz = 0;
   bool bAllPrivate = true;
   bool bAllCopyright = true;
   bool bAllOriginal = true;
   bool bAnyCrc = false;
   bool bAllJointStereo = true;
-  bool bInfoFrame = false;      // a Xing/Info frame
-  double dSeconds = 0.0;        // frames x samples per frame / rate
+  bool bInfoFrame = false; // a Xing/Info frame
+  double dSeconds = 0.0;   // frames x samples per frame / rate
 };
 Mp3Summary InspectMp3(const std::string& strPath);
 
@@ -27,7 +27,7 @@ struct DecodedAudio {
   bool bOk = false;
   int nSampleRateHz = 0;
   int nChannels = 0;
-  std::vector<int16_t> samples;  // interleaved
+  std::vector<int16_t> samples; // interleaved
   double Seconds() const;
 };
 DecodedAudio DecodeMp3(const std::string& strPath);

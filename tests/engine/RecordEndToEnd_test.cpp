@@ -44,7 +44,8 @@ protected:
   std::vector<std::string> Tracks() const
   {
     std::vector<std::string> tracks;
-    for (const QString& strName : QDir(QString::fromStdString(m_strFolder)).entryList(QDir::Files, QDir::Name))
+    for (const QString& strName :
+         QDir(QString::fromStdString(m_strFolder)).entryList(QDir::Files, QDir::Name))
       tracks.push_back(m_strFolder + strName.toStdString());
     return tracks;
   }
@@ -76,7 +77,8 @@ TEST_F(RecordEndToEndTest, ThreeTonesInOneStreamGiveThreeTracks)
     EXPECT_LT(audio.Seconds(), 2.2) << "the silence beyond the split is not recorded";
     EXPECT_NEAR(EstimateFrequencyHz(audio, 0.5, 1.2), frequencies[i], 5.0);
   }
-  EXPECT_NE(m_strLog.find("Track closed: " + tracks[2]), std::string::npos) << "stopped cleanly:\n" << m_strLog;
+  EXPECT_NE(m_strLog.find("Track closed: " + tracks[2]), std::string::npos) << "stopped cleanly:\n"
+                                                                            << m_strLog;
 }
 
 TEST_F(RecordEndToEndTest, NothingPlayedGivesNoFile)

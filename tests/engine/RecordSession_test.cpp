@@ -67,13 +67,41 @@ public:
     m_errors.push_back(strMessage);
   }
 
-  std::vector<std::string> Opened() const { std::lock_guard lock(m_mutex); return m_opened; }
-  std::vector<Closed> ClosedTracks() const { std::lock_guard lock(m_mutex); return m_closed; }
-  std::vector<std::string> Errors() const { std::lock_guard lock(m_mutex); return m_errors; }
-  std::vector<std::string> Folders() const { std::lock_guard lock(m_mutex); return m_folders; }
-  int Blocks() const { std::lock_guard lock(m_mutex); return m_nBlocks; }
-  size_t LargestMeterBytes() const { std::lock_guard lock(m_mutex); return m_nLargestMeterBytes; }
-  void SetOnOpened(std::function<void()> fn) { std::lock_guard lock(m_mutex); m_onOpened = std::move(fn); }
+  std::vector<std::string> Opened() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_opened;
+  }
+  std::vector<Closed> ClosedTracks() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_closed;
+  }
+  std::vector<std::string> Errors() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_errors;
+  }
+  std::vector<std::string> Folders() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_folders;
+  }
+  int Blocks() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_nBlocks;
+  }
+  size_t LargestMeterBytes() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_nLargestMeterBytes;
+  }
+  void SetOnOpened(std::function<void()> fn)
+  {
+    std::lock_guard lock(m_mutex);
+    m_onOpened = std::move(fn);
+  }
 
 private:
   mutable std::mutex m_mutex;
@@ -110,7 +138,8 @@ protected:
   static std::vector<std::string> FilesOnDisk()
   {
     std::vector<std::string> files;
-    for (const QString& strName : QDir(QString::fromStdString(OutputFolder())).entryList(QDir::Files, QDir::Name))
+    for (const QString& strName :
+         QDir(QString::fromStdString(OutputFolder())).entryList(QDir::Files, QDir::Name))
       files.push_back(OutputFolder() + strName.toStdString());
     return files;
   }
@@ -200,7 +229,7 @@ TEST_F(RecordSessionTest, ShortTracksAreDiscardedByRecordedDuration)
     const std::string strFolder = CurrentTestDirs().MusicDir() + "/run" + std::to_string(nAutoNoSave) + "/";
     m_settings.SetSavedFold(strFolder);
     Format format = m_format;
-    format.nSerial = -1;  // a first serial of -1 still opens a track
+    format.nSerial = -1; // a first serial of -1 still opens a track
     driver.AddAudio(format, MakeTone(440.0, 1.5, format));
     format.nSerial = 7;
     driver.AddAudio(format, MakeTone(440.0, 2.5, format));
@@ -212,7 +241,8 @@ TEST_F(RecordSessionTest, ShortTracksAreDiscardedByRecordedDuration)
     ASSERT_EQ(closed.size(), 2u);
     EXPECT_EQ(closed[0].bKept, nAutoNoSave == 0) << "1.5 s of audio is under 2 s";
     EXPECT_TRUE(closed[1].bKept);
-    EXPECT_EQ(QDir(QString::fromStdString(strFolder)).entryList(QDir::Files).size(), nAutoNoSave == 0 ? 2 : 1);
+    EXPECT_EQ(QDir(QString::fromStdString(strFolder)).entryList(QDir::Files).size(),
+              nAutoNoSave == 0 ? 2 : 1);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(closed[1].strPath)));
   }
 }
@@ -240,7 +270,7 @@ TEST_F(RecordSessionTest, RateChangeKeepsTheTrackAndLosesNoAudio)
 TEST_F(RecordSessionTest, OversizedBlockIsRecordedWholeAndTheMeterGetsItsFirstMebibyte)
 {
   std::vector<uint8_t> big = MakeTone(440.0, 3.0, m_format);
-  big.resize(1500000, 0);  // 3 s of tone, then zeros past the split threshold, in one block
+  big.resize(1500000, 0); // 3 s of tone, then zeros past the split threshold, in one block
   big.resize(12000000, 0x10);
   m_driver.AddBlock(m_format, MakeTone(440.0, 0.5, m_format));
   m_driver.AddBlock(m_format, big);
@@ -292,7 +322,7 @@ bool WaitForEnd(const CRecordController& controller)
 TEST_F(RecordSessionTest, EncoderErrorEndsTheSessionAndKeepsTheTrack)
 {
   Format broken = m_format;
-  broken.nSampleRateHz = 500;  // no encoder stream can be opened for it
+  broken.nSampleRateHz = 500; // no encoder stream can be opened for it
   m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
   m_driver.AddAudio(broken, MakeTone(100.0, 0.5, broken));
   m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
@@ -351,7 +381,7 @@ TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
   limit.rlim_cur = 20000;
   setrlimit(RLIMIT_FSIZE, &limit);
 
-  m_driver.AddAudio(m_format, MakeTone(440.0, 4.0, m_format));  // 64 KB of MP3 at 128 kbit/s
+  m_driver.AddAudio(m_format, MakeTone(440.0, 4.0, m_format)); // 64 KB of MP3 at 128 kbit/s
   CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
   const bool bStarted = controller.StartRecording();
   const bool bEnded = bStarted && WaitForEnd(controller);
@@ -362,7 +392,8 @@ TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
   ASSERT_TRUE(bEnded);
   const auto errors = m_observer.Errors();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + OutputFolder() + "Recorded_", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + OutputFolder() + "Recorded_", 0), 0u)
+      << errors[0];
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
   EXPECT_LE(QFileInfo(QString::fromStdString(m_observer.ClosedTracks()[0].strPath)).size(), 20000);

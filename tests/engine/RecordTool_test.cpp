@@ -35,12 +35,14 @@ TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
 TEST(RecordTool, WithoutASoundServerRecordingFailsAndSettingsAreSaved)
 {
   std::string strOut;
-  const int nStatus =
-      RunCommand("PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
+  const int nStatus = RunCommand(
+      "PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
   EXPECT_EQ(nStatus, 1) << strOut;
   EXPECT_NE(strOut.find("Recording failed."), std::string::npos) << strOut;
-  EXPECT_NE(strOut.find("Output folder: " + CurrentTestDirs().MusicDir() + "/Calderwave/"), std::string::npos);
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf")));
+  EXPECT_NE(strOut.find("Output folder: " + CurrentTestDirs().MusicDir() + "/Calderwave/"),
+            std::string::npos);
+  EXPECT_TRUE(
+      QFile::exists(QString::fromStdString(CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf")));
 }
 
 } // namespace

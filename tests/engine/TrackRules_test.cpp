@@ -27,13 +27,9 @@ struct RateCase {
 TEST(ByteRate, TruncatesLikeThe32BitFormula)
 {
   const RateCase cases[] = {
-      {2, 16, 44100, 300, 176, 52800},  // not 176.4 / 52,920
-      {2, 16, 48000, 300, 192, 57600},
-      {1, 16, 44100, 300, 88, 26400},
-      {2, 8, 22050, 1000, 44, 44000},
-      {1, 8, 8000, 300, 8, 2400},
-      {2, 16, 96000, 300, 384, 115200},
-      {2, 16, 44100, 0, 176, 0},
+      {2, 16, 44100, 300, 176, 52800}, // not 176.4 / 52,920
+      {2, 16, 48000, 300, 192, 57600}, {1, 16, 44100, 300, 88, 26400},   {2, 8, 22050, 1000, 44, 44000},
+      {1, 8, 8000, 300, 8, 2400},      {2, 16, 96000, 300, 384, 115200}, {2, 16, 44100, 0, 176, 0},
   };
   for (const RateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nChannels << "ch " << c.nBits << "bit " << c.nRate << "Hz");
@@ -45,7 +41,7 @@ TEST(ByteRate, TruncatesLikeThe32BitFormula)
 // Records what the scan asks for, with offsets counted from the first scanned block.
 struct CEventSink {
   struct Event {
-    char cKind;  // 'K' keep, 'S' split
+    char cKind; // 'K' keep, 'S' split
     size_t nOffset;
     size_t nLength;
   };
@@ -121,7 +117,7 @@ TEST(SilenceScan, ResetAtANewStreamRestartsTheRun)
   const std::vector<uint8_t> zeros(30000, 0);
   splitter.Scan(zeros.data(), zeros.size(), 52800, 4, sink);
   EXPECT_EQ(splitter.SilenceRun(), 30000);
-  splitter.Reset();  // what a serial change does
+  splitter.Reset(); // what a serial change does
   splitter.Scan(zeros.data(), zeros.size(), 52800, 4, sink);
   EXPECT_EQ(splitter.SilenceRun(), 30000);
   EXPECT_EQ(sink.Splits(), 0u);
@@ -132,8 +128,8 @@ TEST(SilenceScan, KeptRangesStayOnWholeFrames)
   // 16-bit stereo: the split byte falls mid-frame and the run ends mid-frame; kept ranges must
   // still start and end on frame boundaries, or every later sample would be shifted.
   std::vector<uint8_t> stream(8, 0x33);
-  stream.resize(8 + 23, 0);      // zero run of 23 bytes; T = 10 -> the 11th zero (byte 18) splits
-  stream.push_back(0x44);        // byte 31, mid-frame
+  stream.resize(8 + 23, 0); // zero run of 23 bytes; T = 10 -> the 11th zero (byte 18) splits
+  stream.push_back(0x44);   // byte 31, mid-frame
   stream.resize(40, 0x44);
   CSilenceSplitter splitter;
   CEventSink sink;
