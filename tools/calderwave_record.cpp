@@ -5,10 +5,7 @@
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
 
-#if __has_include("CVirtualDevice.h")
 #include "CVirtualDevice.h"
-#define CALDERWAVE_HAVE_VIRTUAL_DEVICE 1
-#endif
 
 #include <unistd.h>
 
@@ -93,11 +90,9 @@ std::optional<RecordOptions> ParseOptions(int argc, char** argv)
 int Record(const RecordOptions& options, const sigset_t& stopSignals)
 {
   CConsoleObserver observer(isatty(STDOUT_FILENO) != 0);
-#ifdef CALDERWAVE_HAVE_VIRTUAL_DEVICE
   if (!EnsureVirtualDevice())
     observer.PrintLine(
         "The virtual device \"Brindlecast Recorder\" could not be made; is a sound server running?");
-#endif
   CDriverLibrary driver;
   const DriverReadHandle hRead = driver.Begin();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
