@@ -356,6 +356,29 @@ TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)
   EXPECT_FALSE(dlg.IsScheduleTimerRunning());
 }
 
+TEST_F(CalderwaveDlgTest, AboutBoxShowsNameAndVersionOwnedByTheWindow)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  QString strTitle;
+  QString strText;
+  QWidget* pOwner = nullptr;
+  QTimer::singleShot(0, &dlg, [&] {
+    QWidget* pBox = QApplication::activeModalWidget();
+    ASSERT_TRUE(pBox);
+    strTitle = pBox->windowTitle();
+    if (auto* pText = pBox->findChild<QLabel*>(QStringLiteral("AboutText")))
+      strText = pText->text();
+    pOwner = pBox->parentWidget();
+    QTest::mouseClick(pBox->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+  });
+  dlg.OnAboutBox();
+  EXPECT_EQ(strTitle, QStringLiteral("About Calderwave"));
+  EXPECT_EQ(strText, QStringLiteral("Calderwave, Version 3.0"));
+  EXPECT_EQ(pOwner, &dlg);
+  EXPECT_TRUE(dlg.isVisible());
+}
+
 // Every picture exists at its size, with a 2x drawing of twice the pixels.
 TEST(ArtworkTest, PicturesHaveTheirSizesAtOneAndTwoTimes)
 {

@@ -145,6 +145,24 @@ TEST_F(CalderwaveProgramTest, RecordsAPlayedToneWithRealClicksAndEscapeRestoresT
                        ShellQuote(strShot)),
             0);
 
+  // Dragging by the title strip moves the window; a left edge brought within 20 pixels of the
+  // screen's left edge snaps onto it.
+  const int nStartX = value("X");
+  const int nStartY = value("Y");
+  ASSERT_GT(nStartX, 40);
+  ASSERT_EQ(RunX("xdotool mousemove --window " + strWindow + " 300 20 mousedown 1"), 0);
+  for (const int nLeft : {nStartX * 2 / 3, nStartX / 3, 12}) {
+    const int nX = nLeft + 300;
+    ASSERT_EQ(RunX("xdotool mousemove " + std::to_string(nX) + " " + std::to_string(nStartY + 20)), 0);
+    QThread::msleep(50);
+  }
+  ASSERT_EQ(RunX("xdotool mouseup 1"), 0);
+  EXPECT_TRUE(Eventually([&] {
+    strGeometry.clear();
+    RunX("xdotool getwindowgeometry --shell " + strWindow, &strGeometry);
+    return value("X") == 0 && value("Y") == nStartY;
+  }, 3000)) << strGeometry;
+
   // Record (the centre of the round record button), play, record again.
   ASSERT_EQ(RunX("xdotool mousemove --window " + strWindow + " 70 257 click 1"), 0);
   const std::string strTone = CurrentTestDirs().Home() + "/tone.wav";
