@@ -6,8 +6,10 @@
 #include "CRoutingLifecycle.h"
 #include "CSoundErrorRelay.h"
 #include "RecorderSettings.h"
+#include "CUpdateNotifier.h"
 #include "UpdateCheckThread.h"
 
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cstdio>
@@ -47,6 +49,12 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   m_pErrorRelay = std::make_unique<CSoundErrorRelay>();
   m_pErrorRelay->Install();
 
+  // The update question waits a few seconds on its worker; its box is given to the window once
+  // the window exists, and does not block it.
+  QPointer<CUpdateNotifier> pUpdateNotifier;
+  if (Settings().IsCheckUpdate.load() != 0)
+    pUpdateNotifier = StartUpdateCheckThread(nullptr);
+
   if (CRoutingLifecycle::Start() == CRoutingLifecycle::EStart::NoVirtualInput) {
     std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
     m_bSaveAtExit = false;
@@ -61,10 +69,8 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   CCalderwaveDlg dlg(driver, CRoutingLifecycle::ReadHandle());
   m_pWindow = &dlg;
   m_pErrorRelay->AttachWindow(&dlg);
-  // The question about a newer version is a box owned by the window that does not block it; the
-  // worker waits a few seconds before it asks, so the window is up by then.
-  if (Settings().IsCheckUpdate.load() != 0)
-    StartUpdateCheckThread(&dlg);
+  if (pUpdateNotifier)
+    pUpdateNotifier->SetWindow(&dlg);
   dlg.exec();
   // exec() returns after done(), which has stopped any recording: the capture thread has ended
   // and the last track is closed before the routing is taken down.
