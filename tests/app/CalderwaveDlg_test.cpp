@@ -5,6 +5,7 @@
 #include "CCalderwaveDlg.h"
 #include "CPeakMeterCtrl.h"
 #include "CSchedule.h"
+#include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
 #include "CxSkinButton.h"
 #include "OptionDlg.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -377,6 +379,34 @@ TEST_F(CalderwaveDlgTest, AboutBoxShowsNameAndVersionOwnedByTheWindow)
   EXPECT_EQ(strText, QStringLiteral("Calderwave, Version 3.0"));
   EXPECT_EQ(pOwner, &dlg);
   EXPECT_TRUE(dlg.isVisible());
+}
+
+// Device errors reported by a sound thread reach the window as warning boxes, also those reported
+// before the window exists.
+TEST_F(CalderwaveDlgTest, DeviceErrorsFromSoundThreadsBecomeWarningBoxes)
+{
+  CSoundErrorRelay relay;
+  std::thread sound([&] { relay.Post("WAVEOUT:2:No such device waveOutOpen()"); });
+  sound.join();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(relay.Waiting().size(), 1);
+
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  relay.AttachWindow(&dlg);
+  ASSERT_TRUE(dlg.LastMessageBox());
+  EXPECT_EQ(dlg.LastMessageBox()->text(), QStringLiteral("WAVEOUT:2:No such device waveOutOpen()"));
+  EXPECT_EQ(dlg.LastMessageBox()->windowTitle(), Dlg::ApplicationTitle());
+  EXPECT_EQ(dlg.LastMessageBox()->icon(), QMessageBox::Warning);
+  EXPECT_EQ(dlg.LastMessageBox()->parentWidget(), &dlg);
+  dlg.LastMessageBox()->close();
+
+  std::thread later([&] { relay.Post("WAVEIN:b:Busy waveInStart()"); });
+  later.join();
+  EXPECT_TRUE(WaitFor([&] {
+    return dlg.LastMessageBox() && dlg.LastMessageBox()->text() == QStringLiteral("WAVEIN:b:Busy waveInStart()");
+  }));
+  EXPECT_TRUE(relay.Waiting().isEmpty());
 }
 
 // Every picture exists at its size, with a 2x drawing of twice the pixels.
