@@ -23,6 +23,11 @@ public:
   bool Connect(const char* szClientName, int nTimeoutMs = 3000);
 
   bool IsConnected() const;
+
+  // Closes the connection and stops the loop's thread; afterwards no callback runs any more. Also
+  // done by the destructor. Call without the lock, from any thread except the loop's own.
+  void Disconnect();
+
   pa_threaded_mainloop* Loop() const { return m_pLoop; }
   pa_context* Context() const { return m_pContext; }
 
@@ -50,8 +55,6 @@ public:
   };
 
 private:
-  void Disconnect();
-
   pa_threaded_mainloop* m_pLoop = nullptr;
   pa_context* m_pContext = nullptr;
 };

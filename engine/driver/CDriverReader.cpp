@@ -41,23 +41,28 @@ CDriverReader::CDriverReader()
 
 CDriverReader::~CDriverReader()
 {
-  if (!m_pLoop)
-    return;
-  if (m_pLoop->Context()) {
-    CPulseMainLoop::Guard guard(*m_pLoop);
-    pa_context_set_subscribe_callback(m_pLoop->Context(), nullptr, nullptr);
-    pa_context_set_state_callback(m_pLoop->Context(), nullptr, nullptr);
-    CloseStream();
+  {
+    std::lock_guard<std::mutex> lock(m_reconnectMutex);
+    m_bStopping = true;
   }
-  // Stops the connection's thread and drops the context with its pending queries, so no callback
-  // can reach this object any more.
-  m_pLoop.reset();
+  m_reconnectWake.notify_all();
+  if (m_reconnector.joinable())
+    m_reconnector.join();
+  TearDown();
 }
 
 bool CDriverReader::Start()
 {
+  if (!Connect(3000))
+    return false;
+  m_reconnector = std::thread([this] { ReconnectLoop(); });
+  return true;
+}
+
+bool CDriverReader::Connect(int nTimeoutMs)
+{
   m_pLoop = std::make_unique<CPulseMainLoop>();
-  if (!m_pLoop->Connect("Calderwave capture driver"))
+  if (!m_pLoop->Connect("Calderwave capture driver", nTimeoutMs))
     return false;
   EnsureVirtualDevice(*m_pLoop);
 
@@ -91,6 +96,43 @@ bool CDriverReader::Start()
   return true;
 }
 
+void CDriverReader::TearDown()
+{
+  if (!m_pLoop)
+    return;
+  if (m_pLoop->Context()) {
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    pa_context_set_subscribe_callback(m_pLoop->Context(), nullptr, nullptr);
+    pa_context_set_state_callback(m_pLoop->Context(), nullptr, nullptr);
+    CloseStream();
+  }
+  // Stops the connection's thread and drops the context with its pending queries. m_pLoop stays set
+  // until then, since a callback still running reaches the loop through it.
+  m_pLoop->Disconnect();
+  m_pLoop.reset();
+  ForgetSink();
+}
+
+// Reconnecting thread: the only one that touches the connection after Start (Get uses only the
+// buffer); may block for up to a second per attempt, which delays EndDriverReadMode at most as long.
+void CDriverReader::ReconnectLoop()
+{
+  std::unique_lock<std::mutex> lock(m_reconnectMutex);
+  while (true) {
+    m_reconnectWake.wait(lock, [this] { return m_bStopping || m_bServerGone.load(); });
+    if (m_reconnectWake.wait_for(lock, std::chrono::milliseconds(kReconnectPauseMs),
+                                 [this] { return m_bStopping; }))
+      return;
+    lock.unlock();
+    TearDown();
+    // Cleared first: should the new connection fail right away, its state callback sets it again.
+    m_bServerGone = false;
+    if (!Connect(kReconnectPauseMs))
+      m_bServerGone = true;
+    lock.lock();
+  }
+}
+
 bool CDriverReader::Get(DriverAudioBlock* pBlock)
 {
   if (!pBlock)
@@ -116,13 +158,19 @@ bool CDriverReader::Get(DriverAudioBlock* pBlock)
   return true;
 }
 
-// Connection thread: records that the server went away; Get then runs dry and returns false.
+// Connection thread: records that the server went away and wakes the reconnecting thread; Get
+// meanwhile hands out what is left and then returns false.
 void CDriverReader::OnContextState(pa_context* pContext, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
-  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
-    pThis->m_bServerGone = true;
   pThis->m_pLoop->Signal();
+  if (PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+    return;
+  {
+    std::lock_guard<std::mutex> lock(pThis->m_reconnectMutex);
+    pThis->m_bServerGone = true;
+  }
+  pThis->m_reconnectWake.notify_all();
 }
 
 // Connection thread: follows playback streams and the virtual sink coming and going.

@@ -4,10 +4,12 @@
 #include "CaptureDriverApi.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 class CPulseMainLoop;
@@ -39,6 +41,7 @@ public:
   static constexpr int64_t kFragmentMs = 80;
   static constexpr int32_t kMaxBufferedRateHz = 192000;
   static constexpr int32_t kFrameBytes = 4;  // 16-bit stereo
+  static constexpr int kReconnectPauseMs = 1000;
 
   CDriverReader();
   ~CDriverReader();
@@ -54,7 +57,7 @@ public:
   // the sound server's lock, so it cannot wait behind the server.
   bool Get(DriverAudioBlock* pBlock);
 
-  // True once the connection to the server has been lost.
+  // True while the connection to the server is lost (a reconnection is tried every second).
   bool IsServerGone() const { return m_bServerGone.load(); }
 
 private:
@@ -69,6 +72,10 @@ private:
                               void* pUser);
   static void OnStreamRead(pa_stream* pStream, size_t nBytes, void* pUser);
   static void OnStreamState(pa_stream* pStream, void* pUser);
+
+  bool Connect(int nTimeoutMs);
+  void TearDown();
+  void ReconnectLoop();
 
   void AdoptSink(const pa_sink_info& info);
   void ForgetSink();
@@ -94,6 +101,13 @@ private:
   size_t m_nPreRollBytes = 0;
 
   std::atomic<bool> m_bServerGone{false};
+
+  // The reconnecting thread: wakes when the server went away, and is the only one to replace m_pLoop
+  // after Start.
+  std::thread m_reconnector;
+  std::mutex m_reconnectMutex;
+  std::condition_variable m_reconnectWake;
+  bool m_bStopping = false;  // guarded by m_reconnectMutex
 
   // Shared between the connection's thread (Push) and the capture thread (Get).
   std::mutex m_mutex;

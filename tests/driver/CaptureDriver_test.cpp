@@ -162,6 +162,20 @@ std::string VirtualSinkModule()
 class CaptureDriver : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(m_server.Started()) << "pulseaudio could not be started"; }
+  // Every read mode ends before the test's server goes away, also when the test failed early.
+  void TearDown() override
+  {
+    for (DriverReadHandle hRead : m_handles)
+      EndDriverReadMode(hRead);
+  }
+
+  DriverReadHandle Begin()
+  {
+    m_handles.push_back(BeginDriverReadMode());
+    return m_handles.back();
+  }
+
+  std::vector<DriverReadHandle> m_handles;
 
   CPrivateSoundServer m_server;
   CPlayer m_player{m_server.Folder()};
@@ -189,7 +203,7 @@ TEST(CaptureDriverNoServer, BeginGivesZeroAndOtherCallsAreHarmless)
 
 TEST_F(CaptureDriver, NothingPlayedIntoTheDeviceIsNeverDelivered)
 {
-  const DriverReadHandle hRead = BeginDriverReadMode();
+  const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
   // Sound on another output is not the virtual device's.
   m_player.Play(m_player.Tone(44100, 1000, 0.5), "speakers");
@@ -203,8 +217,8 @@ TEST_F(CaptureDriver, NothingPlayedIntoTheDeviceIsNeverDelivered)
 TEST_F(CaptureDriver, ToneArrivesWholeAtTheDeviceRateOnEveryHandle)
 {
   LoadVirtualSinkAtRate(48000);
-  const DriverReadHandle hFirst = BeginDriverReadMode();
-  const DriverReadHandle hSecond = BeginDriverReadMode();
+  const DriverReadHandle hFirst = Begin();
+  const DriverReadHandle hSecond = Begin();
   ASSERT_NE(hFirst, 0u);
   ASSERT_NE(hSecond, 0u);
   ASSERT_NE(hFirst, hSecond);
@@ -239,7 +253,7 @@ TEST_F(CaptureDriver, ToneArrivesWholeAtTheDeviceRateOnEveryHandle)
 
 TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
 {
-  const DriverReadHandle hRead = BeginDriverReadMode();
+  const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
   const std::string strMusic = m_player.Tone(44100, 440, 2.0);
   const std::string strNotification = m_player.Tone(44100, 880, 0.4);
@@ -279,7 +293,7 @@ TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
 
 TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutLater)
 {
-  const DriverReadHandle hRead = BeginDriverReadMode();
+  const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
   m_player.Play(m_player.Tone(44100, 500, 2.5));
   const auto blocks = Poll(hRead, 6000ms, 2000ms);
@@ -299,9 +313,9 @@ TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutL
   EndDriverReadMode(hRead);
 }
 
-TEST_F(CaptureDriver, FollowsTheDeviceAwayAndBackAndSurvivesTheServer)
+TEST_F(CaptureDriver, FollowsTheDeviceAndTheServerAwayAndBack)
 {
-  const DriverReadHandle hRead = BeginDriverReadMode();
+  const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
   m_player.Play(m_player.Tone(44100, 1000, 0.3));
   const auto before = Poll(hRead, 1000ms, 80ms);
@@ -331,6 +345,16 @@ TEST_F(CaptureDriver, FollowsTheDeviceAwayAndBackAndSurvivesTheServer)
     EXPECT_LT(Clock::now() - start, 100ms);
     std::this_thread::sleep_for(80ms);
   }
+
+  // The server comes back (restarted by the desktop): the driver finds it and the device again.
+  ASSERT_TRUE(m_server.Restart());
+  std::this_thread::sleep_for(2500ms);
+  m_player.Play(m_player.Tone(44100, 1000, 0.3));
+  const auto back = Poll(hRead, 1000ms, 80ms);
+  m_player.Wait();
+  ASSERT_FALSE(back.empty());
+  EXPECT_NEAR(Analyse(SamplesOf(back, back.front().block.Serial), 44100).dDurationS, 0.3, 0.005);
+
   const auto start = Clock::now();
   EndDriverReadMode(hRead);
   EXPECT_LT(Clock::now() - start, 2s);

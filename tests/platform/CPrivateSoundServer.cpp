@@ -21,12 +21,21 @@ CPrivateSoundServer::CPrivateSoundServer()
     m_bHadOldServer = true;
     m_strOldServer = szOld;
   }
+  Launch();
+}
+
+void CPrivateSoundServer::Launch()
+{
+  m_bStarted = false;
   const std::string strSocket = m_strFolder + "/native";
   const std::string strProtocol =
       "module-native-protocol-unix auth-anonymous=1 socket=" + strSocket;
   const std::string strSpeakers =
       "module-null-sink sink_name=speakers sink_properties=device.description=Speakers";
-  const std::string strLog = "file:" + m_strFolder + "/pulse.log";
+  // Everything the child needs is made before fork: other threads may hold locks at that moment.
+  const std::string strLogArg = "--log-target=file:" + m_strFolder + "/pulse.log";
+  const std::string strLoad1 = "--load=" + strProtocol;
+  const std::string strLoad2 = "--load=" + strSpeakers;
 
   m_nPid = fork();
   if (m_nPid == 0) {
@@ -39,9 +48,6 @@ CPrivateSoundServer::CPrivateSoundServer()
     dup2(nNull, 0);
     dup2(nNull, 1);
     dup2(nNull, 2);
-    const std::string strLogArg = "--log-target=" + strLog;
-    const std::string strLoad1 = "--load=" + strProtocol;
-    const std::string strLoad2 = "--load=" + strSpeakers;
     execlp("pulseaudio", "pulseaudio", "--daemonize=no", "--exit-idle-time=-1",
            "--use-pid-file=no", "--system=no", "-n", "--disable-shm=yes", strLogArg.c_str(),
            strLoad1.c_str(), strLoad2.c_str(), static_cast<char*>(nullptr));
@@ -61,6 +67,13 @@ CPrivateSoundServer::CPrivateSoundServer()
   }
   if (m_bStarted)
     m_bStarted = RunCommand("pactl set-default-sink speakers") == 0;
+}
+
+bool CPrivateSoundServer::Restart()
+{
+  Stop();
+  Launch();
+  return m_bStarted;
 }
 
 void CPrivateSoundServer::Stop()

@@ -21,10 +21,15 @@ public:
   // Stops the daemon now (the server going away under its clients).
   void Stop();
 
+  // Starts it again at the same address (a restarted sound server); returns Started().
+  bool Restart();
+
   // The temporary folder, removed at the end; tests may put their files in it.
   const std::string& Folder() const { return m_strFolder; }
 
 private:
+  void Launch();
+
   std::string m_strFolder;
   std::string m_strOldServer;
   bool m_bHadOldServer = false;
