@@ -36,5 +36,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 
 QString CAboutDlg::VersionText()
 {
-  return QStringLiteral("Calderwave, Version %1.%2").arg(CALDERWAVE_VERSION_MAJOR).arg(CALDERWAVE_VERSION_MINOR);
+  return QStringLiteral("Calderwave, Version %1.%2")
+      .arg(CALDERWAVE_VERSION_MAJOR)
+      .arg(CALDERWAVE_VERSION_MINOR);
 }

@@ -5,8 +5,8 @@
 #include "CExitSignals.h"
 #include "CRoutingLifecycle.h"
 #include "CSoundErrorRelay.h"
-#include "RecorderSettings.h"
 #include "CUpdateNotifier.h"
+#include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 
 #include <QPointer>

@@ -45,11 +45,8 @@ QString FromUtf8(const std::string& str)
 } // namespace
 
 CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, QWidget* pParent)
-  : QDialog(pParent, Qt::Window | Qt::FramelessWindowHint),
-    m_driver(driver),
-    m_hRead(hRead),
-    m_pSchedule(new CSchedule({}, this)),
-    m_blockOnUi(CRecordDataSlot::MakeBlock())
+    : QDialog(pParent, Qt::Window | Qt::FramelessWindowHint), m_driver(driver), m_hRead(hRead),
+      m_pSchedule(new CSchedule({}, this)), m_blockOnUi(CRecordDataSlot::MakeBlock())
 {
   setObjectName(QStringLiteral("CalderwaveDlg"));
   // The background picture covers every pixel, so nothing needs erasing before a paint.
@@ -119,12 +116,18 @@ void CCalderwaveDlg::CreateControls()
   };
   // Creation order is the tab order.
   const ButtonSpec buttons[] = {
-      {IDC_RECORD, L::kRecordButton, CxSkinButton::CheckBox},  {IDC_PAUSE, L::kPauseButton, CxSkinButton::CheckBox},
-      {IDC_NEWTRACK, L::kNewTrackButton, CxSkinButton::Push},  {IDC_SPEAKER, L::kSpeakerButton, CxSkinButton::Push},
-      {IDC_CHANGE, L::kChangeButton, CxSkinButton::Push},      {IDC_BROWSE, L::kBrowseButton, CxSkinButton::Push},
-      {IDC_OPTION, L::kOptionButton, CxSkinButton::Push},      {IDC_SCHEDULE, L::kScheduleButton, CxSkinButton::Push},
-      {IDC_HELP, L::kHelpButton, CxSkinButton::Push},          {IDC_CLOSE, L::kCloseButton, CxSkinButton::Push},
-      {IDC_MINUS, L::kMinusButton, CxSkinButton::Push},        {IDC_CROSS, L::kCrossButton, CxSkinButton::Push},
+      {IDC_RECORD, L::kRecordButton, CxSkinButton::CheckBox},
+      {IDC_PAUSE, L::kPauseButton, CxSkinButton::CheckBox},
+      {IDC_NEWTRACK, L::kNewTrackButton, CxSkinButton::Push},
+      {IDC_SPEAKER, L::kSpeakerButton, CxSkinButton::Push},
+      {IDC_CHANGE, L::kChangeButton, CxSkinButton::Push},
+      {IDC_BROWSE, L::kBrowseButton, CxSkinButton::Push},
+      {IDC_OPTION, L::kOptionButton, CxSkinButton::Push},
+      {IDC_SCHEDULE, L::kScheduleButton, CxSkinButton::Push},
+      {IDC_HELP, L::kHelpButton, CxSkinButton::Push},
+      {IDC_CLOSE, L::kCloseButton, CxSkinButton::Push},
+      {IDC_MINUS, L::kMinusButton, CxSkinButton::Push},
+      {IDC_CROSS, L::kCrossButton, CxSkinButton::Push},
   };
   for (const ButtonSpec& spec : buttons) {
     auto* pButton = new CxSkinButton(spec.eKind, this);
@@ -295,7 +298,8 @@ void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
-  connect(m_pLastBox, &QDialog::finished, m_pSchedule, [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
+  connect(m_pLastBox, &QDialog::finished, m_pSchedule,
+          [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
 }
 
 void CCalderwaveDlg::ShowDeviceError(const QString& strText)
@@ -383,8 +387,8 @@ void CCalderwaveDlg::OnOpenFolder()
 
 void CCalderwaveDlg::OnChooseFolder()
 {
-  const QString strPicked = QFileDialog::getExistingDirectory(this, QString(), FromUtf8(Settings().SavedFold()),
-                                                              QFileDialog::ShowDirsOnly);
+  const QString strPicked = QFileDialog::getExistingDirectory(
+      this, QString(), FromUtf8(Settings().SavedFold()), QFileDialog::ShowDirsOnly);
   if (!strPicked.isEmpty()) {
     QString strFolder = QDir::cleanPath(strPicked);
     Settings().SetSavedFold(strFolder.toStdString());
@@ -541,7 +545,8 @@ void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
 void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
 {
   const QString strText = FromUtf8(strMessage);
-  QMetaObject::invokeMethod(this, [this, strText] { OnSessionErrorPosted(strText); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, strText] { OnSessionErrorPosted(strText); }, Qt::QueuedConnection);
 }
 
 void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)

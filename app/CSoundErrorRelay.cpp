@@ -40,7 +40,8 @@ void CSoundErrorRelay::AttachWindow(CCalderwaveDlg* pWindow)
 void CSoundErrorRelay::Post(const std::string& strText)
 {
   const QString strCopy = QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
-  QMetaObject::invokeMethod(this, [this, strCopy] { Show(strCopy); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, strCopy] { Show(strCopy); }, Qt::QueuedConnection);
 }
 
 void CSoundErrorRelay::Show(const QString& strText)

@@ -26,10 +26,10 @@ inline constexpr QRect kMeter{40, 96, 470, 124};
 inline constexpr QRect kMeterWell{33, 89, 484, 138};
 
 // The round transport buttons (44 x 44) on their tray, and the hidden speaker button.
-inline constexpr QRect kRecordButton{48, 235, 44, 44};   // 1000
-inline constexpr QRect kPauseButton{112, 235, 44, 44};   // 1001
+inline constexpr QRect kRecordButton{48, 235, 44, 44};    // 1000
+inline constexpr QRect kPauseButton{112, 235, 44, 44};    // 1001
 inline constexpr QRect kNewTrackButton{176, 235, 44, 44}; // 1004
-inline constexpr QRect kSpeakerButton{243, 235, 44, 44}; // 1008 (hidden)
+inline constexpr QRect kSpeakerButton{243, 235, 44, 44};  // 1008 (hidden)
 inline constexpr QRect kTransportTray{40, 232, 188, 52};
 inline constexpr QRect kGrille{300, 239, 210, 36};
 
@@ -43,10 +43,10 @@ inline constexpr QRect kFolderWell{38, 323, 474, 32};
 
 // The word buttons along the bottom edge, on a footer strip.
 inline constexpr int kFooterTop = 368;
-inline constexpr QRect kOptionButton{30, 376, 53, 18};   // 1010
+inline constexpr QRect kOptionButton{30, 376, 53, 18};    // 1010
 inline constexpr QRect kScheduleButton{112, 374, 69, 21}; // 1011
-inline constexpr QRect kHelpButton{241, 375, 38, 19};    // 1013
-inline constexpr QRect kCloseButton{467, 375, 43, 19};   // 1009
+inline constexpr QRect kHelpButton{241, 375, 38, 19};     // 1013
+inline constexpr QRect kCloseButton{467, 375, 43, 19};    // 1009
 
 // The small caption buttons in the top right corner.
 inline constexpr QRect kMinusButton{502, 9, 19, 19}; // 1016

@@ -21,7 +21,7 @@ long long NowNs()
 } // namespace
 
 CFirstPaintProbe::CFirstPaintProbe(const char* pWindowName, QObject* pParent)
-  : QObject(pParent), m_pWindowName(pWindowName)
+    : QObject(pParent), m_pWindowName(pWindowName)
 {
 }
 

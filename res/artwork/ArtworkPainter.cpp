@@ -33,7 +33,10 @@ using PaintFn = std::function<void(QPainter&)>;
 QString g_strOutDir;
 int g_nWritten = 0;
 
-QColor Rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+QColor Rgb(int r, int g, int b, int a = 255)
+{
+  return QColor(r, g, b, a);
+}
 
 QFont Font(const QString& strFamily, qreal dPixelSize, int nWeight, qreal dLetterSpacing = 0.0)
 {
@@ -306,7 +309,8 @@ void PaintBackground(QPainter& p)
 // The round transport buttons.
 enum class RoundLook { Normal, Hover, Lit };
 
-void PaintRoundButton(QPainter& p, QRectF rect, RoundLook look, const std::function<void(QPainter&, QPointF, RoundLook)>& symbol)
+void PaintRoundButton(QPainter& p, QRectF rect, RoundLook look,
+                      const std::function<void(QPainter&, QPointF, RoundLook)>& symbol)
 {
   const QPointF c = rect.center();
   const qreal rOuter = rect.width() / 2 - 1;
@@ -581,12 +585,13 @@ void PaintOptionBackground(QPainter& p)
 
 bool Icon(int nSize)
 {
-  const QImage image = Render(QSize(nSize, nSize), 1,
-                              [&](QPainter& p) {
-                                const qreal m = nSize >= 48 ? nSize * 0.06 : 0.0;
-                                DrawMark(p, QRectF(m, m, nSize - 2 * m, nSize - 2 * m), nSize >= 32);
-                              },
-                              true);
+  const QImage image = Render(
+      QSize(nSize, nSize), 1,
+      [&](QPainter& p) {
+        const qreal m = nSize >= 48 ? nSize * 0.06 : 0.0;
+        DrawMark(p, QRectF(m, m, nSize - 2 * m, nSize - 2 * m), nSize >= 32);
+      },
+      true);
   return Save(image, QStringLiteral("Calderwave-%1.png").arg(nSize), false);
 }
 
@@ -607,7 +612,8 @@ int main(int argc, char** argv)
     return 1;
   }
 
-  bool bOk = SavePair(QStringLiteral("Background"), QSize(L::kWindowWidth, L::kWindowHeight), PaintBackground);
+  bool bOk =
+      SavePair(QStringLiteral("Background"), QSize(L::kWindowWidth, L::kWindowHeight), PaintBackground);
   bOk = bOk && SavePair(QStringLiteral("OptionBackground"), QSize(461, 348), PaintOptionBackground);
 
   bOk = bOk && RoundButton(QStringLiteral("Record"), L::kRecordButton, RoundLook::Normal, RecordSymbol);
@@ -615,10 +621,13 @@ int main(int argc, char** argv)
   bOk = bOk && RoundButton(QStringLiteral("RecordPressed"), L::kRecordButton, RoundLook::Lit, StopSymbol);
   bOk = bOk && RoundButton(QStringLiteral("Pause"), L::kPauseButton, RoundLook::Normal, PauseSymbol);
   bOk = bOk && RoundButton(QStringLiteral("PausePressed"), L::kPauseButton, RoundLook::Lit, PauseSymbol);
-  bOk = bOk && RoundButton(QStringLiteral("NewTrack"), L::kNewTrackButton, RoundLook::Normal, HeadphonesSymbol);
-  bOk = bOk && RoundButton(QStringLiteral("NewTrackHover"), L::kNewTrackButton, RoundLook::Hover, HeadphonesSymbol);
+  bOk =
+      bOk && RoundButton(QStringLiteral("NewTrack"), L::kNewTrackButton, RoundLook::Normal, HeadphonesSymbol);
+  bOk = bOk &&
+        RoundButton(QStringLiteral("NewTrackHover"), L::kNewTrackButton, RoundLook::Hover, HeadphonesSymbol);
   bOk = bOk && RoundButton(QStringLiteral("Speaker"), L::kSpeakerButton, RoundLook::Normal, SpeakerSymbol);
-  bOk = bOk && RoundButton(QStringLiteral("SpeakerHover"), L::kSpeakerButton, RoundLook::Hover, SpeakerSymbol);
+  bOk =
+      bOk && RoundButton(QStringLiteral("SpeakerHover"), L::kSpeakerButton, RoundLook::Hover, SpeakerSymbol);
 
   for (const bool bHover : {false, true}) {
     const QString strSuffix = bHover ? QStringLiteral("Hover") : QString();
@@ -630,9 +639,9 @@ int main(int argc, char** argv)
       const char* pName;
       QRect rect;
     };
-    const Word words[] = {{"Change", L::kChangeButton},     {"Browse", L::kBrowseButton},
-                          {"Option", L::kOptionButton},     {"Schedule", L::kScheduleButton},
-                          {"Help", L::kHelpButton},         {"Close", L::kCloseButton}};
+    const Word words[] = {{"Change", L::kChangeButton}, {"Browse", L::kBrowseButton},
+                          {"Option", L::kOptionButton}, {"Schedule", L::kScheduleButton},
+                          {"Help", L::kHelpButton},     {"Close", L::kCloseButton}};
     for (const Word& w : words) {
       const QString strWord = QLatin1String(w.pName);
       bOk = bOk && Button(strWord + strSuffix, w.rect,

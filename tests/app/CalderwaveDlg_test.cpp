@@ -216,13 +216,13 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     int nResult;
   };
   const Case cases[] = {
-      {"Enter in the folder box",
-       [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); }, QDialog::Accepted},
-      {"Escape in the folder box",
-       [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); }, QDialog::Rejected},
-      {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
-      {"keypad Enter on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); },
+      {"Enter in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); },
        QDialog::Accepted},
+      {"Escape in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); },
+       QDialog::Rejected},
+      {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
+      {"keypad Enter on the window",
+       [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); }, QDialog::Accepted},
       {"Close button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CLOSE), Qt::LeftButton); },
        QDialog::Accepted},
       {"cross button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CROSS), Qt::LeftButton); },
@@ -270,9 +270,8 @@ TEST_F(CalderwaveDlgTest, FailedStartShowsRecordingFailedAndStaysIdle)
 TEST_F(CalderwaveDlgTest, ElapsedTimeShowsHoursUnwrappedAndTheStatusBlinks)
 {
   const std::pair<int32_t, const char*> table[] = {
-      {0, "00:00:00"},   {1, "00:00:01"},   {59, "00:00:59"},     {60, "00:01:00"},
-      {3599, "00:59:59"}, {3600, "01:00:00"}, {3661, "01:01:01"}, {359999, "99:59:59"},
-      {360000, "100:00:00"}};
+      {0, "00:00:00"},    {1, "00:00:01"},    {59, "00:00:59"},     {60, "00:01:00"},     {3599, "00:59:59"},
+      {3600, "01:00:00"}, {3661, "01:01:01"}, {359999, "99:59:59"}, {360000, "100:00:00"}};
   for (const auto& [nSeconds, pText] : table)
     EXPECT_EQ(Dlg::FormatElapsed(nSeconds), QLatin1String(pText)) << nSeconds;
 
@@ -404,7 +403,8 @@ TEST_F(CalderwaveDlgTest, DeviceErrorsFromSoundThreadsBecomeWarningBoxes)
   std::thread later([&] { relay.Post("WAVEIN:b:Busy waveInStart()"); });
   later.join();
   EXPECT_TRUE(WaitFor([&] {
-    return dlg.LastMessageBox() && dlg.LastMessageBox()->text() == QStringLiteral("WAVEIN:b:Busy waveInStart()");
+    return dlg.LastMessageBox() &&
+           dlg.LastMessageBox()->text() == QStringLiteral("WAVEIN:b:Busy waveInStart()");
   }));
   EXPECT_TRUE(relay.Waiting().isEmpty());
 }
@@ -413,15 +413,19 @@ TEST_F(CalderwaveDlgTest, DeviceErrorsFromSoundThreadsBecomeWarningBoxes)
 TEST(ArtworkTest, PicturesHaveTheirSizesAtOneAndTwoTimes)
 {
   const std::pair<const char*, QSize> table[] = {
-      {"Background", {550, 403}}, {"OptionBackground", {461, 348}},
-      {"Record", {44, 44}},       {"RecordPressed", {44, 44}},      {"RecordHover", {44, 44}},
-      {"Pause", {44, 44}},        {"PausePressed", {44, 44}},       {"NewTrack", {44, 44}},
-      {"NewTrackHover", {44, 44}}, {"Speaker", {44, 44}},           {"SpeakerHover", {44, 44}},
-      {"Minus", {19, 19}},        {"MinusHover", {19, 19}},         {"Cross", {19, 19}},
-      {"CrossHover", {19, 19}},   {"Change", {75, 23}},             {"ChangeHover", {75, 23}},
-      {"Browse", {75, 23}},       {"BrowseHover", {75, 23}},        {"Option", {53, 18}},
-      {"OptionHover", {53, 18}},  {"Schedule", {69, 21}},           {"ScheduleHover", {69, 21}},
-      {"Help", {38, 19}},         {"HelpHover", {38, 19}},          {"Close", {43, 19}},
+      {"Background", {550, 403}},  {"OptionBackground", {461, 348}},
+      {"Record", {44, 44}},        {"RecordPressed", {44, 44}},
+      {"RecordHover", {44, 44}},   {"Pause", {44, 44}},
+      {"PausePressed", {44, 44}},  {"NewTrack", {44, 44}},
+      {"NewTrackHover", {44, 44}}, {"Speaker", {44, 44}},
+      {"SpeakerHover", {44, 44}},  {"Minus", {19, 19}},
+      {"MinusHover", {19, 19}},    {"Cross", {19, 19}},
+      {"CrossHover", {19, 19}},    {"Change", {75, 23}},
+      {"ChangeHover", {75, 23}},   {"Browse", {75, 23}},
+      {"BrowseHover", {75, 23}},   {"Option", {53, 18}},
+      {"OptionHover", {53, 18}},   {"Schedule", {69, 21}},
+      {"ScheduleHover", {69, 21}}, {"Help", {38, 19}},
+      {"HelpHover", {38, 19}},     {"Close", {43, 19}},
       {"CloseHover", {43, 19}}};
   for (const auto& [pName, size] : table) {
     const QString strName = QLatin1String(pName);

@@ -139,8 +139,8 @@ TEST_F(CalderwaveProgramTest, RecordsAPlayedToneWithRealClicksAndEscapeRestoresT
   EXPECT_EQ(value("WIDTH"), 550);
   EXPECT_EQ(value("HEIGHT"), 403);
   const std::string strShot = CALDERWAVE_BINARY_DIR "/tests/app/window-x11.png";
-  EXPECT_EQ(RunCommand("ffmpeg -loglevel error -y -f x11grab -video_size " + std::to_string(value("WIDTH")) + "x" +
-                       std::to_string(value("HEIGHT")) + " -i " + ShellQuote(Display()) + "+" +
+  EXPECT_EQ(RunCommand("ffmpeg -loglevel error -y -f x11grab -video_size " + std::to_string(value("WIDTH")) +
+                       "x" + std::to_string(value("HEIGHT")) + " -i " + ShellQuote(Display()) + "+" +
                        std::to_string(value("X")) + "," + std::to_string(value("Y")) + " -frames:v 1 " +
                        ShellQuote(strShot)),
             0);
@@ -157,11 +157,14 @@ TEST_F(CalderwaveProgramTest, RecordsAPlayedToneWithRealClicksAndEscapeRestoresT
     QThread::msleep(50);
   }
   ASSERT_EQ(RunX("xdotool mouseup 1"), 0);
-  EXPECT_TRUE(Eventually([&] {
-    strGeometry.clear();
-    RunX("xdotool getwindowgeometry --shell " + strWindow, &strGeometry);
-    return value("X") == 0 && value("Y") == nStartY;
-  }, 3000)) << strGeometry;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        strGeometry.clear();
+        RunX("xdotool getwindowgeometry --shell " + strWindow, &strGeometry);
+        return value("X") == 0 && value("Y") == nStartY;
+      },
+      3000))
+      << strGeometry;
 
   // Record (the centre of the round record button), play, record again.
   ASSERT_EQ(RunX("xdotool mousemove --window " + strWindow + " 70 257 click 1"), 0);
