@@ -577,10 +577,8 @@ void PaintOptionBackground(QPainter& p)
   p.fillRect(all, light);
   for (int y = 0; y < 348; y += 2)
     p.fillRect(QRectF(0, y, 461, 0.6), Rgb(255, 255, 255, 6 + ((y * 7919) % 4)));
-  // a faint mark in the lower left corner, under the free space beside the buttons
-  p.setOpacity(0.14);
-  DrawMark(p, QRectF(18, 286, 46, 46), false);
-  p.setOpacity(1.0);
+  // Nothing but shading: the dialog may stretch the picture to its own size, and a plain
+  // gradient stays clean under any stretch and behind any control.
 }
 
 bool Icon(int nSize)

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform, recording through the real engine and the real LAME
 // library from a capture driver that plays an endless tone.
 
+#include "CAboutDlg.h"
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
 #include "CPeakMeterCtrl.h"
@@ -439,8 +440,8 @@ TEST(ArtworkTest, PicturesHaveTheirSizesAtOneAndTwoTimes)
   EXPECT_TRUE(CArtwork::Load(QStringLiteral("NoSuchPicture"), 2.0).isNull());
 }
 
-// Saves what the window looks like, at 1x and 2x, beside the test (an artifact to look at).
-TEST_F(CalderwaveDlgTest, WindowPicture)
+// Saves what the window and its dialogs look like beside the test (artifacts to look at).
+TEST_F(CalderwaveDlgTest, WindowPictures)
 {
   Dlg dlg(m_driver, 1);
   dlg.show();
@@ -449,6 +450,12 @@ TEST_F(CalderwaveDlgTest, WindowPicture)
   const QPixmap pix = dlg.grab();
   EXPECT_EQ(pix.deviceIndependentSize().toSize(), QSize(550, 403));
   EXPECT_TRUE(pix.save(strDir + QStringLiteral("/window-offscreen.png")));
+  OptionDlg options(Settings(), &dlg);
+  options.show();
+  EXPECT_TRUE(options.grab().save(strDir + QStringLiteral("/options-offscreen.png")));
+  CAboutDlg about(&dlg);
+  about.show();
+  EXPECT_TRUE(about.grab().save(strDir + QStringLiteral("/about-offscreen.png")));
 }
 
 } // namespace
