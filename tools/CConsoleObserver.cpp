@@ -10,9 +10,23 @@ namespace {
 constexpr int kBarWidth = 30;
 constexpr double kFloorDb = -60.0;
 
+// Eight heights of a band in the status line, lowest first.
+constexpr const char* kBandGlyphs[] = {" ", "\u2581", "\u2582", "\u2583", "\u2584",
+                                       "\u2585", "\u2586", "\u2587", "\u2588"};
+
+void RaiseTo(std::atomic<int32_t>& nSlot, int32_t nValue)
+{
+  int32_t nOld = nSlot.load();
+  while (nValue > nOld && !nSlot.compare_exchange_weak(nOld, nValue)) {
+  }
+}
+
 } // namespace
 
-CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteractive) {}
+CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteractive)
+{
+  m_analyzer.Prepare();
+}
 
 void CConsoleObserver::OnRecordData(const RecordMeterData& data)
 {
@@ -34,6 +48,14 @@ void CConsoleObserver::OnRecordData(const RecordMeterData& data)
   }
   uint32_t nOld = m_nPeak.load();
   while (nPeak > nOld && !m_nPeak.compare_exchange_weak(nOld, nPeak)) {
+  }
+
+  const SpectrumBlock block{data.Channels, data.BitsPerSample, data.SampleRate, data.DataLength,
+                            std::span<const uint8_t>(data.pPcm, data.nPcmBytes)};
+  if (m_analyzer.AnalyzeBlock(block)) {
+    const auto anLevels = m_analyzer.DisplayLevels();
+    for (size_t i = 0; i < kShownBands; ++i)
+      RaiseTo(m_anBands[i], anLevels[i]);
   }
 }
 
@@ -91,11 +113,17 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
   std::string strBar(static_cast<size_t>(nFilled), '#');
   strBar.resize(kBarWidth, '.');
   const std::string strLevel = nPeak > 0 ? std::to_string(std::lround(dDb)) + " dB" : std::string("silence");
-  char szLine[128];
-  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] %s",
+  std::string strBands;
+  for (auto& nBand : m_anBands) {
+    const int32_t nLevel = nBand.exchange(0);
+    strBands += kBandGlyphs[(nLevel * 8 + 99) / 100];
+  }
+  char szLine[256];
+  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
                 static_cast<long long>(nElapsedSeconds / 3600),
                 static_cast<long long>(nElapsedSeconds / 60 % 60),
-                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strLevel.c_str());
+                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(),
+                strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
   if (m_bInteractive) {
     std::fputs("\r\033[K", stdout);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CSpectrumAnalyzer.h"
 #include "IRecordObserver.h"
+
+#include <array>
 
 #include <atomic>
 #include <cstdint>
@@ -8,13 +11,15 @@
 #include <string>
 
 // The headless recorder's view of a session: prints tracks and errors as they happen and keeps the
-// latest level for the status line, which the main thread draws.
+// latest level and spectrum for the status line, which the main thread draws. The spectrum comes from
+// the same analysis as the window's meter, run on the capture thread's copy of each block.
 class CConsoleObserver : public IRecordObserver {
 public:
   // bInteractive: stdout is a terminal, so the status line is redrawn in place.
   explicit CConsoleObserver(bool bInteractive);
 
-  // Capture thread: folds the block's peak into the level slot. No printing, no allocation.
+  // Capture thread: folds the block's peak and band levels into the level slots. No printing, no
+  // allocation (the analysis gets its work arrays in the constructor).
   void OnRecordData(const RecordMeterData& data) override;
   // Capture thread: prints the new track's path.
   void OnTrackOpened(const std::string& strPath) override;
@@ -38,7 +43,12 @@ private:
   void PrintLocked(const std::string& strLine);
 
   const bool m_bInteractive;
+  static constexpr size_t kShownBands = 18; // the bands the window's meter shows
+
   std::atomic<uint32_t> m_nPeak{0}; // largest sample magnitude since the last status line, 0..32768
+  // Highest level of each shown band since the last status line, 0..100.
+  std::array<std::atomic<int32_t>, kShownBands> m_anBands{};
+  CSpectrumAnalyzer m_analyzer; // used by the capture thread only
   std::atomic<bool> m_bError{false};
   std::mutex m_outputMutex;    // one writer at a time on stdout
   bool m_bStatusShown = false; // guarded by m_outputMutex

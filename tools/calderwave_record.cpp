@@ -2,10 +2,9 @@
 #include "CConsoleObserver.h"
 #include "CDriverLibrary.h"
 #include "CRecordController.h"
+#include "CRoutingLifecycle.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
-
-#include "CVirtualDevice.h"
 
 #include <unistd.h>
 
@@ -37,7 +36,9 @@ void PrintHelp()
       "Calderwave's settings (~/.config/Calderwave/Settings.conf), with the same bit rate, sample rate,\n"
       "track splitting and discarding. Sound reaches it through the virtual device \"Brindlecast "
       "Recorder\",\n"
-      "which is created on the sound server if it is missing.\n"
+      "which is created on the sound server if it is missing and made the default output while the\n"
+      "recorder runs; a monitoring pipe keeps the sound audible on your own output device, which is\n"
+      "the default again when the recorder ends.\n"
       "\n"
       "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after N seconds; the last track is finished\n"
       "and the settings are saved.\n"
@@ -46,7 +47,8 @@ void PrintHelp()
       "  --seconds N   stop after N seconds (a whole number, at least 1)\n"
       "  -h, --help    show this help and exit\n"
       "\n"
-      "Exit status: 0 when the recording ended normally, 1 when it failed, 2 for a bad command line.\n",
+      "Exit status: 0 when the recording ended normally, 1 when it failed or the virtual device has no\n"
+      "input, 2 for a bad command line.\n",
       kProgram);
 }
 
@@ -90,11 +92,16 @@ std::optional<RecordOptions> ParseOptions(int argc, char** argv)
 int Record(const RecordOptions& options, const sigset_t& stopSignals)
 {
   CConsoleObserver observer(isatty(STDOUT_FILENO) != 0);
-  if (!EnsureVirtualDevice())
-    observer.PrintLine(
-        "The virtual device \"Brindlecast Recorder\" could not be made; is a sound server running?");
+  // The same start and exit sequence as the window: the default output is switched to the virtual
+  // device and the monitoring pipe runs for as long as the recorder does.
+  if (CRoutingLifecycle::Start() == CRoutingLifecycle::EStart::NoVirtualInput) {
+    observer.PrintLine("The virtual device \"Brindlecast Recorder\" has no input to record from; "
+                       "is a sound server running?");
+    CRoutingLifecycle::Exit(false);
+    return CRoutingLifecycle::kExitCodeNoVirtualInput;
+  }
   CDriverLibrary driver;
-  const DriverReadHandle hRead = driver.Begin();
+  const DriverReadHandle hRead = CRoutingLifecycle::ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
 
   int nStatus = 0;
@@ -129,9 +136,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
         nStatus = 1;
     }
   }
-  driver.End(hRead);
-  if (!SaveSettings())
-    observer.PrintLine("The settings could not be saved to " + SettingsFilePath());
+  // Stop the pipe, give the user's output back, end read mode and save the settings.
+  CRoutingLifecycle::Exit(true);
   return nStatus;
 }
 

@@ -32,17 +32,17 @@ TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
   }
 }
 
-TEST(RecordTool, WithoutASoundServerRecordingFailsAndSettingsAreSaved)
+// Without a sound server there is no virtual input to record from: the recorder says so and ends
+// with status 1 before any recording starts, leaving no track and no PlayDev.ini behind.
+TEST(RecordTool, WithoutASoundServerEndsWithStatusOne)
 {
   std::string strOut;
   const int nStatus = RunCommand(
       "PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
   EXPECT_EQ(nStatus, 1) << strOut;
-  EXPECT_NE(strOut.find("Recording failed."), std::string::npos) << strOut;
-  EXPECT_NE(strOut.find("Output folder: " + CurrentTestDirs().MusicDir() + "/Calderwave/"),
-            std::string::npos);
-  EXPECT_TRUE(
-      QFile::exists(QString::fromStdString(CurrentTestDirs().ConfigDir() + "/Calderwave/Settings.conf")));
+  EXPECT_NE(strOut.find("has no input to record from"), std::string::npos) << strOut;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().MusicDir() + "/Calderwave")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini")));
 }
 
 } // namespace
