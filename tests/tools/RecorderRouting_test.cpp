@@ -1,0 +1,101 @@
+// The headless recorder on the private sound server, with the null sink "speakers" standing for the
+// user's own output: while it runs, everything played goes to the virtual device, is recorded, and is
+// still heard on speakers; when it ends, speakers is the default again.
+#include "CTestDirs.h"
+#include "Mp3Inspect.h"
+#include "RecorderSettings.h"
+#include "SoundServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
+
+std::string ReadBytes(const std::string& strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Trimmed(std::string str)
+{
+  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
+    str.pop_back();
+  return str;
+}
+
+TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_EQ(RunCommand("pactl set-default-sink speakers"), 0);
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strFolder = CurrentTestDirs().MusicDir() + "/routing/";
+  RecorderSettings settings;
+  settings.ResetToDefaults();
+  settings.NotSaveTime = 1;
+  settings.SetSavedFold(strFolder);
+  ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
+
+  // A tone that is already playing on speakers when the recorder starts, and one played afterwards
+  // to whatever the default output is then.
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/before.wav") +
+                       " synth 3 sine 1000 vol 0.5"),
+            0);
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/after.wav") +
+                       " synth 2 sine 660 vol 0.5"),
+            0);
+  const std::string strScript =
+      "cd " + ShellQuote(strHome) + " || exit 9; paplay before.wav & B=$!; sleep 0.5; " +
+      ShellQuote(kTool) + " --seconds 60 >record.log 2>&1 & P=$!; sleep 1.5; " +
+      "pactl get-default-sink >default-during.txt; cp " +
+      ShellQuote(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini") + " playdev-during.ini; " +
+      "wait $B; sleep 0.7; " +
+      "parec -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & R=$!; " +
+      "paplay after.wav; sleep 0.3; kill $R; sleep 0.5; kill -INT $P; wait $P; echo $? >status.txt; " +
+      "pactl get-default-sink >default-after.txt";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  const std::string strLog = ReadBytes(strHome + "/record.log");
+
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/status.txt")), "0") << strLog;
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/default-during.txt")), "brindlecast_recorder");
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/default-after.txt")), "speakers");
+  const std::string strSpeakers("S\0p\0e\0a\0k\0e\0r\0s\0", 16);
+  EXPECT_EQ(ReadBytes(strHome + "/playdev-during.ini"), strSpeakers) << "UTF-16LE, no BOM, no end";
+
+  // The stream that was playing before the start was moved to the virtual device and recorded; the
+  // later one too, in a track of its own.
+  std::vector<std::string> tracks;
+  for (const QString& strName : QDir(QString::fromStdString(strFolder)).entryList(QDir::Files, QDir::Name))
+    tracks.push_back(strFolder + strName.toStdString());
+  ASSERT_GE(tracks.size(), 2u) << strLog;
+  const DecodedAudio first = DecodeMp3(tracks.front());
+  const DecodedAudio last = DecodeMp3(tracks.back());
+  ASSERT_TRUE(first.bOk && last.bOk);
+  EXPECT_GT(SoundingSeconds(first), 1.0) << strLog;
+  EXPECT_NEAR(EstimateFrequencyHz(first, 0.2, 0.8), 1000.0, 5.0);
+  EXPECT_NEAR(SoundingSeconds(last), 2.0, 0.15) << strLog;
+  EXPECT_NEAR(EstimateFrequencyHz(last, 0.5, 1.5), 660.0, 5.0);
+
+  // The later tone was heard on speakers through the monitoring pipe, at the same pitch.
+  const std::string strRaw = ReadBytes(strHome + "/heard.raw");
+  DecodedAudio heard;
+  heard.bOk = true;
+  heard.nSampleRateHz = 44100;
+  heard.nChannels = 2;
+  heard.samples.resize(strRaw.size() / 2);
+  std::memcpy(heard.samples.data(), strRaw.data(), heard.samples.size() * 2);
+  EXPECT_GT(SoundingSeconds(heard), 1.5);
+  EXPECT_NEAR(EstimateFrequencyHz(heard, 0.8, 1.6), 660.0, 5.0);
+}
+
+} // namespace
