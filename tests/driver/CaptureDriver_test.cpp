@@ -295,19 +295,19 @@ TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutL
 {
   const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
-  m_player.Play(m_player.Tone(44100, 500, 2.5));
-  const auto blocks = Poll(hRead, 6000ms, 2000ms);
+  m_player.Play(m_player.Tone(44100, 500, 2.3));
+  const auto blocks = Poll(hRead, 4100ms, 2000ms);
   m_player.Wait();
   ASSERT_EQ(SerialsOf(blocks).size(), 1u);
   for (const Delivered& d : blocks)
     EXPECT_EQ(d.block.Reserved, 0u);
   const Shape shape = Analyse(SamplesOf(blocks, blocks.front().block.Serial), 44100);
-  EXPECT_NEAR(shape.dDurationS, 2.5, 0.005);
+  EXPECT_NEAR(shape.dDurationS, 2.3, 0.005);
   EXPECT_NEAR(shape.dFrequencyHz, 500, 2);
 
   // Nobody polls while this plays (a paused or stopped recording): it is not delivered afterwards.
   m_player.Play(m_player.Tone(44100, 500, 1.0));
-  std::this_thread::sleep_for(5500ms);
+  std::this_thread::sleep_for(4500ms);
   m_player.Wait();
   EXPECT_TRUE(Poll(hRead, 300ms, 80ms).empty());
   EndDriverReadMode(hRead);
