@@ -108,6 +108,33 @@ void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, v
   pRequest->inputs.emplace_back(pInfo->index, pInfo->sink);
 }
 
+struct CSinkTimingRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  bool bFound = false;
+  pa_sink_state_t eState = PA_SINK_INVALID_STATE;
+  pa_usec_t nLatencyUsec = 0;           // how far ahead of real time the sink has rendered now
+  pa_usec_t nConfiguredLatencyUsec = 0; // what its streams asked for
+};
+
+void SinkTimingCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CSinkTimingRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->bFound = true;
+  pRequest->eState = pInfo->state;
+  pRequest->nLatencyUsec = pInfo->latency;
+  pRequest->nConfiguredLatencyUsec = pInfo->configured_latency;
+}
+
+// How far a sink may have rendered beyond its configured latency when a playback stream joins it
+// before the stream restarts the sink's clock (see RestartSinkIfAhead). Short leftovers, such as
+// the 50 ms idle blocks of a null sink without rewinds, are waited out: restarting a sink that
+// other streams are playing to or recording from is not free.
+constexpr pa_usec_t kSinkAheadMarginUsec = 100 * PA_USEC_PER_MSEC;
+
 bool ToSampleSpec(const CWaveFormat& format, pa_sample_spec& spec)
 {
   if (format.wFormatTag != 1)
@@ -177,18 +204,26 @@ public:
     attr.fragsize = static_cast<uint32_t>(-1);
     // The pipe's output and input must stay on the devices they were opened on: following a
     // default-device change could play the virtual device's sound back into itself.
-    auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    auto flags = PA_STREAM_DONT_MOVE;
     const char* szDevice = strDevice.empty() ? nullptr : strDevice.c_str();
     int nResult;
     if (m_bOutput) {
+      // Played like a device with the owner's buffers as its fragments: the server's target fill
+      // is exactly what the owner keeps queued and the sink is asked to fetch one buffer at a
+      // time, so the server asks for more, and WriteCallback reports a buffer done, each time one
+      // buffer has been played. (With latency adjustment the server would cut its target fill by
+      // the sink's share, hold the owner's surplus beyond it, and ask again only after half the
+      // queue had played: three buffers done at once, each up to two buffers late.)
       attr.tlength = std::max(nQueuedBytes, nBufferBytes);
       attr.minreq = nBufferBytes;
       attr.prebuf = nBufferBytes;
+      flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_EARLY_REQUESTS);
       pa_stream_set_write_callback(m_pStream.get(), WriteCallback, this);
       nResult = pa_stream_connect_playback(m_pStream.get(), szDevice, &attr, flags, nullptr, nullptr);
     } else {
+      // The source delivers one buffer's worth at a time.
       attr.fragsize = nBufferBytes;
-      flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_START_CORKED);
+      flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
       pa_stream_set_read_callback(m_pStream.get(), ReadCallback, this);
       nResult = pa_stream_connect_record(m_pStream.get(), szDevice, &attr, flags);
     }
@@ -202,6 +237,8 @@ public:
         return FailLocked();
       m_pLoop->Wait();
     }
+    if (m_bOutput)
+      RestartSinkIfAhead();
     m_bAccepting = true;
     return kWaveErrNone;
   }
@@ -273,6 +310,36 @@ private:
     const auto nError = static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
     DisconnectLocked();
     return nError != 0 ? nError : static_cast<uint32_t>(PA_ERR_UNKNOWN);
+  }
+
+  // Owner's thread with the loop lock, right after the playback stream became ready. A sink that
+  // nobody asked for low latency renders far ahead of real time (a null sink idles in blocks of
+  // two seconds); when this stream lowers the sink's latency, the audio it has already rendered
+  // cannot always be rewound (a null sink may rewind no more than its new, short latency). Sound
+  // queued now would then be heard only after that stale block has run out, up to two seconds
+  // later, and the owner's buffers would not come back meanwhile. Suspending and resuming the sink
+  // drops what it rendered ahead and restarts its clock at the low latency; a sink that is not
+  // ahead of its configured latency (the usual case, or a sink that rewinds) is left alone.
+  void RestartSinkIfAhead()
+  {
+    const uint32_t nSink = pa_stream_get_device_index(m_pStream.get());
+    if (nSink == PA_INVALID_INDEX)
+      return;
+    CSinkTimingRequest timing;
+    timing.pLoop = m_pLoop.get();
+    if (!m_pLoop->WaitForOperation(
+            pa_context_get_sink_info_by_index(m_pLoop->Context(), nSink, SinkTimingCallback, &timing)) ||
+        !timing.bFound || !PA_SINK_IS_OPENED(timing.eState) ||
+        timing.nLatencyUsec <= timing.nConfiguredLatencyUsec + kSinkAheadMarginUsec)
+      return;
+    CSuccessRequest suspend{m_pLoop.get(), false};
+    m_pLoop->WaitForOperation(
+        pa_context_suspend_sink_by_index(m_pLoop->Context(), nSink, 1, SuccessCallback, &suspend));
+    if (!suspend.bSuccess)
+      return;
+    CSuccessRequest resume{m_pLoop.get(), false};
+    m_pLoop->WaitForOperation(
+        pa_context_suspend_sink_by_index(m_pLoop->Context(), nSink, 0, SuccessCallback, &resume));
   }
 
   void DisconnectLocked()

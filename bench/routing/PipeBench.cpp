@@ -88,6 +88,16 @@ std::vector<double> ClickTimesMs(const CRecording& recording, Clock::time_point 
   return times;
 }
 
+// Main thread: the ring's unread blocks.
+int RingFill(CPipe& pipe)
+{
+  std::lock_guard lock(pipe.m_ringLock);
+  int nFull = 0;
+  for (int i = 0; i < pipe.m_nRingLength; ++i)
+    nFull += pipe.m_ring[static_cast<size_t>(i)] && pipe.m_ring[static_cast<size_t>(i)]->m_bFull ? 1 : 0;
+  return nFull;
+}
+
 int FindDevice(CWaveBackend::EDirection eDirection, const std::string& strName)
 {
   const std::vector<std::string> names = ProcessWaveBackend().ProductNames(eDirection);
@@ -144,9 +154,10 @@ int main(int argc, char** argv)
   for (int i = 0; i < 20; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (std::getenv("PIPE_BENCH_TRACE"))
-      std::fprintf(stderr, "%d ms: dropped %llu repeated %llu\n", (i + 1) * 100,
+      std::fprintf(stderr, "%d ms: dropped %llu repeated %llu, ring holds %d blocks, output queue %d\n", (i + 1) * 100,
                    static_cast<unsigned long long>(CurrentPipe()->DroppedBlocks()),
-                   static_cast<unsigned long long>(CurrentPipe()->RepeatedBlocks()));
+                   static_cast<unsigned long long>(CurrentPipe()->RepeatedBlocks()), RingFill(*CurrentPipe()),
+                   CurrentPipe()->m_soundOut.QueuedCount());
   }
   const uint64_t nDroppedAtStart = CurrentPipe()->DroppedBlocks();
   const uint64_t nRepeatedAtStart = CurrentPipe()->RepeatedBlocks();

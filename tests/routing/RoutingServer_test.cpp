@@ -1,16 +1,23 @@
+#include "CBuffer.h"
 #include "CPipe.h"
 #include "CRoutingLifecycle.h"
+#include "CSoundOut.h"
 #include "CTestDirs.h"
 #include "SoundServer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,7 +104,60 @@ double RecordSpeakersPitchHz(double nSeconds)
   return nCrossings / 2.0 / nDurationS;
 }
 
+// When each buffer came back to the output thread (the six filled during Start are left out).
+struct CDoneTimes {
+  std::mutex mutex;
+  int nFills = 0;
+  std::vector<std::chrono::steady_clock::time_point> times;
+};
+
+// Start thread for the first six calls, then the output thread: notes the time and plays silence.
+int NoteDone(CBuffer* pBuffer, void* pContext)
+{
+  auto* pTimes = static_cast<CDoneTimes*>(pContext);
+  std::memset(pBuffer->m_pData, 0, static_cast<size_t>(pBuffer->m_nSize));
+  std::lock_guard lock(pTimes->mutex);
+  if (++pTimes->nFills > 6)
+    pTimes->times.push_back(std::chrono::steady_clock::now());
+  return 1;
+}
+
 } // namespace
+
+// An idle sink that no stream holds at a low latency renders far ahead (a null sink, which the
+// Speakers are here, two seconds at a time). An output opened on it must still be played at
+// once, buffer by buffer, like a device: the monitoring pipe counts on each finished buffer to
+// take the next block.
+TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
+{
+  REQUIRE_SOUND_SERVER();
+  // Restarting the sink begins a fresh idle stretch, so it is well ahead when the output opens.
+  ASSERT_EQ(RunCommand("pactl suspend-sink speakers 1 && pactl suspend-sink speakers 0"), 0);
+  const std::vector<std::string> names = ProcessWaveBackend().ProductNames(CWaveBackend::EDirection::Output);
+  const auto it = std::find(names.begin(), names.end(), "Speakers");
+  ASSERT_NE(it, names.end());
+
+  CDoneTimes done;
+  CSoundOut out;
+  out.SetDevice(static_cast<int>(it - names.begin()));
+  out.SetBufferLength(512); // 11.6 ms
+  out.SetCallback(NoteDone, &done);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(out.Start(nullptr));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  out.Stop();
+
+  std::lock_guard lock(done.mutex);
+  ASSERT_FALSE(done.times.empty()) << "no buffer came back";
+  EXPECT_LT(done.times.front() - start, std::chrono::milliseconds(400));
+  EXPECT_GT(done.times.size(), 40u); // about 69 in 800 ms
+  // A server that asks for data only after half the queue has played hands buffers back in
+  // bursts of three; one at a time, few come within 2 ms of the one before.
+  size_t nBunched = 0;
+  for (size_t i = 1; i < done.times.size(); ++i)
+    nBunched += done.times[i] - done.times[i - 1] < std::chrono::milliseconds(2) ? 1 : 0;
+  EXPECT_LT(nBunched * 4, done.times.size()) << nBunched << " of " << done.times.size() << " came in bunches";
+}
 
 TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBack)
 {
