@@ -8,6 +8,12 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"
 
+# Calderwave records through the user's sound server. A machine without a desktop session (a server,
+# a fresh root shell) may have none running: start the user's own PulseAudio daemon then.
+if ! pactl info >/dev/null 2>&1; then
+  pulseaudio --start --exit-idle-time=-1 >/dev/null 2>&1 || true
+fi
+
 if [ -x build/app/calderwave ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec build/app/calderwave "$@"
 fi
