@@ -173,6 +173,99 @@ __attribute__((target("avx2"))) void FirstPassAvx2(uint32_t n, const float* pInp
 }
 #endif
 
+#if defined(__x86_64__)
+// GCC 12's AVX-512 conversion intrinsics start from an "undefined" register that its own
+// flow analysis then reports as maybe uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+bool HasAvx512()
+{
+  static const bool bAvx512 = __builtin_cpu_supports("avx512f");
+  return bAvx512;
+}
+
+// Eight butterflies at once (twiddles m .. m + 7 of a pass), the arithmetic of Butterfly.
+__attribute__((target("avx512f"))) inline void Butterfly8(float* pReJ, float* pImJ, float* pReK, float* pImK,
+                                                          __m512d vWr, __m512d vWi)
+{
+  const __m512d vReK = _mm512_cvtps_pd(_mm256_loadu_ps(pReK));
+  const __m512d vImK = _mm512_cvtps_pd(_mm256_loadu_ps(pImK));
+  const __m512d vTr = _mm512_sub_pd(_mm512_mul_pd(vWr, vReK), _mm512_mul_pd(vWi, vImK));
+  const __m512d vTi = _mm512_add_pd(_mm512_mul_pd(vWr, vImK), _mm512_mul_pd(vWi, vReK));
+  const __m512d vReJ = _mm512_cvtps_pd(_mm256_loadu_ps(pReJ));
+  const __m512d vImJ = _mm512_cvtps_pd(_mm256_loadu_ps(pImJ));
+  _mm256_storeu_ps(pReK, _mm512_cvtpd_ps(_mm512_sub_pd(vReJ, vTr)));
+  _mm256_storeu_ps(pImK, _mm512_cvtpd_ps(_mm512_sub_pd(vImJ, vTi)));
+  _mm256_storeu_ps(pReJ, _mm512_cvtpd_ps(_mm512_add_pd(vReJ, vTr)));
+  _mm256_storeu_ps(pImJ, _mm512_cvtpd_ps(_mm512_add_pd(vImJ, vTi)));
+}
+
+// A pass with half size nHalf of 1, 2 or 4 over n >= 16 values: sixteen values (eight
+// butterflies) per step, the J and K halves of each block picked out of one register by index.
+template <uint32_t nHalf>
+__attribute__((target("avx512f"))) void SmallPassAvx512(uint32_t n, float* pRe, float* pIm, const double* pWr,
+                                                        const double* pWi)
+{
+  alignas(64) int32_t anJ[16] = {};
+  alignas(64) int32_t anK[16] = {};
+  alignas(64) int32_t anOut[16];
+  alignas(64) double adWr[8];
+  alignas(64) double adWi[8];
+  for (int32_t t = 0; t < 8; ++t) {
+    const int32_t nBlockIdx = t / static_cast<int32_t>(nHalf);
+    const int32_t nM = t % static_cast<int32_t>(nHalf);
+    const int32_t nPosJ = nBlockIdx * 2 * static_cast<int32_t>(nHalf) + nM;
+    anJ[t] = nPosJ;
+    anK[t] = nPosJ + static_cast<int32_t>(nHalf);
+    anOut[nPosJ] = t;
+    anOut[nPosJ + static_cast<int32_t>(nHalf)] = 16 + t;
+    adWr[t] = pWr[nHalf - 1 + static_cast<uint32_t>(nM)];
+    adWi[t] = pWi[nHalf - 1 + static_cast<uint32_t>(nM)];
+  }
+  const __m512i vIdxJ = _mm512_load_si512(anJ);
+  const __m512i vIdxK = _mm512_load_si512(anK);
+  const __m512i vIdxOut = _mm512_load_si512(anOut);
+  const __m512d vWr = _mm512_load_pd(adWr);
+  const __m512d vWi = _mm512_load_pd(adWi);
+  for (uint32_t i = 0; i < n; i += 16) {
+    const __m512 vRe = _mm512_loadu_ps(pRe + i);
+    const __m512 vIm = _mm512_loadu_ps(pIm + i);
+    const __m512d vReK = _mm512_cvtps_pd(_mm512_castps512_ps256(_mm512_permutexvar_ps(vIdxK, vRe)));
+    const __m512d vImK = _mm512_cvtps_pd(_mm512_castps512_ps256(_mm512_permutexvar_ps(vIdxK, vIm)));
+    const __m512d vTr = _mm512_sub_pd(_mm512_mul_pd(vWr, vReK), _mm512_mul_pd(vWi, vImK));
+    const __m512d vTi = _mm512_add_pd(_mm512_mul_pd(vWr, vImK), _mm512_mul_pd(vWi, vReK));
+    const __m512d vReJ = _mm512_cvtps_pd(_mm512_castps512_ps256(_mm512_permutexvar_ps(vIdxJ, vRe)));
+    const __m512d vImJ = _mm512_cvtps_pd(_mm512_castps512_ps256(_mm512_permutexvar_ps(vIdxJ, vIm)));
+    const __m512 vOutReJ = _mm512_zextps256_ps512(_mm512_cvtpd_ps(_mm512_add_pd(vReJ, vTr)));
+    const __m512 vOutReK = _mm512_zextps256_ps512(_mm512_cvtpd_ps(_mm512_sub_pd(vReJ, vTr)));
+    const __m512 vOutImJ = _mm512_zextps256_ps512(_mm512_cvtpd_ps(_mm512_add_pd(vImJ, vTi)));
+    const __m512 vOutImK = _mm512_zextps256_ps512(_mm512_cvtpd_ps(_mm512_sub_pd(vImJ, vTi)));
+    _mm512_storeu_ps(pRe + i, _mm512_permutex2var_ps(vOutReJ, vIdxOut, vOutReK));
+    _mm512_storeu_ps(pIm + i, _mm512_permutex2var_ps(vOutImJ, vIdxOut, vOutImK));
+  }
+}
+
+// The passes from block size 4 on for n >= 16, eight butterflies at a time.
+__attribute__((target("avx512f"))) void LaterPassesAvx512(uint32_t n, float* pRe, float* pIm, const double* pWr,
+                                                          const double* pWi)
+{
+  SmallPassAvx512<2>(n, pRe, pIm, pWr, pWi);
+  SmallPassAvx512<4>(n, pRe, pIm, pWr, pWi);
+  for (uint64_t nBlock = 16; nBlock <= n; nBlock <<= 1) {
+    const uint32_t nHalf = static_cast<uint32_t>(nBlock / 2);
+    const double* pPassWr = pWr + (nHalf - 1);
+    const double* pPassWi = pWi + (nHalf - 1);
+    for (uint32_t i = 0; i < n; i += static_cast<uint32_t>(nBlock)) {
+      for (uint32_t m = 0; m < nHalf; m += 8) {
+        Butterfly8(pRe + i + m, pIm + i + m, pRe + i + nHalf + m, pIm + i + nHalf + m,
+                   _mm512_loadu_pd(pPassWr + m), _mm512_loadu_pd(pPassWi + m));
+      }
+    }
+  }
+}
+#pragma GCC diagnostic pop
+#endif
+
 // The pass of block size 4: two butterflies per block, two lanes wide where SSE2 is there (always
 // on x86-64), with the same arithmetic as Butterfly.
 void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr,
@@ -233,6 +326,12 @@ void LaterPasses(uint32_t n, float* pRe, float* pIm, const double* pWr, const do
 {
   if (n < 4)
     return;
+#if defined(__x86_64__)
+  if (n >= 16 && HasAvx512()) {
+    LaterPassesAvx512(n, pRe, pIm, pWr, pWi);
+    return;
+  }
+#endif
   PassOfFour(n, pRe, pIm, pWr, pWi);
 #if defined(__x86_64__)
   if (HasAvx2()) {

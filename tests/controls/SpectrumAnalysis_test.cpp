@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -42,7 +44,59 @@ std::string ThrownText(const std::function<void()>& fn)
   return "no exception";
 }
 
+// The transform written out one butterfly at a time, the way the algorithm reads: the fast
+// transform must give the same bits, whatever vector unit the processor has.
+void PlainForwardFFT(uint32_t n, const float* pIn, float* pRe, float* pIm)
+{
+  const int nBits = std::countr_zero(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    uint32_t r = 0;
+    for (int b = 0; b < nBits; ++b)
+      r |= ((i >> b) & 1u) << (nBits - 1 - b);
+    pRe[r] = pIn[i];
+    pIm[r] = 0.0f;
+  }
+  for (uint32_t nBlock = 2; nBlock <= n; nBlock <<= 1) {
+    const double d = 6.283185307179586 / nBlock;
+    const double sm2 = std::sin(-2 * d), sm1 = std::sin(-d), cm2 = std::cos(-2 * d), cm1 = std::cos(-d);
+    const double w = 2 * cm1;
+    for (uint32_t i = 0; i < n; i += nBlock) {
+      double ar2 = cm2, ar1 = cm1, ai2 = sm2, ai1 = sm1;
+      for (uint32_t m = 0; m < nBlock / 2; ++m) {
+        const uint32_t j = i + m, k = j + nBlock / 2;
+        const double ar0 = w * ar1 - ar2;
+        ar2 = ar1;
+        ar1 = ar0;
+        const double ai0 = w * ai1 - ai2;
+        ai2 = ai1;
+        ai1 = ai0;
+        const double tr = ar0 * pRe[k] - ai0 * pIm[k];
+        const double ti = ar0 * pIm[k] + ai0 * pRe[k];
+        pRe[k] = static_cast<float>(pRe[j] - tr);
+        pIm[k] = static_cast<float>(pIm[j] - ti);
+        pRe[j] = static_cast<float>(pRe[j] + tr);
+        pIm[j] = static_cast<float>(pIm[j] + ti);
+      }
+    }
+  }
+}
+
 } // namespace
+
+TEST(ForwardFFT, GivesTheBitsOfThePlainTransform)
+{
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> dist(-32768, 32767);
+  for (uint32_t n = 1; n <= 65536; n <<= 1) {
+    std::vector<float> vecIn(n), vecRe(n), vecIm(n), vecPlainRe(n), vecPlainIm(n);
+    for (float& f : vecIn)
+      f = static_cast<float>(dist(rng));
+    ForwardFFT(n, vecIn.data(), vecRe.data(), vecIm.data());
+    PlainForwardFFT(n, vecIn.data(), vecPlainRe.data(), vecPlainIm.data());
+    ASSERT_EQ(std::memcmp(vecRe.data(), vecPlainRe.data(), n * sizeof(float)), 0) << "n=" << n;
+    ASSERT_EQ(std::memcmp(vecIm.data(), vecPlainIm.data(), n * sizeof(float)), 0) << "n=" << n;
+  }
+}
 
 TEST(ForwardFFT, MatchesDirectDftForSmallSizes)
 {
