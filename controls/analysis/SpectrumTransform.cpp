@@ -266,6 +266,69 @@ __attribute__((target("avx512f"))) void LaterPassesAvx512(uint32_t n, float* pRe
 #pragma GCC diagnostic pop
 #endif
 
+#if defined(__x86_64__)
+// Rows r0..r7 of an 8 x 8 block become its columns.
+__attribute__((target("avx2"))) inline void Transpose8x8(__m256* pRows)
+{
+  __m256 t[8];
+  for (int q = 0; q < 8; q += 2) {
+    t[q] = _mm256_unpacklo_ps(pRows[q], pRows[q + 1]);
+    t[q + 1] = _mm256_unpackhi_ps(pRows[q], pRows[q + 1]);
+  }
+  __m256 u[8];
+  for (int q = 0; q < 8; q += 4) {
+    u[q] = _mm256_shuffle_ps(t[q], t[q + 2], 0x44);
+    u[q + 1] = _mm256_shuffle_ps(t[q], t[q + 2], 0xEE);
+    u[q + 2] = _mm256_shuffle_ps(t[q + 1], t[q + 3], 0x44);
+    u[q + 3] = _mm256_shuffle_ps(t[q + 1], t[q + 3], 0xEE);
+  }
+  for (int q = 0; q < 4; ++q) {
+    pRows[q] = _mm256_permute2f128_ps(u[q], u[q + 4], 0x20);
+    pRows[q + 4] = _mm256_permute2f128_ps(u[q], u[q + 4], 0x31);
+  }
+}
+
+// The bit-reversal copy and the first pass for n >= 128 when that pass's twiddle is exactly 1 + 0i:
+// each butterfly is then a float sum and difference of two inputs (double rounding of a sum is
+// harmless, so the bits are those of the double-precision butterfly) and every imaginary part is
+// +0. The inputs are read as 8 x 8 blocks in natural order and transposed into place. Returns
+// false when an input is not finite (0 x inf would differ); the caller then takes the general path.
+__attribute__((target("avx2"))) bool FirstPassUnitTwiddleAvx2(uint32_t n, const float* pInput, float* pRe,
+                                                              float* pIm)
+{
+  static constexpr uint32_t kRev3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const uint32_t nHalf = n / 2;
+  const uint32_t nRowStride = nHalf / 8;
+  const uint32_t nMidCount = nHalf / 64;
+  const int nMidBits = std::countr_zero(nMidCount);
+  __m256 vNonFinite = _mm256_setzero_ps();
+  for (uint32_t nMid = 0; nMid < nMidCount; ++nMid) {
+    const uint32_t nRevMid = nMidBits == 0 ? 0 : ReverseBits32(nMid) >> (32 - nMidBits);
+    __m256 avSum[8];
+    __m256 avDiff[8];
+    for (uint32_t t = 0; t < 8; ++t) {
+      const float* p = pInput + kRev3[t] * nRowStride + nMid * 8;
+      const __m256 vJ = _mm256_loadu_ps(p);
+      const __m256 vK = _mm256_loadu_ps(p + nHalf);
+      vNonFinite = _mm256_or_ps(vNonFinite, _mm256_or_ps(_mm256_sub_ps(vJ, vJ), _mm256_sub_ps(vK, vK)));
+      avSum[t] = _mm256_add_ps(vJ, vK);
+      avDiff[t] = _mm256_sub_ps(vJ, vK);
+    }
+    Transpose8x8(avSum);
+    Transpose8x8(avDiff);
+    for (uint32_t l = 0; l < 8; ++l) {
+      float* pOut = pRe + 2 * (kRev3[l] * nRowStride + nRevMid * 8);
+      const __m256 vLo = _mm256_unpacklo_ps(avSum[l], avDiff[l]);
+      const __m256 vHi = _mm256_unpackhi_ps(avSum[l], avDiff[l]);
+      _mm256_storeu_ps(pOut, _mm256_permute2f128_ps(vLo, vHi, 0x20));
+      _mm256_storeu_ps(pOut + 8, _mm256_permute2f128_ps(vLo, vHi, 0x31));
+    }
+  }
+  std::fill(pIm, pIm + n, 0.0f);
+  return _mm256_movemask_ps(_mm256_cmp_ps(vNonFinite, _mm256_setzero_ps(), _CMP_NEQ_UQ)) == 0;
+}
+#endif
+
 // The pass of block size 4: two butterflies per block, two lanes wide where SSE2 is there (always
 // on x86-64), with the same arithmetic as Butterfly.
 void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr,
@@ -364,7 +427,10 @@ void ForwardFFT(uint32_t n, const float* pInput, float* pReal, float* pImag)
   const double dWi = plan.vecWi[0];
   uint32_t nDone = 0;
 #if defined(__x86_64__)
-  if (HasAvx2() && n >= 8) {
+  const bool bUnitTwiddle = dWr == 1.0 && dWi == 0.0 && !std::signbit(dWi);
+  if (HasAvx2() && n >= 128 && bUnitTwiddle && FirstPassUnitTwiddleAvx2(n, pInput, pReal, pImag)) {
+    nDone = n;
+  } else if (HasAvx2() && n >= 8) {
     FirstPassAvx2(n, pInput, pStarts, pReal, pImag, dWr, dWi);
     nDone = n;
   }
