@@ -22,6 +22,25 @@ int32_t LevelOf(double dPower, double dReference)
   return static_cast<int32_t>(dLevel);
 }
 
+// The first channel's samples of signed 16-bit little-endian frames of nFrameBytes each. The
+// stride is a constant so that the compiler turns the loop into vector code.
+template <std::size_t nFrameBytes>
+void ConvertFirstChannel16(const uint8_t* __restrict pBytes, uint32_t nCount, float* __restrict pSamples)
+{
+  for (uint32_t i = 0; i < nCount; ++i) {
+    const uint8_t* p = pBytes + std::size_t{i} * nFrameBytes;
+    pSamples[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))));
+  }
+}
+
+// The first channel's samples of unsigned 8-bit frames (128 is silence), scaled to 16 bits.
+template <std::size_t nFrameBytes>
+void ConvertFirstChannel8(const uint8_t* __restrict pBytes, uint32_t nCount, float* __restrict pSamples)
+{
+  for (uint32_t i = 0; i < nCount; ++i)
+    pSamples[i] = static_cast<float>((static_cast<int>(pBytes[std::size_t{i} * nFrameBytes]) - 128) * 64);
+}
+
 } // namespace
 
 CSpectrumAnalyzer::CSpectrumAnalyzer() = default;
@@ -65,13 +84,15 @@ bool CSpectrumAnalyzer::ExtractSamples(const SpectrumBlock& block)
   const uint8_t* pBytes = block.Bytes.data();
   float* pSamples = m_vecSamples.data();
   if (nBits == 16) {
-    for (uint32_t i = 0; i < nCount; ++i) {
-      const uint8_t* p = pBytes + i * nFrameBytes;
-      pSamples[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))));
-    }
+    if (nChannels == 2)
+      ConvertFirstChannel16<4>(pBytes, nCount, pSamples);
+    else
+      ConvertFirstChannel16<2>(pBytes, nCount, pSamples);
   } else {
-    for (uint32_t i = 0; i < nCount; ++i)
-      pSamples[i] = static_cast<float>((static_cast<int>(pBytes[i * nFrameBytes]) - 128) * 64);
+    if (nChannels == 2)
+      ConvertFirstChannel8<2>(pBytes, nCount, pSamples);
+    else
+      ConvertFirstChannel8<1>(pBytes, nCount, pSamples);
   }
 
   m_nTransformSize = std::bit_ceil(nCount);

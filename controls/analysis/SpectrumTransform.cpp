@@ -1,6 +1,7 @@
 #include "SpectrumTransform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -78,11 +79,14 @@ TransformPlan& PlanFor(uint32_t n)
   return plan;
 }
 
+// The widest vector unit the transform may use; lowered only by tests that compare the paths.
+std::atomic<TransformVectorUnit> g_eVectorUnitLimit{TransformVectorUnit::Avx512};
+
 #if defined(__x86_64__)
 bool HasAvx2()
 {
   static const bool bAvx2 = __builtin_cpu_supports("avx2");
-  return bAvx2;
+  return bAvx2 && g_eVectorUnitLimit.load(std::memory_order_relaxed) >= TransformVectorUnit::Avx2;
 }
 #endif
 
@@ -181,7 +185,7 @@ __attribute__((target("avx2"))) void FirstPassAvx2(uint32_t n, const float* pInp
 bool HasAvx512()
 {
   static const bool bAvx512 = __builtin_cpu_supports("avx512f");
-  return bAvx512;
+  return bAvx512 && g_eVectorUnitLimit.load(std::memory_order_relaxed) >= TransformVectorUnit::Avx512;
 }
 
 // Eight butterflies at once (twiddles m .. m + 7 of a pass), the arithmetic of Butterfly.
@@ -329,6 +333,37 @@ __attribute__((target("avx2"))) bool FirstPassUnitTwiddleAvx2(uint32_t n, const 
 }
 #endif
 
+#if defined(__x86_64__)
+// The pass of block size 4, four butterflies (two blocks) at a time: of eight values, 0, 1, 4, 5
+// are the J halves and 2, 3, 6, 7 the K halves.
+__attribute__((target("avx2"))) void PassOfFourAvx2(uint32_t n, float* pRe, float* pIm, const double* pWr,
+                                                    const double* pWi)
+{
+  const __m256d vWr = _mm256_setr_pd(pWr[1], pWr[2], pWr[1], pWr[2]);
+  const __m256d vWi = _mm256_setr_pd(pWi[1], pWi[2], pWi[1], pWi[2]);
+  for (uint32_t i = 0; i < n; i += 8) {
+    const __m128 vReLo = _mm_loadu_ps(pRe + i);
+    const __m128 vReHi = _mm_loadu_ps(pRe + i + 4);
+    const __m128 vImLo = _mm_loadu_ps(pIm + i);
+    const __m128 vImHi = _mm_loadu_ps(pIm + i + 4);
+    const __m256d vReK = _mm256_cvtps_pd(_mm_movehl_ps(vReHi, vReLo));
+    const __m256d vImK = _mm256_cvtps_pd(_mm_movehl_ps(vImHi, vImLo));
+    const __m256d vTr = _mm256_sub_pd(_mm256_mul_pd(vWr, vReK), _mm256_mul_pd(vWi, vImK));
+    const __m256d vTi = _mm256_add_pd(_mm256_mul_pd(vWr, vImK), _mm256_mul_pd(vWi, vReK));
+    const __m256d vReJ = _mm256_cvtps_pd(_mm_movelh_ps(vReLo, vReHi));
+    const __m256d vImJ = _mm256_cvtps_pd(_mm_movelh_ps(vImLo, vImHi));
+    const __m128 vOutReJ = _mm256_cvtpd_ps(_mm256_add_pd(vReJ, vTr));
+    const __m128 vOutReK = _mm256_cvtpd_ps(_mm256_sub_pd(vReJ, vTr));
+    const __m128 vOutImJ = _mm256_cvtpd_ps(_mm256_add_pd(vImJ, vTi));
+    const __m128 vOutImK = _mm256_cvtpd_ps(_mm256_sub_pd(vImJ, vTi));
+    _mm_storeu_ps(pRe + i, _mm_movelh_ps(vOutReJ, vOutReK));
+    _mm_storeu_ps(pRe + i + 4, _mm_movehl_ps(vOutReK, vOutReJ));
+    _mm_storeu_ps(pIm + i, _mm_movelh_ps(vOutImJ, vOutImK));
+    _mm_storeu_ps(pIm + i + 4, _mm_movehl_ps(vOutImK, vOutImJ));
+  }
+}
+#endif
+
 // The pass of block size 4: two butterflies per block, two lanes wide where SSE2 is there (always
 // on x86-64), with the same arithmetic as Butterfly.
 void PassOfFour(uint32_t n, float* __restrict pRe, float* __restrict pIm, const double* pWr,
@@ -394,14 +429,13 @@ void LaterPasses(uint32_t n, float* pRe, float* pIm, const double* pWr, const do
     LaterPassesAvx512(n, pRe, pIm, pWr, pWi);
     return;
   }
-#endif
-  PassOfFour(n, pRe, pIm, pWr, pWi);
-#if defined(__x86_64__)
-  if (HasAvx2()) {
+  if (n >= 8 && HasAvx2()) {
+    PassOfFourAvx2(n, pRe, pIm, pWr, pWi);
     WidePassesAvx2(n, pRe, pIm, pWr, pWi);
     return;
   }
 #endif
+  PassOfFour(n, pRe, pIm, pWr, pWi);
   WidePasses(n, pRe, pIm, pWr, pWi);
 }
 
@@ -447,6 +481,11 @@ void ForwardFFT(uint32_t n, const float* pInput, float* pReal, float* pImag)
     pImag[j + 1] = fImK;
   }
   LaterPasses(n, pReal, pImag, plan.vecWr.data(), plan.vecWi.data());
+}
+
+void LimitTransformVectorUnit(TransformVectorUnit eUnit)
+{
+  g_eVectorUnitLimit.store(eUnit, std::memory_order_relaxed);
 }
 
 void PowerSpectrum(const float* pReal, const float* pImag, uint32_t nCount, float* pOut)

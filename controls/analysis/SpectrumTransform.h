@@ -14,3 +14,11 @@ void ForwardFFT(uint32_t n, const float* pInput, float* pReal, float* pImag);
 // pOut[i] = pReal[i]^2 + pImag[i]^2 for i < nCount; entries from nCount on are not touched.
 // Throws std::invalid_argument("Invalid argument") when an array is missing.
 void PowerSpectrum(const float* pReal, const float* pImag, uint32_t nCount, float* pOut);
+
+// The vector units the transform can use when the processor has them. Every one gives the same
+// bits; the choice only changes the speed.
+enum class TransformVectorUnit { Scalar, Avx2, Avx512 };
+
+// Limits the transform to eUnit and narrower (tests compare the paths this way); by default it
+// uses the widest unit the processor has.
+void LimitTransformVectorUnit(TransformVectorUnit eUnit);

@@ -87,15 +87,21 @@ TEST(ForwardFFT, GivesTheBitsOfThePlainTransform)
 {
   std::mt19937 rng(5);
   std::uniform_int_distribution<int> dist(-32768, 32767);
-  for (uint32_t n = 1; n <= 65536; n <<= 1) {
-    std::vector<float> vecIn(n), vecRe(n), vecIm(n), vecPlainRe(n), vecPlainIm(n);
-    for (float& f : vecIn)
-      f = static_cast<float>(dist(rng));
-    ForwardFFT(n, vecIn.data(), vecRe.data(), vecIm.data());
-    PlainForwardFFT(n, vecIn.data(), vecPlainRe.data(), vecPlainIm.data());
-    ASSERT_EQ(std::memcmp(vecRe.data(), vecPlainRe.data(), n * sizeof(float)), 0) << "n=" << n;
-    ASSERT_EQ(std::memcmp(vecIm.data(), vecPlainIm.data(), n * sizeof(float)), 0) << "n=" << n;
+  // Each vector path the processor offers (the wider ones fall back when it lacks them).
+  for (TransformVectorUnit eUnit : {TransformVectorUnit::Scalar, TransformVectorUnit::Avx2, TransformVectorUnit::Avx512}) {
+    LimitTransformVectorUnit(eUnit);
+    for (uint32_t n = 1; n <= 65536; n <<= 1) {
+      std::vector<float> vecIn(n), vecRe(n), vecIm(n), vecPlainRe(n), vecPlainIm(n);
+      for (float& f : vecIn)
+        f = static_cast<float>(dist(rng));
+      ForwardFFT(n, vecIn.data(), vecRe.data(), vecIm.data());
+      PlainForwardFFT(n, vecIn.data(), vecPlainRe.data(), vecPlainIm.data());
+      const int nUnit = static_cast<int>(eUnit);
+      ASSERT_EQ(std::memcmp(vecRe.data(), vecPlainRe.data(), n * sizeof(float)), 0) << "n=" << n << " unit " << nUnit;
+      ASSERT_EQ(std::memcmp(vecIm.data(), vecPlainIm.data(), n * sizeof(float)), 0) << "n=" << n << " unit " << nUnit;
+    }
   }
+  LimitTransformVectorUnit(TransformVectorUnit::Avx512);
 }
 
 TEST(ForwardFFT, MatchesDirectDftForSmallSizes)
