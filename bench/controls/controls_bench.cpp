@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,10 +126,15 @@ class CRatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& vecRuns) override
   {
+    // With repetitions the median of each benchmark is kept; a single run is kept as it is.
     for (const Run& run : vecRuns) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        m_mapCpuNs[run.run_name.function_name] =
-            run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+      const std::string& strName = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_setMedianSeen.count(strName))
+        m_mapCpuNs[strName] = run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        m_mapCpuNs[strName] = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        m_setMedianSeen.insert(strName);
+      }
     }
     ConsoleReporter::ReportRuns(vecRuns);
   }
@@ -140,6 +146,7 @@ public:
 
 private:
   std::map<std::string, double> m_mapCpuNs;
+  std::set<std::string> m_setMedianSeen;
 };
 
 } // namespace
@@ -148,7 +155,23 @@ int main(int argc, char** argv)
 {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  // Unless told otherwise: nine repetitions, interleaved at random so that a change in the load of
+  // the machine hits the analysis and its reference alike, and the ratios taken of the medians.
+  std::vector<char*> vecArgs(argv, argv + argc);
+  bool bRepetitionsGiven = false;
+  for (int i = 1; i < argc; ++i)
+    bRepetitionsGiven = bRepetitionsGiven || std::string(argv[i]).starts_with("--benchmark_repetitions");
+  static char szRepetitions[] = "--benchmark_repetitions=9";
+  static char szInterleave[] = "--benchmark_enable_random_interleaving=true";
+  static char szAggregates[] = "--benchmark_report_aggregates_only=true";
+  if (!bRepetitionsGiven) {
+    vecArgs.push_back(szRepetitions);
+    vecArgs.push_back(szInterleave);
+    vecArgs.push_back(szAggregates);
+  }
+  int nArgs = static_cast<int>(vecArgs.size());
+  vecArgs.push_back(nullptr);
+  benchmark::Initialize(&nArgs, vecArgs.data());
   CRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -157,7 +180,7 @@ int main(int argc, char** argv)
   const double dFrameNs = reporter.CpuNs("BM_MeterFrame");
   const double dFillNs = reporter.CpuNs("BM_ImageFill");
   if (dAnalysisNs > 0 && dFftwNs > 0) {
-    std::printf("\nanalysis of one 80 ms block: %.1f us CPU, FFTW real transform of %d: %.1f us, ratio %.2f "
+    std::printf("\nanalysis of one 80 ms block (median CPU time): %.1f us CPU, FFTW real transform of %d: %.1f us, ratio %.2f "
                 "(goal <= 4)\n",
                 dAnalysisNs / 1e3, kTransformSize, dFftwNs / 1e3, dAnalysisNs / dFftwNs);
     std::printf("analysis of one second of audio: %.3f ms CPU (goal < 1 ms)\n",
