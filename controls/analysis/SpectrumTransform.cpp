@@ -418,8 +418,8 @@ void WidePasses(uint32_t n, float* __restrict pRe, float* __restrict pIm, const 
   }
 }
 
-// The passes from block size 4 on. The AVX2 path does the same arithmetic (no fused multiply-add),
-// so the results do not depend on the processor.
+// The passes from block size 4 on. The AVX2 and AVX-512 paths do the same arithmetic (no fused
+// multiply-add), so the results do not depend on the processor.
 void LaterPasses(uint32_t n, float* pRe, float* pIm, const double* pWr, const double* pWi)
 {
   if (n < 4)
