@@ -7,9 +7,14 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
+#include <mutex>
 
 namespace {
 
@@ -167,6 +172,13 @@ struct CStreamUnref {
 // One open sink (output) or source (input). Buffers are copied to the server as they are queued
 // (output) or filled from the server's fragments (input); a queued output buffer is reported done
 // once the server has played past its last byte, which paces the owner like a hardware device.
+//
+// The owner's threads queue buffers without the loop's lock: that lock is held by the loop thread
+// for as long as it handles the server's messages, and the owner's thread, woken by a buffer done
+// report from inside that handling, would otherwise wait for it on every buffer (a priority-
+// inheriting lock, so each such wait is a round trip through the kernel). The queue has a lock of
+// its own; an output buffer is handed to the loop thread through an event counter, and the loop
+// thread writes it to the server at once.
 class CPulseWaveStream final : public CWaveStream {
 public:
   CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient)
@@ -208,6 +220,8 @@ public:
     const char* szDevice = strDevice.empty() ? nullptr : strDevice.c_str();
     int nResult;
     if (m_bOutput) {
+      if (!OpenWriteWakeLocked())
+        return FailLocked();
       // Played like a device with the owner's buffers as its fragments: the server's target fill
       // is exactly what the owner keeps queued and the sink is asked to fetch one buffer at a
       // time, so the server asks for more, and WriteCallback reports a buffer done, each time one
@@ -239,27 +253,33 @@ public:
     }
     if (m_bOutput)
       RestartSinkIfAhead();
+    std::lock_guard lock(m_queueMutex);
     m_bAccepting = true;
     return kWaveErrNone;
   }
 
+  // Owner's thread, without the loop lock: takes only the queue's own lock.
   uint32_t Queue(CWaveHeader& header) override
   {
-    CPulseMainLoop::Guard guard(*m_pLoop);
-    if (!m_bAccepting || !m_pStream)
-      return kWaveErrNotOpen;
-    if (!header.bPrepared)
-      return kWaveErrUnprepared;
-    if (header.bQueued)
-      return kWaveErrStillPlaying;
-    if (m_bOutput && header.nBufferLength > 0) {
-      if (pa_stream_write(m_pStream.get(), header.pData, header.nBufferLength, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-        return static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
-      m_nWrittenBytes += header.nBufferLength;
+    {
+      std::lock_guard lock(m_queueMutex);
+      if (!m_bAccepting)
+        return kWaveErrNotOpen;
+      if (!header.bPrepared)
+        return kWaveErrUnprepared;
+      if (header.bQueued)
+        return kWaveErrStillPlaying;
+      header.nBytesRecorded = 0;
+      header.bQueued = true;
+      if (!m_bOutput) {
+        m_pending.push_back({&header, 0});
+        return kWaveErrNone;
+      }
+      m_unwritten.push_back(&header);
     }
-    header.nBytesRecorded = 0;
-    header.bQueued = true;
-    m_pending.push_back({&header, m_nWrittenBytes});
+    // The loop thread writes it; the counter wakes it from waiting for the server.
+    const uint64_t nOne = 1;
+    [[maybe_unused]] const ssize_t nWritten = write(m_nWriteWakeFd, &nOne, sizeof nOne);
     return kWaveErrNone;
   }
 
@@ -268,7 +288,7 @@ public:
     if (m_bOutput)
       return kWaveErrNone;
     CPulseMainLoop::Guard guard(*m_pLoop);
-    if (!m_bAccepting || !m_pStream)
+    if (!AcceptingLocked() || !m_pStream)
       return kWaveErrNotOpen;
     CSuccessRequest request{m_pLoop.get(), false};
     m_pLoop->WaitForOperation(pa_stream_cork(m_pStream.get(), 0, StreamSuccessCallback, &request));
@@ -278,7 +298,10 @@ public:
   uint32_t Reset() override
   {
     CPulseMainLoop::Guard guard(*m_pLoop);
-    m_bAccepting = false;
+    {
+      std::lock_guard lock(m_queueMutex);
+      m_bAccepting = false;
+    }
     if (m_pStream && pa_stream_get_state(m_pStream.get()) == PA_STREAM_READY) {
       CSuccessRequest request{m_pLoop.get(), false};
       m_pLoop->WaitForOperation(pa_stream_cork(m_pStream.get(), 1, StreamSuccessCallback, &request));
@@ -291,8 +314,11 @@ public:
   uint32_t Close() override
   {
     CPulseMainLoop::Guard guard(*m_pLoop);
-    if (!m_pending.empty())
-      return kWaveErrStillPlaying;
+    {
+      std::lock_guard lock(m_queueMutex);
+      if (!m_pending.empty() || !m_unwritten.empty())
+        return kWaveErrStillPlaying;
+    }
     DisconnectLocked();
     return kWaveErrNone;
   }
@@ -300,11 +326,57 @@ public:
 protected:
   bool IsQueued(const CWaveHeader& header) override
   {
-    CPulseMainLoop::Guard guard(*m_pLoop);
+    std::lock_guard lock(m_queueMutex);
     return header.bQueued;
   }
 
 private:
+  // Buffers finished in one pass of a callback; reported after the queue's lock is let go, so the
+  // woken owner does not find it taken.
+  class CDoneList {
+  public:
+    explicit CDoneList(CPulseWaveStream& stream) : m_stream(stream) {}
+    ~CDoneList() { Flush(); }
+    CDoneList(const CDoneList&) = delete;
+    CDoneList& operator=(const CDoneList&) = delete;
+    // Caller holds the queue's lock only when the list has room (see Add's return).
+    bool Add(CWaveHeader* pHeader)
+    {
+      m_apHeaders[m_nCount++] = pHeader;
+      return m_nCount < m_apHeaders.size();
+    }
+    // Loop thread, without the queue's lock.
+    void Flush()
+    {
+      for (size_t i = 0; i < m_nCount; ++i)
+        m_stream.m_pClient->OnWaveBufferDone(m_apHeaders[i]);
+      m_nCount = 0;
+    }
+
+  private:
+    CPulseWaveStream& m_stream;
+    std::array<CWaveHeader*, 8> m_apHeaders{};
+    size_t m_nCount = 0;
+  };
+
+  bool AcceptingLocked()
+  {
+    std::lock_guard lock(m_queueMutex);
+    return m_bAccepting;
+  }
+
+  // Owner's thread with the loop lock: the counter through which queued output buffers reach the
+  // loop thread.
+  bool OpenWriteWakeLocked()
+  {
+    m_nWriteWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_nWriteWakeFd < 0)
+      return false;
+    pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+    m_pWriteWake = pApi->io_new(pApi, m_nWriteWakeFd, PA_IO_EVENT_INPUT, WriteWakeCallback, this);
+    return m_pWriteWake != nullptr;
+  }
+
   uint32_t FailLocked()
   {
     const auto nError = static_cast<uint32_t>(pa_context_errno(m_pLoop->Context()));
@@ -344,7 +416,19 @@ private:
 
   void DisconnectLocked()
   {
-    m_bAccepting = false;
+    {
+      std::lock_guard lock(m_queueMutex);
+      m_bAccepting = false;
+    }
+    if (m_pWriteWake) {
+      pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+      pApi->io_free(m_pWriteWake);
+      m_pWriteWake = nullptr;
+    }
+    if (m_nWriteWakeFd >= 0) {
+      close(m_nWriteWakeFd);
+      m_nWriteWakeFd = -1;
+    }
     if (!m_pStream)
       return;
     pa_stream_set_state_callback(m_pStream.get(), nullptr, nullptr);
@@ -355,19 +439,28 @@ private:
     m_pStream.reset();
   }
 
-  // Loop thread or owner with the lock: hands every queued header back, oldest first.
+  // Loop thread or owner with the loop lock: hands every queued header back, oldest first (those
+  // written to the server before those still waiting to be written).
   void CompleteAllLocked()
   {
-    while (!m_pending.empty())
-      CompleteFrontLocked();
-  }
-
-  void CompleteFrontLocked()
-  {
-    CWaveHeader* pHeader = m_pending.front().pHeader;
-    m_pending.pop_front();
-    pHeader->bQueued = false;
-    m_pClient->OnWaveBufferDone(pHeader);
+    CDoneList done(*this);
+    std::unique_lock lock(m_queueMutex);
+    while (!m_pending.empty() || !m_unwritten.empty()) {
+      CWaveHeader* pHeader;
+      if (!m_pending.empty()) {
+        pHeader = m_pending.front().pHeader;
+        m_pending.pop_front();
+      } else {
+        pHeader = m_unwritten.front();
+        m_unwritten.pop_front();
+      }
+      pHeader->bQueued = false;
+      if (!done.Add(pHeader)) {
+        lock.unlock();
+        done.Flush();
+        lock.lock();
+      }
+    }
   }
 
   // Loop thread: a lost device gives its buffers back so that the owner never waits for them.
@@ -375,10 +468,33 @@ private:
   {
     auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
     if (!PA_STREAM_IS_GOOD(pa_stream_get_state(pStream))) {
-      pSelf->m_bAccepting = false;
+      {
+        std::lock_guard lock(pSelf->m_queueMutex);
+        pSelf->m_bAccepting = false;
+      }
       pSelf->CompleteAllLocked();
     }
     pSelf->m_pLoop->Signal();
+  }
+
+  // Loop thread: writes the output buffers the owner queued since the last time, in order.
+  static void WriteWakeCallback(pa_mainloop_api*, pa_io_event*, int nFd, pa_io_event_flags_t, void* pUser)
+  {
+    auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
+    uint64_t nCount = 0;
+    [[maybe_unused]] const ssize_t nRead = read(nFd, &nCount, sizeof nCount);
+    std::lock_guard lock(pSelf->m_queueMutex);
+    while (pSelf->m_bAccepting && !pSelf->m_unwritten.empty()) {
+      CWaveHeader* pHeader = pSelf->m_unwritten.front();
+      if (pHeader->nBufferLength > 0) {
+        if (pa_stream_write(pSelf->m_pStream.get(), pHeader->pData, pHeader->nBufferLength, nullptr, 0,
+                            PA_SEEK_RELATIVE) < 0)
+          break; // the stream is failing: its state callback hands every buffer back
+        pSelf->m_nWrittenBytes += pHeader->nBufferLength;
+      }
+      pSelf->m_unwritten.pop_front();
+      pSelf->m_pending.push_back({pHeader, pSelf->m_nWrittenBytes});
+    }
   }
 
   // Loop thread: the server asks for more, so it has played what it held beyond its target fill;
@@ -392,8 +508,18 @@ private:
       return;
     const auto nPlayed = static_cast<int64_t>(pSelf->m_nWrittenBytes) - static_cast<int64_t>(pAttr->tlength) +
                          static_cast<int64_t>(nWritable);
-    while (!pSelf->m_pending.empty() && static_cast<int64_t>(pSelf->m_pending.front().nEndByte) <= nPlayed)
-      pSelf->CompleteFrontLocked();
+    CDoneList done(*pSelf);
+    std::unique_lock lock(pSelf->m_queueMutex);
+    while (!pSelf->m_pending.empty() && static_cast<int64_t>(pSelf->m_pending.front().nEndByte) <= nPlayed) {
+      CWaveHeader* pHeader = pSelf->m_pending.front().pHeader;
+      pSelf->m_pending.pop_front();
+      pHeader->bQueued = false;
+      if (!done.Add(pHeader)) {
+        lock.unlock();
+        done.Flush();
+        lock.lock();
+      }
+    }
   }
 
   // Loop thread: copies the recorded fragments into the queued buffers in order; a full buffer
@@ -401,7 +527,9 @@ private:
   static void ReadCallback(pa_stream* pStream, size_t, void* pUser)
   {
     auto* pSelf = static_cast<CPulseWaveStream*>(pUser);
-    while (pa_stream_readable_size(pStream) > 0) {
+    CDoneList done(*pSelf);
+    std::unique_lock lock(pSelf->m_queueMutex);
+    while (true) {
       const void* pData = nullptr;
       size_t nBytes = 0;
       if (pa_stream_peek(pStream, &pData, &nBytes) < 0 || nBytes == 0)
@@ -416,8 +544,15 @@ private:
           std::memset(pHeader->pData + pHeader->nBytesRecorded, 0, nTake);
         pHeader->nBytesRecorded += static_cast<uint32_t>(nTake);
         nOffset += nTake;
-        if (pHeader->nBytesRecorded >= pHeader->nBufferLength)
-          pSelf->CompleteFrontLocked();
+        if (pHeader->nBytesRecorded >= pHeader->nBufferLength) {
+          pSelf->m_pending.pop_front();
+          pHeader->bQueued = false;
+          if (!done.Add(pHeader)) {
+            lock.unlock();
+            done.Flush();
+            lock.lock();
+          }
+        }
       }
       pa_stream_drop(pStream);
     }
@@ -432,9 +567,15 @@ private:
   const bool m_bOutput;
   CWaveClient* const m_pClient;
   std::unique_ptr<pa_stream, CStreamUnref> m_pStream;
+  int m_nWriteWakeFd = -1;             // output: counts buffers queued for the loop thread to write
+  pa_io_event* m_pWriteWake = nullptr; // the loop's watch on m_nWriteWakeFd
+  uint64_t m_nWrittenBytes = 0;        // loop thread
+
+  // Guards the queue and the headers' queued state between the owner's threads and the loop thread.
+  std::mutex m_queueMutex;
   bool m_bAccepting = false;
-  uint64_t m_nWrittenBytes = 0;
-  std::deque<CPending> m_pending;
+  std::deque<CPending> m_pending;       // input: queued; output: written to the server, oldest first
+  std::deque<CWaveHeader*> m_unwritten; // output: queued, not yet written
 };
 
 } // namespace
