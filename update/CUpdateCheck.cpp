@@ -5,8 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
-#include <mutex>
+#include <memory>
 
 #ifndef CALDERWAVE_UPDATE_BASE_URL
 #error "CALDERWAVE_UPDATE_BASE_URL must be defined by the build"
@@ -20,11 +22,59 @@ constexpr long kConnectTimeoutS = 20;
 constexpr long kTransferTimeoutS = 60;
 constexpr long kMaxRedirects = 5;
 
+// libcurl, loaded when the first check runs: the program starts without it (and without the TLS
+// and directory-service libraries it pulls in), and most runs never check at all.
+struct CCurlApi {
+  decltype(&curl_global_init) pGlobalInit = nullptr;
+  decltype(&curl_easy_init) pEasyInit = nullptr;
+  decltype(&curl_easy_cleanup) pEasyCleanup = nullptr;
+  decltype(&curl_easy_setopt) pEasySetopt = nullptr;
+  decltype(&curl_easy_perform) pEasyPerform = nullptr;
+  decltype(&curl_easy_getinfo) pEasyGetinfo = nullptr;
+  decltype(&curl_slist_append) pSlistAppend = nullptr;
+  decltype(&curl_slist_free_all) pSlistFreeAll = nullptr;
+  bool bLoaded = false;
+};
+
+template <typename TFunction>
+bool LoadSymbol(void* hLibrary, const char* pName, TFunction& pFunction)
+{
+  pFunction = reinterpret_cast<TFunction>(dlsym(hLibrary, pName));
+  return pFunction != nullptr;
+}
+
+// Any thread; the first call loads the library and runs its global initialisation, once per
+// process. The library stays loaded until the process ends.
+const CCurlApi& Curl()
+{
+  static const CCurlApi s_api = [] {
+    CCurlApi api;
+    void* hLibrary = nullptr;
+    for (const char* pName : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
+      if ((hLibrary = dlopen(pName, RTLD_NOW | RTLD_LOCAL)) != nullptr)
+        break;
+    if (hLibrary == nullptr)
+      return api;
+    api.bLoaded = LoadSymbol(hLibrary, "curl_global_init", api.pGlobalInit) &&
+                  LoadSymbol(hLibrary, "curl_easy_init", api.pEasyInit) &&
+                  LoadSymbol(hLibrary, "curl_easy_cleanup", api.pEasyCleanup) &&
+                  LoadSymbol(hLibrary, "curl_easy_setopt", api.pEasySetopt) &&
+                  LoadSymbol(hLibrary, "curl_easy_perform", api.pEasyPerform) &&
+                  LoadSymbol(hLibrary, "curl_easy_getinfo", api.pEasyGetinfo) &&
+                  LoadSymbol(hLibrary, "curl_slist_append", api.pSlistAppend) &&
+                  LoadSymbol(hLibrary, "curl_slist_free_all", api.pSlistFreeAll);
+    if (api.bLoaded && api.pGlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      api.bLoaded = false;
+    return api;
+  }();
+  return s_api;
+}
+
 struct CCurlEasyDeleter {
-  void operator()(CURL* p) const { curl_easy_cleanup(p); }
+  void operator()(CURL* p) const { Curl().pEasyCleanup(p); }
 };
 struct CCurlListDeleter {
-  void operator()(curl_slist* p) const { curl_slist_free_all(p); }
+  void operator()(curl_slist* p) const { Curl().pSlistFreeAll(p); }
 };
 using CCurlEasy = std::unique_ptr<CURL, CCurlEasyDeleter>;
 using CCurlList = std::unique_ptr<curl_slist, CCurlListDeleter>;
@@ -44,12 +94,6 @@ size_t OnReplyBytes(char* pData, size_t nSize, size_t nCount, void* pUser)
     return 0; // ends the transfer
   }
   return nBytes;
-}
-
-void InitCurlOnce()
-{
-  static std::once_flag s_once;
-  std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::string FormatText(const char* pFormat, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
@@ -107,27 +151,27 @@ void CUpdateCheck::CheckUrl(const std::string& strBaseUrl)
     return;
   const std::string strUrl = UpdateQueryUrl(strBaseUrl, nHigh, nLow);
 
-  InitCurlOnce();
-  CCurlEasy pCurl(curl_easy_init());
+  const CCurlApi& curl = Curl();
+  CCurlEasy pCurl(curl.bLoaded ? curl.pEasyInit() : nullptr);
   if (!pCurl) {
     OnCheckFailed(nHigh, nLow);
     return;
   }
   CURL* hUrl = pCurl.get();
   // Always ask the server itself, never a cache on the way.
-  CCurlList pHeaders(curl_slist_append(nullptr, "Cache-Control: no-cache"));
+  CCurlList pHeaders(curl.pSlistAppend(nullptr, "Cache-Control: no-cache"));
   if (pHeaders)
-    curl_slist_append(pHeaders.get(), "Pragma: no-cache");
-  curl_easy_setopt(hUrl, CURLOPT_URL, strUrl.c_str());
-  curl_easy_setopt(hUrl, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(hUrl, CURLOPT_HTTPHEADER, pHeaders.get());
-  curl_easy_setopt(hUrl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(hUrl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(hUrl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(hUrl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(hUrl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
-  curl_easy_setopt(hUrl, CURLOPT_TIMEOUT, kTransferTimeoutS);
-  curl_easy_setopt(hUrl, CURLOPT_NOSIGNAL, 1L);
+    curl.pSlistAppend(pHeaders.get(), "Pragma: no-cache");
+  curl.pEasySetopt(hUrl, CURLOPT_URL, strUrl.c_str());
+  curl.pEasySetopt(hUrl, CURLOPT_USERAGENT, kUserAgent);
+  curl.pEasySetopt(hUrl, CURLOPT_HTTPHEADER, pHeaders.get());
+  curl.pEasySetopt(hUrl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.pEasySetopt(hUrl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.pEasySetopt(hUrl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.pEasySetopt(hUrl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl.pEasySetopt(hUrl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
+  curl.pEasySetopt(hUrl, CURLOPT_TIMEOUT, kTransferTimeoutS);
+  curl.pEasySetopt(hUrl, CURLOPT_NOSIGNAL, 1L);
   // Proxies come from the environment (http_proxy, https_proxy, no_proxy), libcurl's default.
 
   std::string strReply;
@@ -155,14 +199,20 @@ void CUpdateCheck::CheckUrl(const std::string& strBaseUrl)
 bool CUpdateCheck::ReadReply(void* hUrl, std::string& strReply, long* pHttpStatus)
 {
   strReply.clear();
+  const CCurlApi& curl = Curl();
+  if (!curl.bLoaded || hUrl == nullptr) {
+    if (pHttpStatus != nullptr)
+      *pHttpStatus = 0;
+    return false;
+  }
   CReplyTarget target;
   target.pReply = &strReply;
-  curl_easy_setopt(hUrl, CURLOPT_WRITEFUNCTION, &OnReplyBytes);
-  curl_easy_setopt(hUrl, CURLOPT_WRITEDATA, &target);
+  curl.pEasySetopt(hUrl, CURLOPT_WRITEFUNCTION, &OnReplyBytes);
+  curl.pEasySetopt(hUrl, CURLOPT_WRITEDATA, &target);
   // A transfer error after the server answered counts as the end of the reply: what arrived is kept.
-  curl_easy_perform(hUrl);
+  curl.pEasyPerform(hUrl);
   long nStatus = 0;
-  if (curl_easy_getinfo(hUrl, CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK)
+  if (curl.pEasyGetinfo(hUrl, CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK)
     nStatus = 0;
   if (pHttpStatus != nullptr)
     *pHttpStatus = nStatus;
