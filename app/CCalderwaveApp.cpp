@@ -1,5 +1,6 @@
 #include "CCalderwaveApp.h"
 
+#include "CArtwork.h"
 #include "CCalderwaveDlg.h"
 #include "CDriverLibrary.h"
 #include "CExitSignals.h"
@@ -9,11 +10,36 @@
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include <cstdio>
 #include <exception>
+#include <future>
+
+namespace {
+
+// Start-up worker thread: has the font database read the system's fonts (the part of it that is
+// shared by all threads) while the UI thread waits on the sound server. Paints into a QImage
+// only; no widgets.
+void WarmUpFonts()
+{
+  QImage image(32, 16, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  QFont font;
+  font.setPixelSize(12);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(0, 12, QStringLiteral("0"));
+}
+
+} // namespace
 
 CCalderwaveApp::CCalderwaveApp() = default;
 
@@ -55,6 +81,12 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   if (Settings().IsCheckUpdate.load() != 0)
     pUpdateNotifier = StartUpdateCheckThread(nullptr);
 
+  // The routing below mostly waits on the sound server; meanwhile the window's pictures are
+  // decoded and the fonts found on worker threads. Neither has an effect outside this process.
+  const QScreen* pScreen = QGuiApplication::primaryScreen();
+  CArtwork::Preload(CCalderwaveDlg::PictureNames(), pScreen ? pScreen->devicePixelRatio() : 1.0);
+  std::future<void> fontsReady = std::async(std::launch::async, WarmUpFonts);
+
   if (CRoutingLifecycle::Start() == CRoutingLifecycle::EStart::NoVirtualInput) {
     std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
     m_bSaveAtExit = false;
@@ -65,6 +97,7 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   if (CExitSignals::TakeSignal() != 0)
     return false;
 
+  fontsReady.wait();
   CDriverLibrary driver;
   CCalderwaveDlg dlg(driver, CRoutingLifecycle::ReadHandle());
   m_pWindow = &dlg;

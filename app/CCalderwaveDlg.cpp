@@ -159,37 +159,59 @@ void CCalderwaveDlg::OnInitDialog()
   RegisterSnapWindow(this);
 }
 
+namespace {
+
+// Pictures per button, in the order the buttons were numbered: normal, pressed (also the checked
+// look), hover.
+struct Skin {
+  int nId;
+  const char* pNormal;
+  const char* pPressed;
+  const char* pHover;
+};
+const Skin kSkins[] = {
+    {CCalderwaveDlg::IDC_RECORD, "Record", "RecordPressed", "RecordHover"},
+    {CCalderwaveDlg::IDC_MINUS, "Minus", "Minus", "MinusHover"},
+    {CCalderwaveDlg::IDC_CROSS, "Cross", "Cross", "CrossHover"},
+    {CCalderwaveDlg::IDC_PAUSE, "Pause", "PausePressed", "PausePressed"},
+    {CCalderwaveDlg::IDC_NEWTRACK, "NewTrack", "NewTrack", "NewTrackHover"},
+    {CCalderwaveDlg::IDC_SPEAKER, "Speaker", "Speaker", "SpeakerHover"},
+    {CCalderwaveDlg::IDC_CHANGE, "Change", "Change", "ChangeHover"},
+    {CCalderwaveDlg::IDC_BROWSE, "Browse", "Browse", "BrowseHover"},
+    {CCalderwaveDlg::IDC_OPTION, "Option", "Option", "OptionHover"},
+    {CCalderwaveDlg::IDC_SCHEDULE, "Schedule", "Schedule", "ScheduleHover"},
+    {CCalderwaveDlg::IDC_HELP, "Help", "Help", "HelpHover"},
+    {CCalderwaveDlg::IDC_CLOSE, "Close", "Close", "CloseHover"},
+};
+const char* const kBackground = "Background";
+
+} // namespace
+
+QStringList CCalderwaveDlg::PictureNames()
+{
+  QStringList names{QLatin1String(kBackground)};
+  for (const Skin& skin : kSkins)
+    for (const char* pName : {skin.pNormal, skin.pPressed, skin.pHover})
+      if (!names.contains(QLatin1String(pName)))
+        names.append(QLatin1String(pName));
+  return names;
+}
+
 void CCalderwaveDlg::LoadPictures()
 {
   const qreal dRatio = devicePixelRatioF();
-  m_pixBackground = CArtwork::Load(QStringLiteral("Background"), dRatio);
-  // Pictures per button, in the order the buttons were numbered: normal, pressed (also the
-  // checked look), hover.
-  struct Skin {
-    int nId;
-    const char* pNormal;
-    const char* pPressed;
-    const char* pHover;
+  m_pixBackground = CArtwork::Load(QLatin1String(kBackground), dRatio);
+  // Several looks share a picture: each is decoded once.
+  std::map<QString, QPixmap> loaded;
+  const auto picture = [&](const char* pName) {
+    const QString strName = QLatin1String(pName);
+    auto it = loaded.find(strName);
+    if (it == loaded.end())
+      it = loaded.emplace(strName, CArtwork::Load(strName, dRatio)).first;
+    return it->second;
   };
-  static const Skin skins[] = {
-      {IDC_RECORD, "Record", "RecordPressed", "RecordHover"},
-      {IDC_MINUS, "Minus", "Minus", "MinusHover"},
-      {IDC_CROSS, "Cross", "Cross", "CrossHover"},
-      {IDC_PAUSE, "Pause", "PausePressed", "PausePressed"},
-      {IDC_NEWTRACK, "NewTrack", "NewTrack", "NewTrackHover"},
-      {IDC_SPEAKER, "Speaker", "Speaker", "SpeakerHover"},
-      {IDC_CHANGE, "Change", "Change", "ChangeHover"},
-      {IDC_BROWSE, "Browse", "Browse", "BrowseHover"},
-      {IDC_OPTION, "Option", "Option", "OptionHover"},
-      {IDC_SCHEDULE, "Schedule", "Schedule", "ScheduleHover"},
-      {IDC_HELP, "Help", "Help", "HelpHover"},
-      {IDC_CLOSE, "Close", "Close", "CloseHover"},
-  };
-  for (const Skin& skin : skins) {
-    Button(skin.nId)->LoadSkinBitmaps(CArtwork::Load(QLatin1String(skin.pNormal), dRatio),
-                                      CArtwork::Load(QLatin1String(skin.pPressed), dRatio),
-                                      CArtwork::Load(QLatin1String(skin.pHover), dRatio));
-  }
+  for (const Skin& skin : kSkins)
+    Button(skin.nId)->LoadSkinBitmaps(picture(skin.pNormal), picture(skin.pPressed), picture(skin.pHover));
   update();
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -96,6 +97,8 @@ public:
   static QString ApplicationTitle();
   // The address opened by the Help button.
   static QString HelpPageUrl();
+  // Names of the pictures the window shows (background and every button state), for CArtwork.
+  static QStringList PictureNames();
 
   // Inspection, for the window's own tests and the application.
   CxSkinButton* Button(int nId) const;

@@ -9,6 +9,7 @@
 # Run by hand, through the private servers:
 #   scripts/test-servers.sh bench/app/app_bench.sh build
 # The build dir needs the targets calderwave, calderwave_startup_bench, calderwave_reference_window.
+# STARTUP_ONLY=1 runs only the first part (start-up), for quick repeated measurements.
 set -euo pipefail
 
 BUILD=$(realpath "${1:-build}")
@@ -61,6 +62,7 @@ REF_MS=$(median <"$WORK/ref.txt")
 APP_MS=$(median <"$WORK/app.txt")
 echo "reference window: ${REF_MS} ms   calderwave: ${APP_MS} ms   ratio: $(awk -v a="$APP_MS" -v r="$REF_MS" 'BEGIN {printf "%.2f", a / r}') (goal < 2)"
 [ "$(pactl get-default-sink)" = speakers ] || echo "WARNING: the default sink was not restored"
+[ "${STARTUP_ONLY:-0}" = 1 ] && exit 0
 
 echo "== idle CPU over ${IDLE_SECONDS} s, both windows open side by side"
 "$APP" >/dev/null 2>&1 & APP_PID=$!; PIDS+=("$APP_PID")
