@@ -20,6 +20,10 @@ public:
   };
   static constexpr int kExitCodeNoVirtualInput = 1;
 
+  // Optional, before Start: opens on a worker thread the sound-server connection Start's first step
+  // uses, so that its handshake overlaps the caller's other start-up work (e.g. the display
+  // connection). Nothing is asked of the server until Start; the connection closes in Start.
+  static void PrepareConnection();
   // Runs the start sequence. A second call while started does nothing and returns Started.
   static EStart Start();
   // Runs the exit sequence once; later calls do nothing, so a signal path and the normal path may
