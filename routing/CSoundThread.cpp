@@ -3,14 +3,18 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <cerrno>
+
 CSoundThread::CSoundThread()
 {
+  sem_init(&m_messageCount, 0, 0);
   m_messages.resize(64);
 }
 
 CSoundThread::~CSoundThread()
 {
   QuitAndWait();
+  sem_destroy(&m_messageCount);
 }
 
 void CSoundThread::StartThread()
@@ -37,7 +41,7 @@ void CSoundThread::PostThreadMessage(uint32_t nMsg, CWaveHeader* pHeader)
     m_messages[(m_nHead + m_nCount) % m_messages.size()] = {nMsg, pHeader};
     ++m_nCount;
   }
-  m_queueCondition.notify_one();
+  sem_post(&m_messageCount);
 }
 
 void CSoundThread::QuitAndWait()
@@ -77,9 +81,7 @@ void CSoundThread::Run()
 {
   InitInstance();
   while (true) {
-    {
-      std::unique_lock lock(m_queueMutex);
-      m_queueCondition.wait(lock, [this] { return m_nCount > 0; });
+    while (sem_wait(&m_messageCount) != 0 && errno == EINTR) {
     }
     std::lock_guard handlerLock(m_handlerMutex);
     CMessage message{};

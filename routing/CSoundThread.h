@@ -1,7 +1,8 @@
 #pragma once
 
+#include <semaphore.h>
+
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -57,7 +58,11 @@ private:
   std::thread m_thread;
   std::atomic<std::thread::id> m_threadId{};
   std::mutex m_queueMutex;
-  std::condition_variable m_queueCondition;
+  // One count per posted message (purged ones leave theirs, which only wake the thread once for
+  // nothing). The thread sleeps on it rather than on a condition variable: waking from a condition
+  // variable leaves its mutex marked as contended, which costs a second trip into the kernel on
+  // every message, and messages come some two hundred times a second.
+  sem_t m_messageCount;
   std::vector<CMessage> m_messages; // ring of messages, m_nHead first, m_nCount long
   size_t m_nHead = 0;
   size_t m_nCount = 0;
