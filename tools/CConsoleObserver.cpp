@@ -14,9 +14,11 @@ constexpr double kFloorDb = -60.0;
 constexpr const char* kBandGlyphs[] = {" ", "\u2581", "\u2582", "\u2583", "\u2584",
                                        "\u2585", "\u2586", "\u2587", "\u2588"};
 
-void RaiseTo(std::atomic<int32_t>& nSlot, int32_t nValue)
+// Raises a slot to nValue unless it already holds more (several readings folded into one maximum).
+template <typename T>
+void RaiseTo(std::atomic<T>& nSlot, T nValue)
 {
-  int32_t nOld = nSlot.load();
+  T nOld = nSlot.load();
   while (nValue > nOld && !nSlot.compare_exchange_weak(nOld, nValue)) {
   }
 }
@@ -46,9 +48,7 @@ void CConsoleObserver::OnRecordData(const RecordMeterData& data)
         nPeak = nMagnitude;
     }
   }
-  uint32_t nOld = m_nPeak.load();
-  while (nPeak > nOld && !m_nPeak.compare_exchange_weak(nOld, nPeak)) {
-  }
+  RaiseTo(m_nPeak, nPeak);
 
   const SpectrumBlock block{data.Channels, data.BitsPerSample, data.SampleRate, data.DataLength,
                             std::span<const uint8_t>(data.pPcm, data.nPcmBytes)};
