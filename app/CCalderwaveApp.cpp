@@ -6,6 +6,7 @@
 #include "CExitSignals.h"
 #include "CRoutingLifecycle.h"
 #include "CSoundErrorRelay.h"
+#include "CUpdateCheck.h"
 #include "CUpdateNotifier.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
@@ -76,9 +77,9 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   m_pErrorRelay->Install();
 
   // The update question waits a few seconds on its worker; its box is given to the window once
-  // the window exists, and does not block it.
+  // the window exists, and does not block it. A build without an update server has no check.
   QPointer<CUpdateNotifier> pUpdateNotifier;
-  if (Settings().IsCheckUpdate.load() != 0)
+  if (Settings().IsCheckUpdate.load() != 0 && UpdateServerConfigured())
     pUpdateNotifier = StartUpdateCheckThread(nullptr);
 
   // The routing below mostly waits on the sound server; meanwhile the window's pictures are

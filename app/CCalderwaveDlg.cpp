@@ -5,6 +5,7 @@
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
 #include "CSchedule.h"
+#include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
@@ -16,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -378,14 +380,26 @@ QString CCalderwaveDlg::ApplicationTitle()
   return strPath.isEmpty() ? QStringLiteral("Calderwave") : QFileInfo(strPath).baseName();
 }
 
-QString CCalderwaveDlg::HelpPageUrl()
+QUrl CCalderwaveDlg::HelpPageUrl()
 {
-  return QStringLiteral(CALDERWAVE_HELP_URL);
+  const QString strOverride = QStringLiteral(CALDERWAVE_HELP_URL);
+  if (!strOverride.isEmpty())
+    return QUrl::fromUserInput(strOverride);
+  // Installed, the page lies in share/ beside the program's bin/; a program run from its build tree
+  // reads the one in the sources. When neither is there, the browser says which file is missing.
+  const QString strInstalled = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                               QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
+  const QString strInSources = QStringLiteral(CALDERWAVE_HELP_IN_SOURCES);
+  if (!QFileInfo::exists(strInstalled) && QFileInfo::exists(strInSources))
+    return QUrl::fromLocalFile(strInSources);
+  return QUrl::fromLocalFile(strInstalled);
 }
 
 void CCalderwaveDlg::OnOptions()
 {
   OptionDlg dlg(Settings(), this);
+  if (!UpdateServerConfigured())
+    dlg.DisableUpdateCheck(QStringLiteral("This build has no update server configured."));
   dlg.exec();
   ShowRateLabels();
   update();
@@ -422,7 +436,7 @@ void CCalderwaveDlg::OnChooseFolder()
 
 void CCalderwaveDlg::OnHelp()
 {
-  QDesktopServices::openUrl(QUrl(HelpPageUrl()));
+  QDesktopServices::openUrl(HelpPageUrl());
 }
 
 void CCalderwaveDlg::OnAboutBox()

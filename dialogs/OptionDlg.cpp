@@ -122,7 +122,9 @@ void OptionDlg::BuildControls()
   pControlGrid->addWidget(m_pAutoNoSaveCheck, 2, 0);
   pControlGrid->addLayout(pNoSaveRow, 2, 1);
   pControlGrid->addWidget(m_pCheckUpdateCheck, 3, 0);
-  pControlGrid->addWidget(MakeLabel("Check update automatically.", pControlGroup), 3, 1);
+  m_pCheckUpdateLabel = MakeLabel("Check update automatically.", pControlGroup);
+  m_pCheckUpdateLabel->setObjectName(QStringLiteral("CheckUpdateLabel"));
+  pControlGrid->addWidget(m_pCheckUpdateLabel, 3, 1);
   pControlGrid->setColumnStretch(1, 1);
 
   auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
@@ -179,6 +181,16 @@ void OptionDlg::LoadFromSettings()
   m_pAutoSplitCheck->setChecked(m_settings.IsAutoSplitTime != 0);
   m_pAutoNoSaveCheck->setChecked(m_settings.IsAutoNoSave != 0);
   m_pCheckUpdateCheck->setChecked(m_settings.IsCheckUpdate != 0);
+}
+
+void OptionDlg::DisableUpdateCheck(const QString& strReason)
+{
+  m_pCheckUpdateCheck->setChecked(false);
+  for (QWidget* pWidget :
+       {static_cast<QWidget*>(m_pCheckUpdateCheck), static_cast<QWidget*>(m_pCheckUpdateLabel)}) {
+    pWidget->setEnabled(false);
+    pWidget->setToolTip(strReason);
+  }
 }
 
 void OptionDlg::resizeEvent(QResizeEvent* pEvent)

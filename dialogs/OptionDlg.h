@@ -17,7 +17,7 @@ class RecorderSettings;
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "OkButton", "CancelButton".
+// "CheckUpdateLabel", "OkButton", "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
   // lengths are corrected in settings at once.
   explicit OptionDlg(RecorderSettings& settings, QWidget* pParent = nullptr);
   explicit OptionDlg(QWidget* pParent = nullptr);
+
+  // For a program that has no update check: the update option is shown off and greyed out, with
+  // strReason as its tooltip. IsCheckUpdate itself is left as it is.
+  void DisableUpdateCheck(const QString& strReason);
 
   // The bit-rate items, in list order ("16kbps" ... "320kbps").
   static QStringList BitRateItems();
@@ -55,4 +59,5 @@ private:
   QCheckBox* m_pAutoNoSaveCheck = nullptr;
   CSpinNumberEdit* m_pNotSaveTimeEdit = nullptr;
   QCheckBox* m_pCheckUpdateCheck = nullptr;
+  QLabel* m_pCheckUpdateLabel = nullptr;
 };

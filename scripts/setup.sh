@@ -17,6 +17,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # benchmarks
   libbenchmark-dev libfftw3-dev time
+  # the Debian package and its checks
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

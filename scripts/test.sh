@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Calderwave and runs every test: the normal build with all tests,
 # then the ASan+UBSan build with the tests labelled "asan" and the TSan build with those labelled
-# "tsan". Servers the tests need are started privately and stopped afterwards.
+# "tsan"; then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
+# Servers the tests need are started privately and stopped afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,3 +39,6 @@ scripts/test-servers.sh bash -c '
   ctest --test-dir build-asan --output-on-failure -L asan
   ctest --test-dir build-tsan --output-on-failure -L tsan
 '
+
+# The Debian package: built, installed, checked and removed again.
+bash scripts/package-test.sh build

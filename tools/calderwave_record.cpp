@@ -24,6 +24,7 @@ constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
 
 struct RecordOptions {
   bool bHelp = false;
+  bool bVersion = false;
   long nSeconds = 0; // 0: until a signal
 };
 
@@ -45,6 +46,7 @@ void PrintHelp()
       "\n"
       "Options:\n"
       "  --seconds N   stop after N seconds (a whole number, at least 1)\n"
+      "  --version     print the version and exit\n"
       "  -h, --help    show this help and exit\n"
       "\n"
       "Exit status: 0 when the recording ended normally, 1 when it failed or the virtual device has no\n"
@@ -60,6 +62,10 @@ std::optional<RecordOptions> ParseOptions(int argc, char** argv)
     const std::string strArg = argv[i];
     if (strArg == "-h" || strArg == "--help") {
       options.bHelp = true;
+      continue;
+    }
+    if (strArg == "--version") {
+      options.bVersion = true;
       continue;
     }
     std::string strValue;
@@ -152,6 +158,10 @@ int main(int argc, char** argv)
   }
   if (options->bHelp) {
     PrintHelp();
+    return 0;
+  }
+  if (options->bVersion) {
+    std::printf("%s %s\n", kProgram, CALDERWAVE_VERSION_STRING);
     return 0;
   }
   // The stop signals are taken by sigtimedwait on this thread only: blocked before any thread starts,

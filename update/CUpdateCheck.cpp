@@ -116,8 +116,15 @@ int GetOwnFileVersion(uint32_t* pHigh, uint32_t* pLow)
   return 1;
 }
 
+bool UpdateServerConfigured()
+{
+  return CALDERWAVE_UPDATE_BASE_URL[0] != '\0';
+}
+
 std::string UpdateBaseUrl()
 {
+  if (!UpdateServerConfigured())
+    return {};
   std::string strBase = CALDERWAVE_UPDATE_BASE_URL;
   while (!strBase.empty() && strBase.back() == '/')
     strBase.pop_back();
@@ -140,6 +147,8 @@ CUpdateCheck::~CUpdateCheck() = default;
 
 void CUpdateCheck::CheckForUpdate()
 {
+  if (!UpdateServerConfigured())
+    return;
   CheckUrl(UpdateBaseUrl());
 }
 

@@ -11,8 +11,13 @@ class CUpdateNotifierLink;
 // or returns 0 (leaving the outputs alone) when an output is missing.
 int GetOwnFileVersion(uint32_t* pHigh, uint32_t* pLow);
 
+// True when the build was configured with an update server (CALDERWAVE_UPDATE_BASE_URL not empty).
+// Without one there is no update check: nothing is ever sent.
+bool UpdateServerConfigured();
+
 // The update server's query address without its query string: the base address the build was
-// configured with (CALDERWAVE_UPDATE_BASE_URL) followed by "/php/update/cldwupdate.php".
+// configured with (CALDERWAVE_UPDATE_BASE_URL) followed by "/php/update/cldwupdate.php"; empty when
+// no server is configured.
 std::string UpdateBaseUrl();
 
 // The request address for the given version words: strBaseUrl + "?m=<high>&s=<low>", both in
@@ -31,7 +36,8 @@ public:
 
   // Worker thread: the whole check against strBaseUrl (query string appended here). No widgets.
   virtual void CheckUrl(const std::string& strBaseUrl);
-  // Worker thread: CheckUrl with UpdateBaseUrl().
+  // Worker thread: CheckUrl with UpdateBaseUrl(); does nothing (reports nothing) when no update
+  // server is configured.
   virtual void CheckForUpdate();
   virtual ~CUpdateCheck();
 

@@ -23,6 +23,8 @@ void UpdateCheckThread(std::shared_ptr<CUpdateNotifierLink> pLink, std::string s
 
 CUpdateNotifier* StartUpdateCheckThread(QWidget* pWindow, std::string strBaseUrl, int nDelayMs)
 {
+  if (strBaseUrl.empty() && !UpdateServerConfigured())
+    return nullptr;
   auto* pNotifier = new CUpdateNotifier(pWindow);
   // Never joined: the program does not wait for the check, and the thread touches nothing that the
   // program destroys (it owns its link, which drops messages once the notifier is gone).

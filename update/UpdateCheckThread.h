@@ -16,5 +16,6 @@ void UpdateCheckThread(std::shared_ptr<CUpdateNotifierLink> pLink, std::string s
 // UI thread: starts the once-per-start update check on a detached worker thread (six seconds of
 // delay by default, so start-up is never held up). A newer version is offered in a box owned by
 // pWindow (may be null: no owner) that does not block it; if the window is gone by then, nothing is
-// shown. Returns the notifier, a child of pWindow (or of the application).
+// shown. Returns the notifier, a child of pWindow (or of the application); returns null and starts
+// nothing when strBaseUrl is empty and the build has no update server (UpdateServerConfigured).
 CUpdateNotifier* StartUpdateCheckThread(QWidget* pWindow, std::string strBaseUrl = {}, int nDelayMs = 6000);

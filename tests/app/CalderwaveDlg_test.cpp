@@ -8,14 +8,18 @@
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
+#include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "OptionDlg.h"
 #include "RecorderSettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -345,6 +349,54 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   EXPECT_EQ(catcher.m_listUrls[0], QUrl(Dlg::HelpPageUrl()));
   EXPECT_EQ(catcher.m_listUrls[1], QUrl::fromLocalFile(strTyped));
   EXPECT_TRUE(QFileInfo(strTyped).isDir());
+
+  // Help is the page shipped with the program, read from disk: no web address that may not answer.
+  const QUrl help = catcher.m_listUrls[0];
+  ASSERT_TRUE(help.isLocalFile()) << help.toString().toStdString();
+  QFile page(help.toLocalFile());
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
+  const QByteArray html = page.readAll();
+  for (const char* pPart :
+       {"<title>Calderwave help</title>", "id=\"recording\"", "id=\"tracks\"", "id=\"options\"",
+        "id=\"schedule\"", "id=\"routing\"", "id=\"silent\"", "pactl set-default-sink", "PlayDev.ini"})
+    EXPECT_TRUE(html.contains(pPart)) << pPart;
+}
+
+// Installed, the page beside the program (../share/calderwave/help from its bin folder) comes first.
+TEST_F(CalderwaveDlgTest, HelpPageInstalledBesideTheProgramComesFirst)
+{
+  const QString strShare = QCoreApplication::applicationDirPath() + QStringLiteral("/../share");
+  ASSERT_FALSE(QFileInfo::exists(strShare)) << "left over from an earlier run: " << strShare.toStdString();
+  const QString strPage = QDir::cleanPath(strShare + QStringLiteral("/calderwave/help/index.html"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(strPage).path()));
+  QFile file(strPage);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QUrl help = Dlg::HelpPageUrl();
+  QDir(strShare).removeRecursively();
+  EXPECT_EQ(help, QUrl::fromLocalFile(strPage));
+}
+
+// A build without an update server has no update check: its option is greyed out and says why.
+TEST_F(CalderwaveDlgTest, UpdateOptionFollowsWhetherTheBuildHasAnUpdateServer)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  bool bSeen = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    auto* pOptions = qobject_cast<OptionDlg*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(pOptions);
+    bSeen = true;
+    auto* pCheck = pOptions->findChild<QCheckBox*>(QStringLiteral("CheckUpdateCheck"));
+    ASSERT_TRUE(pCheck);
+    EXPECT_EQ(pCheck->isEnabled(), UpdateServerConfigured());
+    if (!UpdateServerConfigured()) {
+      EXPECT_EQ(pCheck->toolTip(), QStringLiteral("This build has no update server configured."));
+    }
+    QTest::mouseClick(pOptions->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+  });
+  QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton);
+  EXPECT_TRUE(bSeen);
 }
 
 TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +134,28 @@ TEST(OptionDlg, OutOfRangeStoredValuesAreCorrectedAtOpenAndCancelKeepsEveryChang
     EXPECT_EQ(s.IsAutoNoSave, 0);
     EXPECT_EQ(s.IsAutoSplitTime, 1);
   }
+}
+
+// A program without an update check shows its option off and greyed out, says why, and leaves the
+// stored choice alone for a program that has one.
+TEST(OptionDlg, DisabledUpdateCheckSaysWhyAndKeepsTheStoredChoice)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  OptionDlg dlg(s);
+  dlg.DisableUpdateCheck(QStringLiteral("No server."));
+  dlg.show();
+  auto* pCheck = Child<QCheckBox>(dlg, "CheckUpdateCheck");
+  auto* pLabel = Child<QLabel>(dlg, "CheckUpdateLabel");
+  EXPECT_FALSE(pCheck->isEnabled());
+  EXPECT_FALSE(pLabel->isEnabled());
+  EXPECT_FALSE(pCheck->isChecked());
+  EXPECT_EQ(pCheck->toolTip(), QStringLiteral("No server."));
+  EXPECT_EQ(pLabel->toolTip(), QStringLiteral("No server."));
+  QTest::mouseClick(pCheck, Qt::LeftButton);
+  EXPECT_FALSE(pCheck->isChecked());
+  QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
+  EXPECT_EQ(s.IsCheckUpdate, 1);
 }
 
 TEST(OptionDlg, StoredRatesSelectTheFirstItemTheyBeginWith)

@@ -20,6 +20,13 @@ TEST(RecordTool, HelpExplainsTheOptions)
   EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
 }
 
+TEST(RecordTool, VersionIsTheProjectVersion)
+{
+  std::string strOut;
+  EXPECT_EQ(RunCommand(ShellQuote(kTool) + " --version 2>&1", &strOut), 0);
+  EXPECT_EQ(strOut, "calderwave-record " CALDERWAVE_VERSION_STRING "\n");
+}
+
 TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
 {
   const char* badLines[] = {"--bogus", "--seconds", "--seconds 0", "--seconds abc", "--seconds=5x", "extra"};

@@ -1,9 +1,14 @@
 #include "CLoopbackHttpServer.h"
 #include "CUpdateCheck.h"
+#include "UpdateCheckThread.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,7 +67,68 @@ TEST(CUpdateCheck, OwnVersionAndQueryAddress)
   EXPECT_EQ(UpdateQueryUrl("http://h/p", (2u << 16) | 2u, 1u), "http://h/p?m=20002&s=1");
   EXPECT_EQ(UpdateQueryUrl("http://h/p", 0xABCD0000u, 0u), "http://h/p?m=abcd0000&s=0");
   const std::string strBase = UpdateBaseUrl();
-  EXPECT_EQ(strBase.rfind("/php/update/cldwupdate.php"), strBase.size() - 26) << strBase;
+  if (UpdateServerConfigured()) {
+    EXPECT_EQ(strBase.rfind("/php/update/cldwupdate.php"), strBase.size() - 26) << strBase;
+  } else {
+    EXPECT_EQ(strBase, "");
+  }
+}
+
+namespace {
+
+// Points libcurl's proxy variables at a loopback server for the length of a test, so that any
+// request the program makes, to whatever host, arrives there.
+class CProxyEnvironment {
+public:
+  explicit CProxyEnvironment(const std::string& strProxy)
+  {
+    for (const char* pName : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+      Set(pName, strProxy.c_str());
+    for (const char* pName : {"no_proxy", "NO_PROXY"})
+      Set(pName, nullptr);
+  }
+  ~CProxyEnvironment()
+  {
+    for (const auto& [strName, strValue] : m_saved) {
+      if (strValue)
+        setenv(strName.c_str(), strValue->c_str(), 1);
+      else
+        unsetenv(strName.c_str());
+    }
+  }
+
+private:
+  void Set(const char* pName, const char* pValue)
+  {
+    const char* pOld = std::getenv(pName);
+    m_saved.emplace_back(pName, pOld ? std::optional<std::string>(pOld) : std::nullopt);
+    if (pValue)
+      setenv(pName, pValue, 1);
+    else
+      unsetenv(pName);
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+} // namespace
+
+// A build without an update server never asks one: no worker is started and the check itself
+// sends nothing, not even through a proxy.
+TEST(CUpdateCheck, WithoutAnUpdateServerNothingIsSent)
+{
+  if (UpdateServerConfigured())
+    GTEST_SKIP() << "this build has an update server";
+  CLoopbackHttpServer proxy;
+  proxy.SetResponse(CLoopbackHttpServer::Ok("9|0|https://example.invalid/"));
+  const std::string strProxyUrl = proxy.BaseUrl().substr(0, proxy.BaseUrl().find("/php/"));
+  CProxyEnvironment environment(strProxyUrl);
+  EXPECT_EQ(StartUpdateCheckThread(nullptr, {}, 0), nullptr);
+  CRecordingCheck check;
+  check.CheckForUpdate();
+  EXPECT_EQ(check.m_outcome, EOutcome::None);
+  EXPECT_EQ(check.m_nOutcomes, 0);
+  EXPECT_EQ(proxy.RequestCount(), 0);
 }
 
 TEST(CUpdateCheck, SendsOneUncachedRequestWithOurVersion)
