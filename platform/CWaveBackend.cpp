@@ -1,17 +1,7 @@
 #include "CWaveBackend.h"
 
-#include "CWavePulseBackend.h"
-#include "CWaveStream.h"
 #include "CWaveHeader.h"
-
-#include <atomic>
-#include <mutex>
-
-namespace {
-
-std::atomic<CWaveBackend*> g_pTestBackend{nullptr};
-
-} // namespace
+#include "CWaveStream.h"
 
 std::string CWaveBackend::ErrorText(uint32_t nError)
 {
@@ -54,19 +44,6 @@ std::string WaveProductName(const std::string& strDescription)
     nPos += nLen;
   }
   return strDescription.substr(0, nPos);
-}
-
-CWaveBackend& ProcessWaveBackend()
-{
-  if (CWaveBackend* pTest = g_pTestBackend.load())
-    return *pTest;
-  static CWavePulseBackend pulseBackend;
-  return pulseBackend;
-}
-
-void SetProcessWaveBackend(CWaveBackend* pBackend)
-{
-  g_pTestBackend.store(pBackend);
 }
 
 uint32_t CWaveStream::Prepare(CWaveHeader& header)

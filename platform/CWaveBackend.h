@@ -63,9 +63,3 @@ public:
 // The product name of a device: its description cut to 31 UTF-16 characters (a character that
 // would need two of them at the cut is left out whole).
 std::string WaveProductName(const std::string& strDescriptionUtf8);
-
-// The backend the process uses: the sound server's, made on first use, unless a test set another.
-CWaveBackend& ProcessWaveBackend();
-// Replaces the process's backend (tests); null goes back to the sound server's. Call only while
-// no device is open.
-void SetProcessWaveBackend(CWaveBackend* pBackend);

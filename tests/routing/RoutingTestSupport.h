@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ICaptureDriver.h"
 #include "SoundErrors.h"
 
 #include <chrono>
@@ -30,6 +31,14 @@ public:
 private:
   mutable std::mutex m_mutex;
   std::vector<std::string> m_texts;
+};
+
+// A capture driver that never enters read mode, for routing tests that stop before the driver.
+class CNoCaptureDriver : public ICaptureDriver {
+public:
+  DriverReadHandle Begin() override { return 0; }
+  bool Get(DriverReadHandle, DriverAudioBlock*) override { return false; }
+  void End(DriverReadHandle) override {}
 };
 
 // Polls until the condition holds or the time is up; returns the condition's last value.
