@@ -18,6 +18,8 @@ std::string CWaveBackend::ErrorText(uint32_t nError)
     return "The device still holds a buffer.";
   case kWaveErrUnprepared:
     return "The buffer was not prepared.";
+  case kWaveErrQueueFull:
+    return "The device holds as many buffers as it takes.";
   default:
     return "Unknown device error.";
   }
