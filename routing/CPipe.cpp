@@ -43,7 +43,8 @@ CBuffer* UsableSlot(CPipe& pipe, int32_t* pIndex)
 
 } // namespace
 
-CPipe::CPipe(CWaveBackend& backend) : m_soundOut(backend), m_soundIn(backend), m_backend(backend)
+CPipe::CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot)
+    : m_soundOut(backend), m_soundIn(backend), m_backend(backend), m_pAllocateSlot(pAllocateSlot)
 {
   m_soundOut.SetCallback(PipeOutputCallback, this);
   m_soundIn.SetCallback(PipeInputCallback, this);
@@ -142,7 +143,7 @@ void CPipe::StartPipeInput()
     for (int32_t i = 0; i < m_nRingLength; ++i) {
       auto& pSlot = m_ring[static_cast<size_t>(i)];
       pSlot.reset();
-      pSlot.reset(new (std::nothrow) CBuffer(nBytes, true));
+      pSlot.reset(new (std::nothrow) CBuffer(nBytes, true, m_pAllocateSlot));
     }
     m_nBlocksDelivered.store(0);
   }

@@ -34,8 +34,9 @@ public:
   // again at its next buffer: a device that never delivers must not hold the thread.
   static constexpr int kHoldBackWaitMs = 1000;
 
-  // Makes both threads (output first), devices closed, on the given wave layer.
-  explicit CPipe(CWaveBackend& backend);
+  // Makes both threads (output first), devices closed, on the given wave layer. The ring's slots
+  // get their memory from pAllocateSlot (null: new[]).
+  explicit CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot = nullptr);
   virtual ~CPipe();
   CPipe(const CPipe&) = delete;
   CPipe& operator=(const CPipe&) = delete;
@@ -77,6 +78,7 @@ public:
 
 private:
   CWaveBackend& m_backend;
+  const CBuffer::Allocate m_pAllocateSlot;
 };
 
 // The output device pattern: the first min(n, 31) - 1 characters of the first line (at most 99

@@ -11,8 +11,10 @@ CRouting::CRouting(ICaptureDriver& driver, CPreparedConnection prepared)
 {
 }
 
-CRouting::CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared)
-    : m_driver(driver), m_backend(backend), m_preparedConnection(std::move(prepared))
+CRouting::CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared,
+                   CBuffer::Allocate pAllocateRingSlot)
+    : m_driver(driver), m_backend(backend), m_preparedConnection(std::move(prepared)),
+      m_pAllocateRingSlot(pAllocateRingSlot)
 {
 }
 
@@ -70,7 +72,7 @@ void CRouting::Exit()
 EPipeStart CRouting::StartPipe()
 {
   m_pPipe.reset();
-  auto pPipe = std::make_unique<CPipe>(m_backend);
+  auto pPipe = std::make_unique<CPipe>(m_backend, m_pAllocateRingSlot);
   if (pPipe->Start() == EPipeStart::NoVirtualInput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);

@@ -33,8 +33,10 @@ public:
   // Routing on the sound server, through a wave layer of its own. A prepared connection (see
   // CPreparedConnection) is used by Start's first step.
   explicit CRouting(ICaptureDriver& driver, CPreparedConnection prepared = {});
-  // Routing on the given wave layer (which must outlive this object).
-  CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared = {});
+  // Routing on the given wave layer (which must outlive this object); the pipe's ring slots get
+  // their memory from pAllocateRingSlot (null: new[]).
+  CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared = {},
+           CBuffer::Allocate pAllocateRingSlot = nullptr);
   // Runs the exit sequence when Exit has not.
   ~CRouting();
   CRouting(const CRouting&) = delete;
@@ -75,6 +77,7 @@ private:
   std::unique_ptr<CWaveBackend> m_pOwnBackend; // null when the caller gave the wave layer
   CWaveBackend& m_backend;
   CPreparedConnection m_preparedConnection;
+  CBuffer::Allocate m_pAllocateRingSlot = nullptr;
   std::unique_ptr<CPipe> m_pPipe;
   DriverReadHandle m_hRead = 0;
   bool m_bStarted = false;

@@ -61,7 +61,7 @@ protected:
   CErrorLog m_errors;
   CWaveFakeBackend m_fake;
   CNoCaptureDriver m_driver;
-  CRouting m_routing{m_driver, m_fake};
+  CRouting m_routing{m_driver, m_fake, {}, CFailingAllocator::Allocate};
 };
 
 } // namespace
@@ -138,7 +138,7 @@ TEST_F(PipeRing, InputFallingBehindRepeatsTheLastBlockOfEachBuffer)
 
 TEST_F(PipeRing, SlotWithoutMemoryIsSkipped)
 {
-  CBuffer::FailNextAllocations(1); // the first ring slot
+  CFailingAllocator::FailNext(1); // the first ring slot
   Start();
   EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Out of memory!"});
   Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});

@@ -6,6 +6,7 @@
 #include "CWaveFakeBackend.h"
 #include "EndpointSwitcher.h"
 #include "PlayDevFile.h"
+#include "RoutingTestSupport.h"
 #include "SoundErrors.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ TEST(Buffer, OwnershipWrappingAndFailedAllocation)
 
   std::vector<std::string> texts;
   SetSoundErrorHandler([&](const std::string& strText) { texts.push_back(strText); });
-  CBuffer::FailNextAllocations(1);
-  CBuffer failed(2048, true);
+  CFailingAllocator::FailNext(1);
+  CBuffer failed(2048, true, CFailingAllocator::Allocate);
   SetSoundErrorHandler({});
   EXPECT_EQ(failed.m_pData, nullptr);
   EXPECT_EQ(failed.m_nSize, 0);
