@@ -4,7 +4,7 @@
 #include "CCalderwaveDlg.h"
 #include "CDriverLibrary.h"
 #include "CExitSignals.h"
-#include "CRoutingLifecycle.h"
+#include "CRouting.h"
 #include "CSoundErrorRelay.h"
 #include "CUpdateCheck.h"
 #include "CUpdateNotifier.h"
@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -42,7 +43,10 @@ void WarmUpFonts()
 
 } // namespace
 
-CCalderwaveApp::CCalderwaveApp() = default;
+CCalderwaveApp::CCalderwaveApp(CPreparedConnection preparedConnection)
+    : m_preparedConnection(std::move(preparedConnection))
+{
+}
 
 CCalderwaveApp::~CCalderwaveApp()
 {
@@ -88,19 +92,20 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   CArtwork::Preload(CCalderwaveDlg::PictureNames(), pScreen ? pScreen->devicePixelRatio() : 1.0);
   std::future<void> fontsReady = std::async(std::launch::async, WarmUpFonts);
 
-  if (CRoutingLifecycle::Start() == CRoutingLifecycle::EStart::NoVirtualInput) {
+  m_pDriver = std::make_unique<CDriverLibrary>();
+  m_pRouting = std::make_unique<CRouting>(*m_pDriver, std::move(m_preparedConnection));
+  if (m_pRouting->Start() == CRouting::EStart::NoVirtualInput) {
     std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
     m_bSaveAtExit = false;
     if (pnExitCode)
-      *pnExitCode = CRoutingLifecycle::kExitCodeNoVirtualInput;
+      *pnExitCode = CRouting::kExitCodeNoVirtualInput;
     return false;
   }
   if (CExitSignals::TakeSignal() != 0)
     return false;
 
   fontsReady.wait();
-  CDriverLibrary driver;
-  CCalderwaveDlg dlg(driver, CRoutingLifecycle::ReadHandle());
+  CCalderwaveDlg dlg(*m_pDriver, m_pRouting->ReadHandle());
   m_pWindow = &dlg;
   m_pErrorRelay->AttachWindow(&dlg);
   if (pUpdateNotifier)
@@ -119,7 +124,12 @@ int CCalderwaveApp::ExitInstance()
     return 0;
   m_bExited = true;
   m_pSignalNotifier.reset();
-  CRoutingLifecycle::Exit(m_bSaveAtExit);
+  // The routing's exit (pipe stopped, the user's output device back, read mode ended), then the
+  // settings, saved last.
+  m_pRouting.reset();
+  m_preparedConnection = {};
+  if (m_bSaveAtExit)
+    SaveSettings();
   // No sound thread runs any more: their reports may go back to standard error.
   if (m_pErrorRelay)
     m_pErrorRelay->Uninstall();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "CPreparedConnection.h"
+
 #include <memory>
 
 class CCalderwaveDlg;
+class CDriverLibrary;
+class CRouting;
 class CSoundErrorRelay;
 class QSocketNotifier;
 
@@ -12,7 +16,8 @@ class QSocketNotifier;
 // Needs a QApplication; everything runs on the UI thread.
 class CCalderwaveApp {
 public:
-  CCalderwaveApp();
+  // The sound-server connection, when one was begun before the display's, is used by the routing's start.
+  explicit CCalderwaveApp(CPreparedConnection preparedConnection = {});
   ~CCalderwaveApp();
 
   // Runs the program from start to end; returns the process exit code (0, or 1 when the virtual
@@ -32,6 +37,9 @@ private:
   // UI thread: a termination signal arrived; closes the window as its Close button would.
   void OnExitSignal();
 
+  CPreparedConnection m_preparedConnection; // handed to the routing when it is made
+  std::unique_ptr<CDriverLibrary> m_pDriver;
+  std::unique_ptr<CRouting> m_pRouting; // made at start; destroying it runs the routing's exit
   CCalderwaveDlg* m_pWindow = nullptr;
   std::unique_ptr<CSoundErrorRelay> m_pErrorRelay;
   std::unique_ptr<QSocketNotifier> m_pSignalNotifier;

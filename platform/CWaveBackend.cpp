@@ -1,17 +1,7 @@
 #include "CWaveBackend.h"
 
-#include "CWavePulseBackend.h"
-#include "CWaveStream.h"
 #include "CWaveHeader.h"
-
-#include <atomic>
-#include <mutex>
-
-namespace {
-
-std::atomic<CWaveBackend*> g_pTestBackend{nullptr};
-
-} // namespace
+#include "CWaveStream.h"
 
 std::string CWaveBackend::ErrorText(uint32_t nError)
 {
@@ -28,6 +18,8 @@ std::string CWaveBackend::ErrorText(uint32_t nError)
     return "The device still holds a buffer.";
   case kWaveErrUnprepared:
     return "The buffer was not prepared.";
+  case kWaveErrQueueFull:
+    return "The device holds as many buffers as it takes.";
   default:
     return "Unknown device error.";
   }
@@ -54,19 +46,6 @@ std::string WaveProductName(const std::string& strDescription)
     nPos += nLen;
   }
   return strDescription.substr(0, nPos);
-}
-
-CWaveBackend& ProcessWaveBackend()
-{
-  if (CWaveBackend* pTest = g_pTestBackend.load())
-    return *pTest;
-  static CWavePulseBackend pulseBackend;
-  return pulseBackend;
-}
-
-void SetProcessWaveBackend(CWaveBackend* pBackend)
-{
-  g_pTestBackend.store(pBackend);
 }
 
 uint32_t CWaveStream::Prepare(CWaveHeader& header)

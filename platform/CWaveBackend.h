@@ -13,11 +13,12 @@ class CWaveStream;
 // Error codes of the wave layer itself. Codes below 0x100 are the backend's own (for the sound
 // server backend, libpulse's error numbers); ErrorText turns either kind into a sentence.
 constexpr uint32_t kWaveErrNone = 0;
-constexpr uint32_t kWaveErrBadDevice = 0x102;   // no device with that index
-constexpr uint32_t kWaveErrNotOpen = 0x103;     // the device was reset or lost
-constexpr uint32_t kWaveErrBadFormat = 0x120;   // the format record cannot be played or recorded
+constexpr uint32_t kWaveErrBadDevice = 0x102;    // no device with that index
+constexpr uint32_t kWaveErrNotOpen = 0x103;      // the device was reset or lost
+constexpr uint32_t kWaveErrBadFormat = 0x120;    // the format record cannot be played or recorded
 constexpr uint32_t kWaveErrStillPlaying = 0x121; // the device still holds a buffer
-constexpr uint32_t kWaveErrUnprepared = 0x122;  // a buffer was queued without Prepare
+constexpr uint32_t kWaveErrUnprepared = 0x122;   // a buffer was queued without Prepare
+constexpr uint32_t kWaveErrQueueFull = 0x123;    // the device holds as many buffers as it takes
 
 // Index meaning "the server's default device" in Open.
 constexpr int kWaveMapper = -1;
@@ -63,9 +64,3 @@ public:
 // The product name of a device: its description cut to 31 UTF-16 characters (a character that
 // would need two of them at the cut is left out whole).
 std::string WaveProductName(const std::string& strDescriptionUtf8);
-
-// The backend the process uses: the sound server's, made on first use, unless a test set another.
-CWaveBackend& ProcessWaveBackend();
-// Replaces the process's backend (tests); null goes back to the sound server's. Call only while
-// no device is open.
-void SetProcessWaveBackend(CWaveBackend* pBackend);

@@ -2,23 +2,13 @@
 
 #include "SoundErrors.h"
 
-#include <atomic>
 #include <new>
 
-namespace {
-
-std::atomic<int> g_nFailAllocations{0};
-
-} // namespace
-
-CBuffer::CBuffer(int32_t nSize, bool bOwns)
+CBuffer::CBuffer(int32_t nSize, bool bOwns, Allocate pAllocate)
 {
   uint8_t* pData = nullptr;
-  int nFail = g_nFailAllocations.load();
-  while (nFail > 0 && !g_nFailAllocations.compare_exchange_weak(nFail, nFail - 1)) {
-  }
-  if (nFail <= 0 && nSize > 0)
-    pData = new (std::nothrow) uint8_t[static_cast<size_t>(nSize)]();
+  if (nSize > 0)
+    pData = pAllocate ? pAllocate(static_cast<size_t>(nSize)) : new (std::nothrow) uint8_t[static_cast<size_t>(nSize)]();
   if (!pData) {
     if (nSize > 0)
       ReportSoundError("Out of memory!");
@@ -38,9 +28,4 @@ CBuffer::~CBuffer()
 {
   if (m_bOwns && m_pData)
     delete[] m_pData;
-}
-
-void CBuffer::FailNextAllocations(int nCount)
-{
-  g_nFailAllocations.store(nCount);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Tells a front end that SIGINT, SIGTERM or SIGHUP arrived, so that it runs its normal exit
-// (stop the recording, CRoutingLifecycle::Exit) instead of dying with the user's sound still on
+// (stop the recording, end the CRouting) instead of dying with the user's sound still on
 // the virtual device. The signal handler only writes the signal number into a pipe (a self-pipe,
 // async-signal-safe); the front end watches the pipe's read end:
 //

@@ -10,9 +10,6 @@
 
 namespace {
 
-CPipe* g_pPipe = nullptr;         // main thread only
-std::u16string g_strOutputPattern; // main thread only
-
 constexpr const char* kVirtualFragment = "Brindlecast";
 constexpr auto kFirstBlocksPoll = std::chrono::milliseconds(2);
 constexpr auto kRingBackOff = std::chrono::milliseconds(6);
@@ -46,7 +43,8 @@ CBuffer* UsableSlot(CPipe& pipe, int32_t* pIndex)
 
 } // namespace
 
-CPipe::CPipe(CWaveBackend& backend) : m_soundOut(backend), m_soundIn(backend)
+CPipe::CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot)
+    : m_soundOut(backend), m_soundIn(backend), m_backend(backend), m_pAllocateSlot(pAllocateSlot)
 {
   m_soundOut.SetCallback(PipeOutputCallback, this);
   m_soundIn.SetCallback(PipeInputCallback, this);
@@ -59,11 +57,6 @@ CPipe::~CPipe()
   m_soundOut.QuitAndWait();
   m_soundIn.Stop();
   m_soundIn.QuitAndWait();
-}
-
-CPipe* CurrentPipe()
-{
-  return g_pPipe;
 }
 
 std::u16string ReadOutputDevicePattern()
@@ -108,79 +101,64 @@ int ChooseInputDevice(const std::vector<std::string>& names)
   return -1;
 }
 
-EPipeStart StartPipe(CWaveBackend* pBackend)
+EPipeStart CPipe::Start()
 {
-  CWaveBackend& backend = pBackend ? *pBackend : ProcessWaveBackend();
-  g_strOutputPattern = ReadOutputDevicePattern();
-  delete g_pPipe;
-  g_pPipe = nullptr;
-  auto pPipe = std::make_unique<CPipe>(backend);
-
-  pPipe->m_nOutputDevice = ChooseOutputDevice(backend.ProductNames(CWaveBackend::EDirection::Output), g_strOutputPattern);
-  pPipe->m_nInputDevice = ChooseInputDevice(backend.ProductNames(CWaveBackend::EDirection::Input));
-  // The caller decides how to end: it restores the default device first, and no pipe is left.
-  if (pPipe->m_nInputDevice < 0)
+  const std::u16string strOutputPattern = ReadOutputDevicePattern();
+  m_nOutputDevice = ChooseOutputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Output), strOutputPattern);
+  m_nInputDevice = ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input));
+  // The caller decides how to end: it restores the default device first, and drops this pipe.
+  if (m_nInputDevice < 0)
     return EPipeStart::NoVirtualInput;
-  g_pPipe = pPipe.release();
-  CPipe& pipe = *g_pPipe;
-  pipe.m_soundOut.SetDevice(pipe.m_nOutputDevice);
-  pipe.m_soundIn.SetDevice(pipe.m_nInputDevice);
+  m_soundOut.SetDevice(m_nOutputDevice);
+  m_soundIn.SetDevice(m_nInputDevice);
 
-  pipe.m_soundIn.SetBufferLength(CPipe::kBlockFrames);
-  pipe.m_soundOut.SetBufferLength(CPipe::kBlockFrames);
-  pipe.m_soundIn.SetTimeCriticalPriority();
-  pipe.m_soundOut.SetTimeCriticalPriority();
-  pipe.m_soundIn.SetSampleRate(44100);
-  pipe.m_soundOut.SetSampleRate(44100);
-  pipe.m_soundIn.SetBitsPerSample(16);
-  pipe.m_soundOut.SetBitsPerSample(16);
-  pipe.m_soundIn.SetChannels(2);
-  pipe.m_soundOut.SetChannels(2);
+  m_soundIn.SetBufferLength(kBlockFrames);
+  m_soundOut.SetBufferLength(kBlockFrames);
+  m_soundIn.SetTimeCriticalPriority();
+  m_soundOut.SetTimeCriticalPriority();
+  m_soundIn.SetSampleRate(44100);
+  m_soundOut.SetSampleRate(44100);
+  m_soundIn.SetBitsPerSample(16);
+  m_soundOut.SetBitsPerSample(16);
+  m_soundIn.SetChannels(2);
+  m_soundOut.SetChannels(2);
 
   StartPipeInput();
   {
-    std::lock_guard lock(pipe.m_ringLock);
-    pipe.m_nReadIndex = 0;
+    std::lock_guard lock(m_ringLock);
+    m_nReadIndex = 0;
   }
-  const CWaveFormat format = pipe.m_soundOut.Format();
-  pipe.m_soundOut.Start(&format);
-  pipe.m_bPassThrough.store(true);
+  const CWaveFormat format = m_soundOut.Format();
+  m_soundOut.Start(&format);
+  m_bPassThrough.store(true);
   return EPipeStart::Started;
 }
 
-void StartPipeInput()
+void CPipe::StartPipeInput()
 {
-  CPipe* pPipe = g_pPipe;
-  if (!pPipe)
-    return;
   {
-    std::lock_guard lock(pPipe->m_ringLock);
-    pPipe->m_nWriteIndex = 0;
-    const auto nBytes = static_cast<int32_t>(pPipe->m_soundOut.BufferBytes());
-    for (int32_t i = 0; i < pPipe->m_nRingLength; ++i) {
-      auto& pSlot = pPipe->m_ring[static_cast<size_t>(i)];
+    std::lock_guard lock(m_ringLock);
+    m_nWriteIndex = 0;
+    const auto nBytes = static_cast<int32_t>(m_soundOut.BufferBytes());
+    for (int32_t i = 0; i < m_nRingLength; ++i) {
+      auto& pSlot = m_ring[static_cast<size_t>(i)];
       pSlot.reset();
-      pSlot.reset(new (std::nothrow) CBuffer(nBytes, true));
+      pSlot.reset(new (std::nothrow) CBuffer(nBytes, true, m_pAllocateSlot));
     }
-    pPipe->m_nBlocksDelivered.store(0);
+    m_nBlocksDelivered.store(0);
   }
-  pPipe->m_soundIn.Start(nullptr);
+  m_soundIn.Start(nullptr);
 }
 
-void StopPipe()
+void CPipe::Stop()
 {
-  CPipe* pPipe = g_pPipe;
-  if (!pPipe)
-    return;
-  pPipe->m_bStopping.store(true);
-  pPipe->m_soundIn.Stop();
-  pPipe->m_soundOut.Stop();
-  pPipe->m_bPassThrough.store(false);
-  g_pPipe = nullptr;
-  delete pPipe;
+  m_bStopping.store(true);
+  m_soundIn.Stop();
+  m_soundOut.Stop();
+  m_bPassThrough.store(false);
 }
 
-int PipeInputCallback(CBuffer* pBlock, void* pContext)
+int CPipe::PipeInputCallback(CBuffer* pBlock, void* pContext)
 {
   auto* pPipe = static_cast<CPipe*>(pContext);
   if (!pPipe->m_bPassThrough.load())
@@ -206,7 +184,7 @@ int PipeInputCallback(CBuffer* pBlock, void* pContext)
   return 0;
 }
 
-int PipeOutputCallback(CBuffer* pBuffer, void* pContext)
+int CPipe::PipeOutputCallback(CBuffer* pBuffer, void* pContext)
 {
   auto* pPipe = static_cast<CPipe*>(pContext);
   if (!pPipe->m_bPassThrough.load())

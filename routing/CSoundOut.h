@@ -1,30 +1,16 @@
 #pragma once
 
-#include "CSoundBase.h"
-#include "CSoundThread.h"
-#include "CWaveBackend.h"
-#include "CWaveClient.h"
-#include "SoundCallback.h"
-
-#include <atomic>
-#include <memory>
-
-class CBuffer;
-class CWaveStream;
+#include "CSoundDevice.h"
 
 // Plays PCM blocks on a wave output device. Six buffers circulate between the device and this
 // object's thread; for each played buffer the thread asks the callback to fill it again and
 // requeues it at once. Start and Stop are called on the owner's thread.
-class CSoundOut : public CSoundThread, public CSoundBase, private CWaveClient {
+class CSoundOut : public CSoundDevice {
 public:
-  // Starts the thread at once, with the device closed.
-  explicit CSoundOut(CWaveBackend& backend = ProcessWaveBackend());
+  // Starts the thread at once, with the device closed, on the given wave layer (which must
+  // outlive this object).
+  explicit CSoundOut(CWaveBackend& backend);
   ~CSoundOut() override;
-
-  // The callback and its context, set before Start.
-  void SetCallback(SoundCallback pCallback, void* pContext);
-  // The device index (or kWaveMapper) that Start opens.
-  void SetDevice(int nDevice) { m_nDevice = nDevice; }
 
   // Resets and closes the device and frees the buffers; nothing when not started.
   virtual void Stop();
@@ -37,27 +23,4 @@ public:
   // Points the header at the buffer and hands it to the device. Returns the queued count before
   // the increment, or the unchanged count after reporting a failure.
   int AddOutputBufferToQueue(CBuffer& buffer, CWaveHeader& header);
-
-  bool IsStarted() const { return m_bStarted.load(); }
-  int QueuedCount() const { return m_nQueued.load(); }
-
-protected:
-  void OnThreadMessage(uint32_t nMsg, CWaveHeader* pHeader) override;
-  // Sound thread: a played buffer goes to the callback and back to the device.
-  void OnWOM_DONE(CWaveHeader* pHeader);
-
-private:
-  // Backend thread: only posts the buffer to this object's thread.
-  void OnWaveBufferDone(CWaveHeader* pHeader) override;
-  // Owner's thread, handler lock held: drops the device and the buffers after a failed start.
-  void AbandonStart();
-  void ReportError(uint32_t nError, const char* szLabel);
-
-  CWaveBackend& m_backend;
-  SoundCallback m_pCallback = nullptr;
-  void* m_pContext = nullptr;
-  std::atomic<bool> m_bStarted{false};
-  std::unique_ptr<CWaveStream> m_pDevice;
-  std::atomic<int> m_nQueued{0};
-  int m_nDevice = kWaveMapper;
 };

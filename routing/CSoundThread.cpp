@@ -4,11 +4,11 @@
 #include <sched.h>
 
 #include <cerrno>
+#include <optional>
 
 CSoundThread::CSoundThread()
 {
   sem_init(&m_messageCount, 0, 0);
-  m_messages.resize(64);
 }
 
 CSoundThread::~CSoundThread()
@@ -27,28 +27,25 @@ void CSoundThread::InitInstance()
   m_threadId.store(std::this_thread::get_id());
 }
 
-void CSoundThread::PostThreadMessage(uint32_t nMsg, CWaveHeader* pHeader)
+bool CSoundThread::PostThreadMessage(uint32_t nMsg, CWaveHeader* pHeader)
 {
   {
     std::lock_guard lock(m_queueMutex);
-    if (m_nCount == m_messages.size()) {
-      std::vector<CMessage> grown(m_messages.size() * 2);
-      for (size_t i = 0; i < m_nCount; ++i)
-        grown[i] = m_messages[(m_nHead + i) % m_messages.size()];
-      m_messages.swap(grown);
-      m_nHead = 0;
-    }
-    m_messages[(m_nHead + m_nCount) % m_messages.size()] = {nMsg, pHeader};
-    ++m_nCount;
+    if (!m_messages.TryPush({nMsg, pHeader}))
+      return false;
   }
   sem_post(&m_messageCount);
+  return true;
 }
 
 void CSoundThread::QuitAndWait()
 {
   if (!m_thread.joinable())
     return;
-  PostThreadMessage(WM_SOUND_QUIT);
+  // The thread drains its queue, so a full one (never seen: a device thread holds a few messages
+  // at most) soon has room.
+  while (!PostThreadMessage(WM_SOUND_QUIT))
+    std::this_thread::yield();
   m_thread.join();
 }
 
@@ -66,14 +63,7 @@ void CSoundThread::SetTimeCriticalPriority()
 void CSoundThread::PurgeMessages(uint32_t nMsg)
 {
   std::lock_guard lock(m_queueMutex);
-  size_t nKept = 0;
-  const size_t nSize = m_messages.size();
-  for (size_t i = 0; i < m_nCount; ++i) {
-    const CMessage message = m_messages[(m_nHead + i) % nSize];
-    if (message.nMsg != nMsg)
-      m_messages[(m_nHead + nKept++) % nSize] = message;
-  }
-  m_nCount = nKept;
+  m_messages.RemoveIf([nMsg](const CMessage& message) { return message.nMsg == nMsg; });
 }
 
 // Sound thread: waits for messages and handles them one by one until WM_SOUND_QUIT.
@@ -84,14 +74,13 @@ void CSoundThread::Run()
     while (sem_wait(&m_messageCount) != 0 && errno == EINTR) {
     }
     std::lock_guard handlerLock(m_handlerMutex);
-    CMessage message{};
+    CMessage message;
     {
       std::lock_guard lock(m_queueMutex);
-      if (m_nCount == 0) // purged while this thread waited for the handler lock
+      std::optional<CMessage> next = m_messages.TryPop();
+      if (!next) // purged while this thread waited for the handler lock
         continue;
-      message = m_messages[m_nHead];
-      m_nHead = (m_nHead + 1) % m_messages.size();
-      --m_nCount;
+      message = *next;
     }
     if (message.nMsg == WM_SOUND_QUIT)
       break;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "CFixedRing.h"
+
 #include <semaphore.h>
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 struct CWaveHeader;
 
@@ -25,9 +26,13 @@ public:
   CSoundThread(const CSoundThread&) = delete;
   CSoundThread& operator=(const CSoundThread&) = delete;
 
-  // Queues a message for the thread. Any thread; never blocks for long (no allocation while the
-  // queue holds fewer than 64 messages).
-  void PostThreadMessage(uint32_t nMsg, CWaveHeader* pHeader = nullptr);
+  // The most messages waiting at once. A device thread has at most one per buffer it owns (six)
+  // and the quit message waiting.
+  static constexpr size_t kMaxMessages = 64;
+
+  // Queues a message for the thread. Any thread; never blocks for long and never allocates.
+  // Returns false, posting nothing, when kMaxMessages are already waiting.
+  bool PostThreadMessage(uint32_t nMsg, CWaveHeader* pHeader = nullptr);
   // Posts WM_SOUND_QUIT and waits for the thread to end. Safe to call more than once.
   void QuitAndWait();
   // Raises the thread to real-time priority when the system allows it; otherwise leaves it.
@@ -50,8 +55,8 @@ protected:
 
 private:
   struct CMessage {
-    uint32_t nMsg;
-    CWaveHeader* pHeader;
+    uint32_t nMsg = 0;
+    CWaveHeader* pHeader = nullptr;
   };
   void Run();
 
@@ -63,7 +68,5 @@ private:
   // variable leaves its mutex marked as contended, which costs a second trip into the kernel on
   // every message, and messages come some two hundred times a second.
   sem_t m_messageCount;
-  std::vector<CMessage> m_messages; // ring of messages, m_nHead first, m_nCount long
-  size_t m_nHead = 0;
-  size_t m_nCount = 0;
+  CFixedRing<CMessage, kMaxMessages> m_messages; // under m_queueMutex
 };

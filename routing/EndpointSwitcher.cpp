@@ -10,26 +10,21 @@ constexpr const char16_t* kVirtualDeviceName = u"Brindlecast Recorder";
 
 } // namespace
 
-EndpointSwitcher::EndpointSwitcher(CWaveBackend* pBackend) : m_pBackend(pBackend)
+EndpointSwitcher::EndpointSwitcher(CWaveBackend& backend) : m_backend(backend)
 {
-}
-
-CWaveBackend& EndpointSwitcher::Backend()
-{
-  return m_pBackend ? *m_pBackend : ProcessWaveBackend();
 }
 
 bool EndpointSwitcher::IsServerAvailable()
 {
   std::vector<CWaveBackend::CRenderEndpoint> endpoints;
-  return Backend().EnumerateRenderEndpoints(endpoints);
+  return m_backend.EnumerateRenderEndpoints(endpoints);
 }
 
 bool EndpointSwitcher::EnumerateRenderEndpoints()
 {
   m_endpoints.clear();
   std::vector<CWaveBackend::CRenderEndpoint> endpoints;
-  if (!Backend().EnumerateRenderEndpoints(endpoints))
+  if (!m_backend.EnumerateRenderEndpoints(endpoints))
     return false;
   for (const CWaveBackend::CRenderEndpoint& endpoint : endpoints) {
     EndpointEntry entry;
@@ -48,7 +43,7 @@ bool EndpointSwitcher::SelectDefaultEndpointByName(const std::u16string& strFrag
     return false;
   for (const EndpointEntry& entry : m_endpoints)
     if (entry.strFriendlyName.find(strFragment) != std::u16string::npos)
-      return Backend().SetDefaultRenderEndpoint(entry.strId);
+      return m_backend.SetDefaultRenderEndpoint(entry.strId);
   return false;
 }
 
@@ -66,15 +61,9 @@ bool EndpointSwitcher::GetDefaultEndpointName(std::u16string& strName)
   return false;
 }
 
-EndpointSwitcher& TheEndpointSwitcher()
+void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
 {
-  static EndpointSwitcher switcher;
-  return switcher;
-}
-
-void SwitchPlaybackToVirtualDevice()
-{
-  EndpointSwitcher& switcher = TheEndpointSwitcher();
+  EndpointSwitcher switcher(backend);
   // Without a sound server there is nothing to switch, and the name saved by an earlier run is
   // worth more than an empty one.
   if (!switcher.IsServerAvailable())
@@ -97,12 +86,12 @@ void SwitchPlaybackToVirtualDevice()
   switcher.SelectDefaultEndpointByName(kVirtualDeviceName);
 }
 
-void RestorePlaybackDevice()
+void RestorePlaybackDevice(CWaveBackend& backend)
 {
   std::u16string strName;
   if (!ReadPlayDevLine(kMaxNameChars, strName))
     return;
   if (!strName.empty() && strName.back() == u'\n')
     strName.pop_back();
-  TheEndpointSwitcher().SelectDefaultEndpointByName(strName);
+  EndpointSwitcher(backend).SelectDefaultEndpointByName(strName);
 }

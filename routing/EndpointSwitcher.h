@@ -18,8 +18,8 @@ struct EndpointEntry {
 // thread only. Where no sound server answers, every operation fails and changes nothing.
 class EndpointSwitcher {
 public:
-  // Works on the given wave layer, or on the process's when null (looked up at each call).
-  explicit EndpointSwitcher(CWaveBackend* pBackend = nullptr);
+  // Works on the given wave layer, which must outlive the switcher.
+  explicit EndpointSwitcher(CWaveBackend& backend);
 
   // Whether the sound server answers endpoint queries.
   bool IsServerAvailable();
@@ -35,19 +35,14 @@ public:
   const std::vector<EndpointEntry>& Endpoints() const { return m_endpoints; }
 
 private:
-  CWaveBackend& Backend();
-
-  CWaveBackend* m_pBackend;
+  CWaveBackend& m_backend;
   std::vector<EndpointEntry> m_endpoints;
 };
 
-// The process's switcher (made on first use).
-EndpointSwitcher& TheEndpointSwitcher();
-
 // Start-up: saves the user's default playback device name in "PlayDev.ini" and makes the virtual
 // device ("Brindlecast Recorder") the default, moving the streams already playing to it. Silent on
-// every failure. Main thread.
-void SwitchPlaybackToVirtualDevice();
+// every failure. Main thread. (CRouting runs it on its wave layer.)
+void SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
 // Exit: makes the device named in "PlayDev.ini" the default again, moving the streams with it.
 // Nothing when the file cannot be read or no server answers. Main thread.
-void RestorePlaybackDevice();
+void RestorePlaybackDevice(CWaveBackend& backend);

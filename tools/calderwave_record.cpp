@@ -2,7 +2,7 @@
 #include "CConsoleObserver.h"
 #include "CDriverLibrary.h"
 #include "CRecordController.h"
-#include "CRoutingLifecycle.h"
+#include "CRouting.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
 
@@ -100,14 +100,14 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   CConsoleObserver observer(isatty(STDOUT_FILENO) != 0);
   // The same start and exit sequence as the window: the default output is switched to the virtual
   // device and the monitoring pipe runs for as long as the recorder does.
-  if (CRoutingLifecycle::Start() == CRoutingLifecycle::EStart::NoVirtualInput) {
+  CDriverLibrary driver;
+  CRouting routing(driver);
+  if (routing.Start() == CRouting::EStart::NoVirtualInput) {
     observer.PrintLine("The virtual device \"Brindlecast Recorder\" has no input to record from; "
                        "is a sound server running?");
-    CRoutingLifecycle::Exit(false);
-    return CRoutingLifecycle::kExitCodeNoVirtualInput;
+    return CRouting::kExitCodeNoVirtualInput; // the routing has put everything back; nothing is saved
   }
-  CDriverLibrary driver;
-  const DriverReadHandle hRead = CRoutingLifecycle::ReadHandle();
+  const DriverReadHandle hRead = routing.ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
 
   int nStatus = 0;
@@ -143,7 +143,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
     }
   }
   // Stop the pipe, give the user's output back, end read mode and save the settings.
-  CRoutingLifecycle::Exit(true);
+  routing.Exit();
+  SaveSettings();
   return nStatus;
 }
 

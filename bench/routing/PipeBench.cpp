@@ -9,11 +9,11 @@
 
 #include "CBuffer.h"
 #include "CPipe.h"
+#include "CRouting.h"
 #include "CSoundIn.h"
 #include "CSoundOut.h"
 #include "CVirtualDevice.h"
-#include "CWaveBackend.h"
-#include "EndpointSwitcher.h"
+#include "CWavePulseBackend.h"
 
 #include <algorithm>
 #include <atomic>
@@ -98,20 +98,28 @@ int RingFill(CPipe& pipe)
   return nFull;
 }
 
-int FindDevice(CWaveBackend::EDirection eDirection, const std::string& strName)
+// The pipe's routing needs no capture driver here: read mode is never entered.
+class CNoCaptureDriver : public ICaptureDriver {
+public:
+  DriverReadHandle Begin() override { return 0; }
+  bool Get(DriverReadHandle, DriverAudioBlock*) override { return false; }
+  void End(DriverReadHandle) override {}
+};
+
+int FindDevice(CWaveBackend& backend, CWaveBackend::EDirection eDirection, const std::string& strName)
 {
-  const std::vector<std::string> names = ProcessWaveBackend().ProductNames(eDirection);
+  const std::vector<std::string> names = backend.ProductNames(eDirection);
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == strName)
       return static_cast<int>(i);
   return -1;
 }
 
-bool StartRecorder(CSoundIn& in, CRecording& recording, const std::string& strDevice, int nSeconds)
+bool StartRecorder(CWaveBackend& backend, CSoundIn& in, CRecording& recording, const std::string& strDevice, int nSeconds)
 {
   recording.left.reserve(static_cast<size_t>(nSeconds + 5) * kRateHz);
   recording.times.reserve(static_cast<size_t>(nSeconds + 5) * kRateHz / kBlockFrames);
-  in.SetDevice(FindDevice(CWaveBackend::EDirection::Input, strDevice));
+  in.SetDevice(FindDevice(backend, CWaveBackend::EDirection::Input, strDevice));
   in.SetBufferLength(kBlockFrames);
   in.SetCallback(KeepBlock, &recording);
   return in.Start(nullptr);
@@ -126,22 +134,25 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "no sound server\n");
     return 1;
   }
-  SwitchPlaybackToVirtualDevice();
-  if (StartPipe() != EPipeStart::Started) {
-    RestorePlaybackDevice();
+  CWavePulseBackend backend;
+  CNoCaptureDriver driver;
+  CRouting routing(driver, backend);
+  routing.SwitchPlaybackToVirtualDevice();
+  if (routing.StartPipe() != EPipeStart::Started) {
+    routing.RestorePlaybackDevice();
     std::fprintf(stderr, "no virtual input device\n");
     return 1;
   }
 
   CRecording virtualRecording, speakersRecording;
-  CSoundIn virtualIn, speakersIn;
+  CSoundIn virtualIn(backend), speakersIn(backend);
   const Clock::time_point t0 = Clock::now();
-  const bool bRecording = StartRecorder(virtualIn, virtualRecording, "Monitor of Brindlecast Recorder", nSeconds) &&
-                          StartRecorder(speakersIn, speakersRecording, "Monitor of Speakers", nSeconds);
+  const bool bRecording = StartRecorder(backend, virtualIn, virtualRecording, "Monitor of Brindlecast Recorder", nSeconds) &&
+                          StartRecorder(backend, speakersIn, speakersRecording, "Monitor of Speakers", nSeconds);
 
   CStimulus stimulus;
-  CSoundOut player;
-  player.SetDevice(FindDevice(CWaveBackend::EDirection::Output, "Brindlecast Recorder"));
+  CSoundOut player(backend);
+  player.SetDevice(FindDevice(backend, CWaveBackend::EDirection::Output, "Brindlecast Recorder"));
   player.SetBufferLength(kBlockFrames);
   player.SetCallback(FillStimulus, &stimulus);
   // PIPE_BENCH_DELAY_MS: start the stimulus later, to tell the pipe's own start-up from the
@@ -155,23 +166,23 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (std::getenv("PIPE_BENCH_TRACE"))
       std::fprintf(stderr, "%d ms: dropped %llu repeated %llu, ring holds %d blocks, output queue %d\n", (i + 1) * 100,
-                   static_cast<unsigned long long>(CurrentPipe()->DroppedBlocks()),
-                   static_cast<unsigned long long>(CurrentPipe()->RepeatedBlocks()), RingFill(*CurrentPipe()),
-                   CurrentPipe()->m_soundOut.QueuedCount());
+                   static_cast<unsigned long long>(routing.CurrentPipe()->DroppedBlocks()),
+                   static_cast<unsigned long long>(routing.CurrentPipe()->RepeatedBlocks()), RingFill(*routing.CurrentPipe()),
+                   routing.CurrentPipe()->m_soundOut.QueuedCount());
   }
-  const uint64_t nDroppedAtStart = CurrentPipe()->DroppedBlocks();
-  const uint64_t nRepeatedAtStart = CurrentPipe()->RepeatedBlocks();
+  const uint64_t nDroppedAtStart = routing.CurrentPipe()->DroppedBlocks();
+  const uint64_t nRepeatedAtStart = routing.CurrentPipe()->RepeatedBlocks();
   std::this_thread::sleep_for(std::chrono::seconds(nSeconds));
-  const uint64_t nDropped = CurrentPipe()->DroppedBlocks() - nDroppedAtStart;
-  const uint64_t nRepeated = CurrentPipe()->RepeatedBlocks() - nRepeatedAtStart;
-  const uint64_t nDroppedTotal = CurrentPipe()->DroppedBlocks();
-  const uint64_t nRepeatedTotal = CurrentPipe()->RepeatedBlocks();
+  const uint64_t nDropped = routing.CurrentPipe()->DroppedBlocks() - nDroppedAtStart;
+  const uint64_t nRepeated = routing.CurrentPipe()->RepeatedBlocks() - nRepeatedAtStart;
+  const uint64_t nDroppedTotal = routing.CurrentPipe()->DroppedBlocks();
+  const uint64_t nRepeatedTotal = routing.CurrentPipe()->RepeatedBlocks();
 
   player.Stop();
   virtualIn.Stop();
   speakersIn.Stop();
-  StopPipe();
-  RestorePlaybackDevice();
+  routing.StopPipe();
+  routing.RestorePlaybackDevice();
   if (!bPlaying) {
     std::fprintf(stderr, "could not open the measuring devices\n");
     return 1;

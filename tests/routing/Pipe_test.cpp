@@ -1,5 +1,5 @@
 #include "CPipe.h"
-#include "CRoutingLifecycle.h"
+#include "CRouting.h"
 #include "CWaveFakeBackend.h"
 #include "PlayDevFile.h"
 #include "RoutingTestSupport.h"
@@ -26,9 +26,12 @@ protected:
 
   CPipe& Start()
   {
-    EXPECT_EQ(StartPipe(&m_fake), EPipeStart::Started);
+    EXPECT_EQ(StartPipe(), EPipeStart::Started);
     return *CurrentPipe();
   }
+  EPipeStart StartPipe() { return m_routing.StartPipe(); }
+  void StopPipe() { m_routing.StopPipe(); }
+  CPipe* CurrentPipe() const { return m_routing.CurrentPipe(); }
 
   // Delivers blocks with the given fill values and waits until the input thread has taken them.
   void Deliver(std::initializer_list<int> fills)
@@ -57,6 +60,8 @@ protected:
 
   CErrorLog m_errors;
   CWaveFakeBackend m_fake;
+  CNoCaptureDriver m_driver;
+  CRouting m_routing{m_driver, m_fake, {}, CFailingAllocator::Allocate};
 };
 
 } // namespace
@@ -88,8 +93,9 @@ TEST_F(PipeRing, NoVirtualInputLeavesNoPipe)
   noVirtual.AddOutputDevice("Speakers");
   noVirtual.AddInputDevice("Monitor of Speakers");
   noVirtual.AddInputDevice("Brindlecast MIDI");
-  EXPECT_EQ(StartPipe(&noVirtual), EPipeStart::NoVirtualInput);
-  EXPECT_EQ(CurrentPipe(), nullptr);
+  CRouting routing(m_driver, noVirtual);
+  EXPECT_EQ(routing.StartPipe(), EPipeStart::NoVirtualInput);
+  EXPECT_EQ(routing.CurrentPipe(), nullptr);
   EXPECT_EQ(noVirtual.OpenCount(EDirection::Output) + noVirtual.OpenCount(EDirection::Input), 0);
 }
 
@@ -132,7 +138,7 @@ TEST_F(PipeRing, InputFallingBehindRepeatsTheLastBlockOfEachBuffer)
 
 TEST_F(PipeRing, SlotWithoutMemoryIsSkipped)
 {
-  CBuffer::FailNextAllocations(1); // the first ring slot
+  CFailingAllocator::FailNext(1); // the first ring slot
   Start();
   EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Out of memory!"});
   Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -164,12 +170,12 @@ TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
   fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
   fake.AddInputDevice("Monitor of Speakers");
   fake.SetDefaultEndpoint("speakers");
-  SetProcessWaveBackend(&fake);
-  EXPECT_EQ(CRoutingLifecycle::Start(), CRoutingLifecycle::EStart::NoVirtualInput);
+  CNoCaptureDriver driver;
+  CRouting routing(driver, fake);
+  EXPECT_EQ(routing.Start(), CRouting::EStart::NoVirtualInput);
   EXPECT_EQ(fake.DefaultEndpointCalls(), (std::vector<std::string>{"brindlecast_recorder", "speakers"}));
   EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
-  EXPECT_EQ(CurrentPipe(), nullptr);
-  CRoutingLifecycle::Exit(false);
+  EXPECT_EQ(routing.CurrentPipe(), nullptr);
+  routing.Exit();
   EXPECT_EQ(fake.DefaultEndpointCalls().size(), 2u); // nothing left to undo
-  SetProcessWaveBackend(nullptr);
 }

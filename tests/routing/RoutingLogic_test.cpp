@@ -6,6 +6,7 @@
 #include "CWaveFakeBackend.h"
 #include "EndpointSwitcher.h"
 #include "PlayDevFile.h"
+#include "RoutingTestSupport.h"
 #include "SoundErrors.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ TEST(Buffer, OwnershipWrappingAndFailedAllocation)
 
   std::vector<std::string> texts;
   SetSoundErrorHandler([&](const std::string& strText) { texts.push_back(strText); });
-  CBuffer::FailNextAllocations(1);
-  CBuffer failed(2048, true);
+  CFailingAllocator::FailNext(1);
+  CBuffer failed(2048, true, CFailingAllocator::Allocate);
   SetSoundErrorHandler({});
   EXPECT_EQ(failed.m_pData, nullptr);
   EXPECT_EQ(failed.m_nSize, 0);
@@ -165,11 +166,14 @@ protected:
     m_fake.AddOutputDevice("Speakers", "speakers");
     m_fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
     m_fake.SetDefaultEndpoint("speakers");
-    SetProcessWaveBackend(&m_fake);
   }
-  void TearDown() override { SetProcessWaveBackend(nullptr); }
+  // The operations run on the wave layer the test picked (m_fake unless it picked another).
+  void SwitchPlaybackToVirtualDevice() { ::SwitchPlaybackToVirtualDevice(*m_pBackend); }
+  void RestorePlaybackDevice() { ::RestorePlaybackDevice(*m_pBackend); }
+  void Use(CWaveBackend& backend) { m_pBackend = &backend; }
 
   CWaveFakeBackend m_fake;
+  CWaveBackend* m_pBackend = &m_fake;
 };
 
 TEST_F(EndpointSwitching, SwitchSavesTheNameByteForByteAndRestoreSwitchesBack)
@@ -187,11 +191,11 @@ TEST_F(EndpointSwitching, EdgeCasesOfSavingAndRestoring)
   CWaveFakeBackend plain;
   plain.AddOutputDevice("Speakers", "speakers");
   plain.SetDefaultEndpoint("speakers");
-  SetProcessWaveBackend(&plain);
+  Use(plain);
   SwitchPlaybackToVirtualDevice();
   EXPECT_EQ(plain.DefaultEndpoint(), "speakers");
   EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
-  SetProcessWaveBackend(&m_fake);
+  Use(m_fake);
 
   // No default endpoint: an empty file, and the empty name restores the first endpoint.
   m_fake.SetDefaultEndpoint("");
@@ -204,20 +208,20 @@ TEST_F(EndpointSwitching, EdgeCasesOfSavingAndRestoring)
   CWaveFakeBackend several;
   several.AddOutputDevice("USB Speakers", "usb");
   several.AddOutputDevice("Speakers", "speakers");
-  SetProcessWaveBackend(&several);
+  Use(several);
   SavePlayDev(u"Speakers\n");
   RestorePlaybackDevice();
   EXPECT_EQ(several.DefaultEndpoint(), "usb");
-  SetProcessWaveBackend(&m_fake);
+  Use(m_fake);
 
   // A name longer than 199 characters is cut to 199.
   CWaveFakeBackend longName;
   longName.AddOutputDevice(std::string(250, 'n'), "long");
   longName.SetDefaultEndpoint("long");
-  SetProcessWaveBackend(&longName);
+  Use(longName);
   SwitchPlaybackToVirtualDevice();
   EXPECT_EQ(ReadBytes(PlayDevPath()).size(), 398u);
-  SetProcessWaveBackend(&m_fake);
+  Use(m_fake);
 }
 
 TEST_F(EndpointSwitching, VirtualDeviceAlreadyDefaultKeepsTheUsersSavedDevice)

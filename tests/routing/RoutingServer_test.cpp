@@ -1,8 +1,10 @@
 #include "CBuffer.h"
 #include "CPipe.h"
-#include "CRoutingLifecycle.h"
+#include "CDriverLibrary.h"
+#include "CRouting.h"
 #include "CSoundOut.h"
 #include "CTestDirs.h"
+#include "CWavePulseBackend.h"
 #include "SoundServer.h"
 
 #include <gtest/gtest.h>
@@ -133,12 +135,13 @@ TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
   REQUIRE_SOUND_SERVER();
   // Restarting the sink begins a fresh idle stretch, so it is well ahead when the output opens.
   ASSERT_EQ(RunCommand("pactl suspend-sink speakers 1 && pactl suspend-sink speakers 0"), 0);
-  const std::vector<std::string> names = ProcessWaveBackend().ProductNames(CWaveBackend::EDirection::Output);
+  CWavePulseBackend backend;
+  const std::vector<std::string> names = backend.ProductNames(CWaveBackend::EDirection::Output);
   const auto it = std::find(names.begin(), names.end(), "Speakers");
   ASSERT_NE(it, names.end());
 
   CDoneTimes done;
-  CSoundOut out;
+  CSoundOut out(backend);
   out.SetDevice(static_cast<int>(it - names.begin()));
   out.SetBufferLength(512); // 11.6 ms
   out.SetCallback(NoteDone, &done);
@@ -177,8 +180,10 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   }());
   const std::string strPlayingStream = Streams();
 
-  ASSERT_EQ(CRoutingLifecycle::Start(), CRoutingLifecycle::EStart::Started);
-  ASSERT_NE(CurrentPipe(), nullptr);
+  CDriverLibrary driver;
+  CRouting routing(driver);
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  ASSERT_NE(routing.CurrentPipe(), nullptr);
   EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
   std::ifstream saved(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()),
@@ -198,11 +203,11 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   EXPECT_EQ(StreamSink(strNewStream), strVirtualIndex);
   EXPECT_NEAR(RecordSpeakersPitchHz(1.0), 440.0, 10.0);
 
-  CRoutingLifecycle::Exit();
-  EXPECT_EQ(CurrentPipe(), nullptr);
+  routing.Exit();
+  EXPECT_EQ(routing.CurrentPipe(), nullptr);
   EXPECT_EQ(DefaultSink(), "speakers");
   EXPECT_EQ(StreamSink(strNewStream), SinkIndex("speakers")); // the playing stream came back with it
-  CRoutingLifecycle::Exit(); // a second exit changes nothing
+  routing.Exit(); // a second exit changes nothing
   EXPECT_EQ(DefaultSink(), "speakers");
   Kill(strNew);
 }

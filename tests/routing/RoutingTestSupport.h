@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ICaptureDriver.h"
 #include "SoundErrors.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +33,32 @@ public:
 private:
   mutable std::mutex m_mutex;
   std::vector<std::string> m_texts;
+};
+
+// A capture driver that never enters read mode, for routing tests that stop before the driver.
+class CNoCaptureDriver : public ICaptureDriver {
+public:
+  DriverReadHandle Begin() override { return 0; }
+  bool Get(DriverReadHandle, DriverAudioBlock*) override { return false; }
+  void End(DriverReadHandle) override {}
+};
+
+// An allocator for owning CBuffers whose first nFailures calls find no memory (set before use).
+class CFailingAllocator {
+public:
+  static void FailNext(int nFailures) { s_nFailures.store(nFailures); }
+  static uint8_t* Allocate(size_t nBytes)
+  {
+    int nLeft = s_nFailures.load();
+    while (nLeft > 0 && !s_nFailures.compare_exchange_weak(nLeft, nLeft - 1)) {
+    }
+    if (nLeft > 0)
+      return nullptr;
+    return new (std::nothrow) uint8_t[nBytes]();
+  }
+
+private:
+  static inline std::atomic<int> s_nFailures{0};
 };
 
 // Polls until the condition holds or the time is up; returns the condition's last value.

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "CFixedRing.h"
+#include "CWaveFormat.h"
+#include "CWaveStream.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CPulseMainLoop;
+class CWaveClient;
+
+// One open sink (output) or source (input) of the sound server's wave layer. Buffers are copied to
+// the server as they are queued (output) or filled from the server's fragments (input); a queued
+// output buffer is reported done once the server has played past its last byte, which paces the
+// owner like a hardware device.
+//
+// The owner's threads queue buffers without the loop's lock: that lock is held by the loop thread
+// for as long as it handles the server's messages, and the owner's thread, woken by a buffer done
+// report from inside that handling, would otherwise wait for it on every buffer (a priority-
+// inheriting lock, so each such wait is a round trip through the kernel). The queue has a lock of
+// its own; an output buffer is handed to the loop thread through an event counter, and the loop
+// thread writes it to the server at once.
+class CPulseWaveStream final : public CWaveStream {
+public:
+  // The most buffers queued at once; the device threads keep six.
+  static constexpr size_t kMaxQueuedBuffers = 16;
+
+  CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient);
+  ~CPulseWaveStream() override;
+
+  // The server's sample format for a PCM wave format; false when it has none.
+  static bool ToSampleSpec(const CWaveFormat& format, pa_sample_spec& spec);
+
+  // Connects to the named device (empty: the server's default). Owner's thread, without the loop lock.
+  uint32_t Connect(const std::string& strDevice, const pa_sample_spec& spec, uint32_t nBufferBytes,
+                   uint32_t nQueuedBytes);
+
+  // Owner's thread, without the loop lock: takes only the queue's own lock.
+  uint32_t Queue(CWaveHeader& header) override;
+  uint32_t Start() override;
+  uint32_t Reset() override;
+  uint32_t Close() override;
+
+protected:
+  bool IsQueued(const CWaveHeader& header) override;
+
+private:
+  // Buffers finished in one pass of a callback; reported after the queue's lock is let go, so the
+  // woken owner does not find it taken.
+  class CDoneList {
+  public:
+    explicit CDoneList(CPulseWaveStream& stream) : m_stream(stream) {}
+    ~CDoneList() { Flush(); }
+    CDoneList(const CDoneList&) = delete;
+    CDoneList& operator=(const CDoneList&) = delete;
+    // Caller holds the queue's lock only when the list has room (see Add's return).
+    bool Add(CWaveHeader* pHeader)
+    {
+      m_apHeaders[m_nCount++] = pHeader;
+      return m_nCount < m_apHeaders.size();
+    }
+    // Loop thread, without the queue's lock.
+    void Flush();
+
+  private:
+    CPulseWaveStream& m_stream;
+    std::array<CWaveHeader*, 8> m_apHeaders{};
+    size_t m_nCount = 0;
+  };
+
+  struct CStreamUnref {
+    void operator()(pa_stream* pStream) const { pa_stream_unref(pStream); }
+  };
+
+  struct CPending {
+    CWaveHeader* pHeader = nullptr;
+    uint64_t nEndByte = 0; // output: bytes written to the server up to and including this buffer
+  };
+
+  bool AcceptingLocked();
+  // Owner's thread with the loop lock: the counter through which queued output buffers reach the
+  // loop thread.
+  bool OpenWriteWakeLocked();
+  uint32_t FailLocked();
+  // Owner's thread with the loop lock, right after the playback stream became ready.
+  void RestartSinkIfAhead();
+  void DisconnectLocked();
+  // Loop thread or owner with the loop lock: hands every queued header back, oldest first (those
+  // written to the server before those still waiting to be written).
+  void CompleteAllLocked();
+
+  // Loop thread: a lost device gives its buffers back so that the owner never waits for them.
+  static void StateCallback(pa_stream* pStream, void* pUser);
+  // Loop thread: writes the output buffers the owner queued since the last time, in order.
+  static void WriteWakeCallback(pa_mainloop_api*, pa_io_event*, int nFd, pa_io_event_flags_t, void* pUser);
+  // Loop thread: the server asks for more, so it has played what it held beyond its target fill;
+  // every buffer that ends at or before the played position is done.
+  static void WriteCallback(pa_stream* pStream, size_t, void* pUser);
+  // Loop thread: copies the recorded fragments into the queued buffers in order; a full buffer
+  // is done. Sound that arrives while no buffer is queued is dropped, as a device would.
+  static void ReadCallback(pa_stream* pStream, size_t, void* pUser);
+
+  std::shared_ptr<CPulseMainLoop> m_pLoop;
+  const bool m_bOutput;
+  CWaveClient* const m_pClient;
+  std::unique_ptr<pa_stream, CStreamUnref> m_pStream;
+  int m_nWriteWakeFd = -1;             // output: counts buffers queued for the loop thread to write
+  pa_io_event* m_pWriteWake = nullptr; // the loop's watch on m_nWriteWakeFd
+  uint64_t m_nWrittenBytes = 0;        // loop thread
+
+  // Guards the queues and the headers' queued state between the owner's threads and the loop
+  // thread. Together the two queues never hold more than kMaxQueuedBuffers (Queue refuses more).
+  std::mutex m_queueMutex;
+  bool m_bAccepting = false;
+  CFixedRing<CPending, kMaxQueuedBuffers>
+      m_pending; // input: queued; output: written to the server, oldest first
+  CFixedRing<CWaveHeader*, kMaxQueuedBuffers> m_unwritten; // output: queued, not yet written
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CWaveBackend.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPulseMainLoop;
+
+// One sink or source of the sound server.
+struct CDeviceEntry {
+  uint32_t nIndex = 0;
+  std::string strName;
+  std::string strDescription;
+};
+
+// Lists sinks (output) or sources (input, monitors included) sorted by the server's index, which
+// is the wave layer's device numbering. The caller holds the loop's lock. Backend files only.
+std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirection eDirection);

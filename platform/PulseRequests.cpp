@@ -1,0 +1,51 @@
+#include "PulseRequests.h"
+
+#include "CPulseMainLoop.h"
+
+// Every callback here runs on the loop thread with the loop's lock held: it fills its record and
+// wakes the waiting caller, nothing more.
+
+void SuccessCallback(pa_context*, int nSuccess, void* pUser)
+{
+  auto* pRequest = static_cast<CSuccessRequest*>(pUser);
+  pRequest->bSuccess = nSuccess != 0;
+  pRequest->pLoop->Signal();
+}
+
+void StreamSuccessCallback(pa_stream*, int nSuccess, void* pUser)
+{
+  auto* pRequest = static_cast<CSuccessRequest*>(pUser);
+  pRequest->bSuccess = nSuccess != 0;
+  pRequest->pLoop->Signal();
+}
+
+void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser)
+{
+  auto* pRequest = static_cast<CServerInfoRequest*>(pUser);
+  if (pInfo && pInfo->default_sink_name)
+    pRequest->strDefaultSink = pInfo->default_sink_name;
+  pRequest->pLoop->Signal();
+}
+
+void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CSinkInputRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->inputs.emplace_back(pInfo->index, pInfo->sink);
+}
+
+void SinkTimingCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CSinkTimingRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->bFound = true;
+  pRequest->eState = pInfo->state;
+  pRequest->nLatencyUsec = pInfo->latency;
+  pRequest->nConfiguredLatencyUsec = pInfo->configured_latency;
+}
