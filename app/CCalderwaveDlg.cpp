@@ -263,7 +263,11 @@ void CCalderwaveDlg::OnCommand(int nId)
   case IDC_CROSS:
     accept();
     break;
-  default: // IDC_SPEAKER and IDC_MINUS have no command
+  case IDC_MINUS:
+    // The window has no frame, so this button is the only way to minimise it.
+    showMinimized();
+    break;
+  default: // IDC_SPEAKER has no command
     break;
   }
 }
@@ -287,9 +291,11 @@ bool CCalderwaveDlg::StartRecording()
   m_analyzer.Prepare();
   if (!m_pRecorder->StartRecording()) {
     m_analyzer.Release();
+    ShowRecordButtonState();
     return false;
   }
   m_bRecording = true;
+  ShowRecordButtonState();
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
@@ -311,9 +317,17 @@ void CCalderwaveDlg::StopRecording()
     return;
   // From here on blocks still queued for the display are dropped.
   m_bRecording = false;
+  ShowRecordButtonState();
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
+}
+
+void CCalderwaveDlg::ShowRecordButtonState()
+{
+  // A click has already flipped the button; a failed start, an error ending the session, the
+  // schedule and the new-track button must leave it showing what really runs.
+  Button(IDC_RECORD)->SetCheck(m_bRecording);
 }
 
 void CCalderwaveDlg::ShowStartFailure()

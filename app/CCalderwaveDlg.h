@@ -140,6 +140,8 @@ private:
 
   void CreateControls();
   void OnInitDialog();
+  // The record button shows "stop" exactly while a recording runs.
+  void ShowRecordButtonState();
   // Background and button pictures for the window's current device pixel ratio.
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.
