@@ -69,12 +69,6 @@ bool Eventually(const std::function<bool()>& condition)
   return condition();
 }
 
-int64_t MsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 } // namespace
 
 TEST(CUpdateCheck, OwnVersionAndQueryAddress)
@@ -178,10 +172,8 @@ TEST(CUpdateCheck, StopAbortsARequestToAStalledServer)
   CRecordingCheck check(stop.get_token());
   std::thread worker([&] { check.CheckUrl(server.BaseUrl()); });
   ASSERT_TRUE(Eventually([&] { return server.RequestCount() == 1; }));
-  const auto start = std::chrono::steady_clock::now();
   stop.request_stop();
   worker.join();
-  std::printf("stop took %lld ms\n", static_cast<long long>(MsSince(start)));
   EXPECT_EQ(check.m_outcome, EOutcome::None);
   EXPECT_TRUE(Eventually([&] { return server.HangUpCount() == 1; }));
 }
@@ -212,9 +204,8 @@ TEST(CUpdateCheckWorker, StopEndsTheCheckWhereverItIs)
     if (c.nServerDelayMs == 0 && c.nRequests > 0) {
       ASSERT_TRUE(Eventually([&] { return !worker.IsRunning(); }));
     }
-    const auto start = std::chrono::steady_clock::now();
+    // Within its bound (3 s); a stalled server alone would hold it for a minute.
     EXPECT_TRUE(worker.Stop());
-    std::printf("%s: stop took %lld ms\n", c.pName, static_cast<long long>(MsSince(start)));
     EXPECT_FALSE(worker.IsRunning());
     EXPECT_EQ(server.RequestCount(), c.nRequests);
     // A second stop, and the destructor's, find it ended.
