@@ -13,6 +13,7 @@
 #include "TrackFiles.h"
 #include "WindowSnap.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -443,6 +444,25 @@ void CCalderwaveDlg::OnAboutBox()
 {
   CAboutDlg dlg(this);
   dlg.exec();
+}
+
+void CCalderwaveDlg::CloseAllForExit()
+{
+  // Rejecting a dialog (closing a menu) ends its exec(); the nested loops then return one after the
+  // other, and the window's own run ends last.
+  QList<QPointer<QWidget>> listOthers;
+  for (QWidget* pWindow : QApplication::topLevelWidgets())
+    if (pWindow != this && pWindow->isVisible())
+      listOthers.append(pWindow);
+  for (const QPointer<QWidget>& pWindow : listOthers) {
+    if (!pWindow)
+      continue;
+    if (auto* pDialog = qobject_cast<QDialog*>(pWindow.data()))
+      pDialog->reject();
+    else
+      pWindow->close();
+  }
+  reject();
 }
 
 void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -306,6 +307,66 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     const QStringList listFiles = TrackFiles();
     ASSERT_EQ(listFiles.size(), ++nTracks);
     EXPECT_GT(FileSize(listFiles.last()), 1000);
+  }
+}
+
+// The exit on a termination signal: whatever dialog, message box, menu or folder chooser runs its own
+// event loop inside the window's, everything closes and the window's modal run returns.
+TEST_F(CalderwaveDlgTest, CloseAllForExitEndsTheRunWhateverIsOpen)
+{
+  struct Case {
+    const char* pName;
+    DriverReadHandle hRead;
+    std::function<void(Dlg&)> open;
+  };
+  const Case cases[] = {
+      {"options", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton); }},
+      {"schedule", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_SCHEDULE), Qt::LeftButton); }},
+      {"folder chooser", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CHANGE), Qt::LeftButton); }},
+      {"about box", 1, [](Dlg& dlg) { dlg.OnAboutBox(); }},
+      {"context menu", 1,
+       [](Dlg& dlg) {
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 20), dlg.mapToGlobal(QPoint(300, 20)));
+         QApplication::sendEvent(&dlg, &event);
+       }},
+      {"recording failed box", 0, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_RECORD); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, c.hRead);
+    dlg.show();
+    if (c.hRead != 0)
+      RecordABit(dlg, m_driver);
+    QWidget* pChild = nullptr;
+    bool bStuck = false;
+    // Run modally as the application runs it: the child opens inside, the exit comes inside the
+    // child's own loop. Should the run not end, the guard closes the child by hand.
+    QTimer::singleShot(0, &dlg, [&] { c.open(dlg); });
+    QTimer::singleShot(100, &dlg, [&] {
+      pChild = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                 : QApplication::activeModalWidget();
+      dlg.CloseAllForExit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dlg, [&] {
+      bStuck = true;
+      while (QWidget* pOpen = QApplication::activeModalWidget()) {
+        if (pOpen == &dlg)
+          break;
+        pOpen->close();
+      }
+      dlg.reject();
+    });
+    guard.start(3000);
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_FALSE(bStuck);
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_NE(pChild, &dlg);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.IsRecording());
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+      EXPECT_FALSE(pWindow->isVisible()) << pWindow->metaObject()->className();
   }
 }
 
