@@ -34,7 +34,7 @@ public:
 
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle hRead, DriverAudioBlock* pBlock) override;
+  bool Get(DriverReadHandle hRead, AudioBlockView& block) override;
   void End(DriverReadHandle) override {}
 
 private:
