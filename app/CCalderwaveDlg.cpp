@@ -1,3 +1,4 @@
+// The main window: controls, commands, the recording it owns and what the capture thread reports.
 #include "CCalderwaveDlg.h"
 
 #include "CAboutDlg.h"

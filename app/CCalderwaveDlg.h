@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's main window.
+
 #include "CRecordDataSlot.h"
 #include "CScheduleHost.h"
 #include "CSpectrumAnalyzer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A byte ring of fixed capacity.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -49,7 +49,8 @@ struct LameApi {
 std::mutex g_loadMutex;
 bool g_bLoaded = false; // guarded by g_loadMutex; never cleared after a successful load
 LameApi g_api;          // written once under g_loadMutex before g_bLoaded is set
-std::unique_ptr<CDynamicLibrary> g_pLibrary; // the loaded library, kept for the life of the process
+// The loaded library (never closed: streams may run until exit).
+std::unique_ptr<CDynamicLibrary> g_pLibrary;
 
 const LameApi& Api()
 {
@@ -103,6 +104,7 @@ void LoadEncoderLibrary(const std::string& strFile)
   if (!bAll)
     throw CEncoderError("Unable to get LAME interfaces"); // pLibrary unloads it again
   g_api = api;
+  pLibrary->KeepLoaded();
   g_pLibrary = std::move(pLibrary);
   g_bLoaded = true;
 }

@@ -1,3 +1,4 @@
+// The headless recorder's console: status line, level and bands, track and error lines.
 #include "CConsoleObserver.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the headless recorder prints.
+
 #include "CSpectrumAnalyzer.h"
 #include "IRecordObserver.h"
 

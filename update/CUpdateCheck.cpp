@@ -34,6 +34,7 @@ struct CCurlApi {
   decltype(&curl_slist_append) pSlistAppend = nullptr;
   decltype(&curl_slist_free_all) pSlistFreeAll = nullptr;
   bool bLoaded = false;
+  std::unique_ptr<CDynamicLibrary> pLibrary;
 };
 
 // Any thread; the first call loads the library and runs its global initialisation, once per
@@ -57,8 +58,9 @@ const CCurlApi& Curl()
                   lib.Resolve("curl_slist_free_all", api.pSlistFreeAll);
     if (api.bLoaded && api.pGlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
       api.bLoaded = false;
-    // Loaded or not, the library stays for the life of the process, like the functions taken from it.
-    pLibrary.release();
+    // Never closed: a check may still run on its worker thread while the process ends.
+    pLibrary->KeepLoaded();
+    api.pLibrary = std::move(pLibrary);
     return api;
   }();
   return s_api;

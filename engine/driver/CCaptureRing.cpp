@@ -28,8 +28,8 @@ void CCaptureRing::DropOldestBytes(size_t nBytes, bool bCountAsLoss)
   }
 }
 
-void CCaptureRing::Push(const uint8_t* pData, size_t nBytes, uint32_t nSerial,
-                        int32_t nSampleRateHz, int64_t nArrivalMs)
+void CCaptureRing::Push(const uint8_t* pData, size_t nBytes, uint32_t nSerial, int32_t nSampleRateHz,
+                        int64_t nArrivalMs)
 {
   nBytes -= nBytes % m_nFrameBytes;
   const size_t nCapacity = m_bytes.Capacity();

@@ -1,3 +1,4 @@
+// The spectrum analysis: sample extraction, every transform path against the plain one, band levels.
 #include "CSpectrumAnalyzer.h"
 #include "SpectrumTransform.h"
 

@@ -369,7 +369,8 @@ TEST_F(CalderwaveDlgTest, HalfTypedFolderNeverReceivesTracks)
   }
   EXPECT_EQ(dlg.FolderBox()->text(), strTarget);
   EXPECT_EQ(TrackFiles().size(), 3);
-  for (const QString& strPrefix : {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
+  for (const QString& strPrefix :
+       {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
     EXPECT_FALSE(QFileInfo::exists(strHome + strPrefix)) << strPrefix.toStdString();
 
   QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits, and closes the window as Enter does

@@ -1,3 +1,4 @@
+// The fixed ring and the byte ring: order across the wrap, overflow, removal, pieces.
 #include "CByteRing.h"
 #include "CFixedRing.h"
 

@@ -1,3 +1,4 @@
+// A capture driver for tests that plays scripted blocks, and tone and silence makers.
 #include "CScriptedDriver.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A scripted capture driver for the engine's tests.
+
 #include "ICaptureDriver.h"
 
 #include <atomic>
