@@ -1,3 +1,4 @@
+// The main window: controls, commands, the recording it owns and what the capture thread reports.
 #include "CCalderwaveDlg.h"
 
 #include "CAboutDlg.h"
@@ -32,7 +33,6 @@
 #include <QUrl>
 
 #include <exception>
-#include <span>
 
 namespace {
 
@@ -109,8 +109,9 @@ void CCalderwaveDlg::CreateControls()
   boxPalette.setColor(QPalette::Highlight, kYellow);
   boxPalette.setColor(QPalette::HighlightedText, Qt::black);
   m_pFolderBox->setPalette(boxPalette);
-  connect(m_pFolderBox, &QLineEdit::textChanged, this,
-          [](const QString& strText) { Settings().SetSavedFold(strText.toStdString()); });
+  // A typed folder counts once editing is finished (Enter, or the focus leaves the box); a half-typed
+  // path must never receive tracks.
+  connect(m_pFolderBox, &QLineEdit::editingFinished, this, &CCalderwaveDlg::CommitFolderBox);
 
   struct ButtonSpec {
     int nId;
@@ -426,9 +427,16 @@ void CCalderwaveDlg::OnSchedule()
   dlg.exec();
 }
 
+void CCalderwaveDlg::CommitFolderBox()
+{
+  const std::string strText = m_pFolderBox->text().toStdString();
+  if (strText != Settings().SavedFold())
+    Settings().SetSavedFold(strText);
+}
+
 void CCalderwaveDlg::OnOpenFolder()
 {
-  Settings().SetSavedFold(m_pFolderBox->text().toStdString());
+  CommitFolderBox();
   const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
@@ -492,6 +500,8 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
 void CCalderwaveDlg::done(int nResult)
 {
   StopRecording();
+  // What the box holds when the window closes is the folder the user meant (the front end saves it).
+  CommitFolderBox();
   QDialog::done(nResult);
 }
 
@@ -568,9 +578,9 @@ void CCalderwaveDlg::showEvent(QShowEvent* pEvent)
 }
 
 // Capture thread: copy into the slot; post only when no notice is outstanding.
-void CCalderwaveDlg::OnRecordData(const RecordMeterData& recordData)
+void CCalderwaveDlg::OnRecordData(const AudioBlockView& block)
 {
-  if (m_recordData.Put(recordData))
+  if (m_recordData.Put(block))
     QMetaObject::invokeMethod(this, &CCalderwaveDlg::OnRecordDataPosted, Qt::QueuedConnection);
 }
 
@@ -578,14 +588,8 @@ void CCalderwaveDlg::OnRecordDataPosted()
 {
   if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
     return;
-  SpectrumBlock block;
-  block.Channels = m_blockOnUi.nChannels;
-  block.BitsPerSample = m_blockOnUi.nBitsPerSample;
-  block.SampleRate = m_blockOnUi.nSampleRateHz;
-  block.DataLength = m_blockOnUi.nDataLength;
-  block.Bytes = std::span<const uint8_t>(m_blockOnUi.vecBytes.data(), m_blockOnUi.nBytes);
   try {
-    if (m_analyzer.AnalyzeBlock(block))
+    if (m_analyzer.AnalyzeBlock(m_blockOnUi.View()))
       m_pMeter->SetData(m_analyzer.BandLevels(), 0);
   } catch (const std::exception&) {
     // a block the analysis cannot take is simply not shown
@@ -598,7 +602,8 @@ void CCalderwaveDlg::OnTrackOpened(const std::string&) {}
 // Capture thread or the UI thread inside StopRecording: nothing to show.
 void CCalderwaveDlg::OnTrackClosed(const std::string&, bool, double) {}
 
-// Capture thread: posts a copy of the text; the box's change handler stores it back into SavedFold.
+// Capture thread: posts a copy of the text for the box. SavedFold already holds it: the box only
+// shows it, nothing is stored back.
 void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
 {
   const QString strText = FromUtf8(strFolder);

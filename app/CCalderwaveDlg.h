@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's main window.
+
 #include "CRecordDataSlot.h"
 #include "CScheduleHost.h"
 #include "CSpectrumAnalyzer.h"
@@ -138,7 +140,7 @@ protected:
 private:
   // IRecordObserver: capture thread (or the thread stopping the recording). They copy and post to
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
-  void OnRecordData(const RecordMeterData& data) override;
+  void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
   void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
@@ -156,6 +158,8 @@ private:
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();
+  // Stores the folder box's text into SavedFold (editing finished, Browse, closing).
+  void CommitFolderBox();
   void OnOpenFolder();
   void OnChooseFolder();
   void OnHelp();

@@ -1,11 +1,11 @@
+// One update check over libcurl (loaded at run time), and the version words it sends.
 #include "CUpdateCheck.h"
 
+#include "CDynamicLibrary.h"
 #include "CUpdateNotifierLink.h"
 #include "UpdateReply.h"
 
 #include <curl/curl.h>
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <memory>
@@ -34,13 +34,8 @@ struct CCurlApi {
   decltype(&curl_slist_append) pSlistAppend = nullptr;
   decltype(&curl_slist_free_all) pSlistFreeAll = nullptr;
   bool bLoaded = false;
+  std::unique_ptr<CDynamicLibrary> pLibrary;
 };
-
-template <typename TFunction> bool LoadSymbol(void* hLibrary, const char* pName, TFunction& pFunction)
-{
-  pFunction = reinterpret_cast<TFunction>(dlsym(hLibrary, pName));
-  return pFunction != nullptr;
-}
 
 // Any thread; the first call loads the library and runs its global initialisation, once per
 // process. The library stays loaded until the process ends.
@@ -48,22 +43,24 @@ const CCurlApi& Curl()
 {
   static const CCurlApi s_api = [] {
     CCurlApi api;
-    void* hLibrary = nullptr;
-    for (const char* pName : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
-      if ((hLibrary = dlopen(pName, RTLD_NOW | RTLD_LOCAL)) != nullptr)
-        break;
-    if (hLibrary == nullptr)
+    std::unique_ptr<CDynamicLibrary> pLibrary =
+        CDynamicLibrary::Open({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
+    if (!pLibrary)
       return api;
-    api.bLoaded = LoadSymbol(hLibrary, "curl_global_init", api.pGlobalInit) &&
-                  LoadSymbol(hLibrary, "curl_easy_init", api.pEasyInit) &&
-                  LoadSymbol(hLibrary, "curl_easy_cleanup", api.pEasyCleanup) &&
-                  LoadSymbol(hLibrary, "curl_easy_setopt", api.pEasySetopt) &&
-                  LoadSymbol(hLibrary, "curl_easy_perform", api.pEasyPerform) &&
-                  LoadSymbol(hLibrary, "curl_easy_getinfo", api.pEasyGetinfo) &&
-                  LoadSymbol(hLibrary, "curl_slist_append", api.pSlistAppend) &&
-                  LoadSymbol(hLibrary, "curl_slist_free_all", api.pSlistFreeAll);
+    const CDynamicLibrary& lib = *pLibrary;
+    api.bLoaded = lib.Resolve("curl_global_init", api.pGlobalInit) &&
+                  lib.Resolve("curl_easy_init", api.pEasyInit) &&
+                  lib.Resolve("curl_easy_cleanup", api.pEasyCleanup) &&
+                  lib.Resolve("curl_easy_setopt", api.pEasySetopt) &&
+                  lib.Resolve("curl_easy_perform", api.pEasyPerform) &&
+                  lib.Resolve("curl_easy_getinfo", api.pEasyGetinfo) &&
+                  lib.Resolve("curl_slist_append", api.pSlistAppend) &&
+                  lib.Resolve("curl_slist_free_all", api.pSlistFreeAll);
     if (api.bLoaded && api.pGlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
       api.bLoaded = false;
+    // Never closed: a check may still run on its worker thread while the process ends.
+    pLibrary->KeepLoaded();
+    api.pLibrary = std::move(pLibrary);
     return api;
   }();
   return s_api;

@@ -58,15 +58,13 @@ public:
   }
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  bool Get(DriverReadHandle, AudioBlockView& block) override
   {
     m_nGets.fetch_add(1);
-    pBlock->Channels = 2;
-    pBlock->BitsPerSample = 16;
-    pBlock->SampleRate = m_nSampleRateHz.load();
-    pBlock->Serial = 1;
-    pBlock->DataLength = static_cast<int32_t>(m_vecBlock.size());
-    pBlock->Data = m_vecBlock.data();
+    block.fmt = AudioFormat{2, 16, m_nSampleRateHz.load()};
+    block.nSerial = 1;
+    block.nDataLength = static_cast<int32_t>(m_vecBlock.size());
+    block.pcm = m_vecBlock;
     return true;
   }
   void End(DriverReadHandle) override {}
@@ -464,8 +462,9 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   // a folder typed into the box is used (and made) when it is opened
   const QString strTyped = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/typed");
   dlg.FolderBox()->setText(strTyped);
-  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
+  EXPECT_NE(Settings().SavedFold(), strTyped.toStdString()) << "not committed while being edited";
   QTest::mouseClick(dlg.Button(Dlg::IDC_BROWSE), Qt::LeftButton);
+  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.m_listUrls.size(), 2);
@@ -520,6 +519,42 @@ TEST_F(CalderwaveDlgTest, UpdateOptionFollowsWhetherTheBuildHasAnUpdateServer)
   });
   QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton);
   EXPECT_TRUE(bSeen);
+}
+
+// Typing a path key by key: every prefix of it is a folder that could be created, yet tracks keep
+// going to the folder committed before, until Enter ends the editing.
+TEST_F(CalderwaveDlgTest, HalfTypedFolderNeverReceivesTracks)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  const std::string strCommitted = Settings().SavedFold();
+  const QString strHome = QString::fromStdString(CurrentTestDirs().Home());
+  const QString strTarget = strHome + QStringLiteral("/Recordings");
+  const auto tracksIn = [](const QString& strFolder) {
+    return QDir(strFolder).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files).size();
+  };
+
+  dlg.FolderBox()->selectAll();
+  QTest::keyClicks(dlg.FolderBox(), strHome + QStringLiteral("/Rec"));
+  for (const QString& strMore : {QString(), QStringLiteral("ord"), QStringLiteral("ings")}) {
+    QTest::keyClicks(dlg.FolderBox(), strMore);
+    RecordABit(dlg, m_driver);
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+    EXPECT_EQ(Settings().SavedFold(), strCommitted);
+  }
+  EXPECT_EQ(dlg.FolderBox()->text(), strTarget);
+  EXPECT_EQ(TrackFiles().size(), 3);
+  for (const QString& strPrefix :
+       {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
+    EXPECT_FALSE(QFileInfo::exists(strHome + strPrefix)) << strPrefix.toStdString();
+
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits, and closes the window as Enter does
+  EXPECT_EQ(Settings().SavedFold(), strTarget.toStdString());
+  dlg.show();
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tracksIn(strTarget), 1);
+  EXPECT_EQ(TrackFiles().size(), 3);
 }
 
 TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)
