@@ -34,8 +34,7 @@ QCheckBox* MakeCheck(const char* pObjectName, QWidget* pParent)
 }
 
 // The items of a list of the settings store, in its order.
-template <size_t N>
-QStringList ItemList(const std::array<const char*, N>& items)
+template <size_t N> QStringList ItemList(const std::array<const char*, N>& items)
 {
   QStringList list;
   for (const char* szItem : items)
