@@ -34,7 +34,7 @@ public:
   CCalderwaveDlg* MainWindow() const { return m_pWindow; }
 
 private:
-  // UI thread: a termination signal arrived; closes the window as its Close button would.
+  // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
 
   CPreparedConnection m_preparedConnection; // handed to the routing when it is made

@@ -14,6 +14,7 @@
 #include "TrackFiles.h"
 #include "WindowSnap.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -265,7 +266,11 @@ void CCalderwaveDlg::OnCommand(int nId)
   case IDC_CROSS:
     accept();
     break;
-  default: // IDC_SPEAKER and IDC_MINUS have no command
+  case IDC_MINUS:
+    // The window has no frame, so this button is the only way to minimise it.
+    showMinimized();
+    break;
+  default: // IDC_SPEAKER has no command
     break;
   }
 }
@@ -289,9 +294,11 @@ bool CCalderwaveDlg::StartRecording()
   m_analyzer.Prepare();
   if (!m_pRecorder->StartRecording()) {
     m_analyzer.Release();
+    ShowRecordButtonState();
     return false;
   }
   m_bRecording = true;
+  ShowRecordButtonState();
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
@@ -315,10 +322,18 @@ void CCalderwaveDlg::StopRecording()
     return;
   // From here on blocks still queued for the display are dropped.
   m_bRecording = false;
+  ShowRecordButtonState();
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
   Q_EMIT RecordingChanged(false);
+}
+
+void CCalderwaveDlg::ShowRecordButtonState()
+{
+  // A click has already flipped the button; a failed start, an error ending the session, the
+  // schedule and the new-track button must leave it showing what really runs.
+  Button(IDC_RECORD)->SetCheck(m_bRecording);
 }
 
 void CCalderwaveDlg::ShowStartFailure()
@@ -448,6 +463,25 @@ void CCalderwaveDlg::OnAboutBox()
 {
   CAboutDlg dlg(this);
   dlg.exec();
+}
+
+void CCalderwaveDlg::CloseAllForExit()
+{
+  // Rejecting a dialog (closing a menu) ends its exec(); the nested loops then return one after the
+  // other, and the window's own run ends last.
+  QList<QPointer<QWidget>> listOthers;
+  for (QWidget* pWindow : QApplication::topLevelWidgets())
+    if (pWindow != this && pWindow->isVisible())
+      listOthers.append(pWindow);
+  for (const QPointer<QWidget>& pWindow : listOthers) {
+    if (!pWindow)
+      continue;
+    if (auto* pDialog = qobject_cast<QDialog*>(pWindow.data()))
+      pDialog->reject();
+    else
+      pWindow->close();
+  }
+  reject();
 }
 
 void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)

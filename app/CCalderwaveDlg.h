@@ -91,6 +91,10 @@ public:
   void ShowRateLabels();
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
+  // Closes every other window of the program first (dialogs, message boxes, menus, the folder
+  // chooser: each runs an event loop of its own inside the window's), then ends the modal run as
+  // Escape does. For the application's exit on a termination signal.
+  void CloseAllForExit();
 
   // "%02d:%02d:%02d" of hours, minutes and seconds; hours are not wrapped.
   static QString FormatElapsed(int32_t nSeconds);
@@ -150,6 +154,8 @@ private:
 
   void CreateControls();
   void OnInitDialog();
+  // The record button shows "stop" exactly while a recording runs.
+  void ShowRecordButtonState();
   // Background and button pictures for the window's current device pixel ratio.
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.

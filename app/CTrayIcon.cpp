@@ -2,7 +2,6 @@
 
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
-#include "CxSkinButton.h"
 
 #include <QAction>
 #include <QEvent>
@@ -70,8 +69,6 @@ CTrayIcon::~CTrayIcon()
 void CTrayIcon::OnRecord()
 {
   m_window.OnCommand(CCalderwaveDlg::IDC_RECORD);
-  // The record button shows what the menu did (a click on it would have toggled its look).
-  m_window.Button(CCalderwaveDlg::IDC_RECORD)->SetCheck(m_window.IsRecording());
 }
 
 bool CTrayIcon::IsWindowShown() const

@@ -36,8 +36,7 @@ struct CCurlApi {
   bool bLoaded = false;
 };
 
-template <typename TFunction>
-bool LoadSymbol(void* hLibrary, const char* pName, TFunction& pFunction)
+template <typename TFunction> bool LoadSymbol(void* hLibrary, const char* pName, TFunction& pFunction)
 {
   pFunction = reinterpret_cast<TFunction>(dlsym(hLibrary, pName));
   return pFunction != nullptr;
@@ -96,6 +95,12 @@ size_t OnReplyBytes(char* pData, size_t nSize, size_t nCount, void* pUser)
   return nBytes;
 }
 
+// libcurl progress callback, on the update-check worker thread: a non-zero result aborts the transfer.
+int OnTransferProgress(void* pUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+  return static_cast<const std::stop_token*>(pUser)->stop_requested() ? 1 : 0;
+}
+
 std::string FormatText(const char* pFormat, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
   char text[256];
@@ -138,8 +143,9 @@ std::string UpdateQueryUrl(const std::string& strBaseUrl, uint32_t nHigh, uint32
   return strBaseUrl + query;
 }
 
-CUpdateCheck::CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink, bool bReportAll)
-    : m_bReportAll(bReportAll), m_pLink(std::move(pLink))
+CUpdateCheck::CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink, bool bReportAll,
+                           std::stop_token stopToken)
+    : m_bReportAll(bReportAll), m_pLink(std::move(pLink)), m_stopToken(std::move(stopToken))
 {
 }
 
@@ -181,11 +187,17 @@ void CUpdateCheck::CheckUrl(const std::string& strBaseUrl)
   curl.pEasySetopt(hUrl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
   curl.pEasySetopt(hUrl, CURLOPT_TIMEOUT, kTransferTimeoutS);
   curl.pEasySetopt(hUrl, CURLOPT_NOSIGNAL, 1L);
+  // A stop request (the program ending) aborts the transfer wherever it waits.
+  curl.pEasySetopt(hUrl, CURLOPT_XFERINFOFUNCTION, &OnTransferProgress);
+  curl.pEasySetopt(hUrl, CURLOPT_XFERINFODATA, &m_stopToken);
+  curl.pEasySetopt(hUrl, CURLOPT_NOPROGRESS, 0L);
   // Proxies come from the environment (http_proxy, https_proxy, no_proxy), libcurl's default.
 
   std::string strReply;
   long nHttpStatus = 0;
   const bool bUsable = ReadReply(hUrl, strReply, &nHttpStatus);
+  if (m_stopToken.stop_requested())
+    return;
   // No answer at all, or an error page instead of the reply: the check failed. An error page must
   // not be read as a version announcement ("404 Not Found" would announce version 404).
   if (nHttpStatus < 200 || nHttpStatus > 299) {
