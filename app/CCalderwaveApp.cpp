@@ -2,15 +2,18 @@
 
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "CDesktopNotifications.h"
 #include "CDriverLibrary.h"
 #include "CExitSignals.h"
 #include "CRouting.h"
 #include "CSoundErrorRelay.h"
+#include "CTrayIcon.h"
 #include "CUpdateCheck.h"
 #include "CUpdateNotifier.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,6 +21,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -110,8 +114,16 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   m_pErrorRelay->AttachWindow(&dlg);
   if (pUpdateNotifier)
     pUpdateNotifier->SetWindow(&dlg);
-  dlg.exec();
-  // exec() returns after done(), which has stopped any recording: the capture thread has ended
+  // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
+  // which would end an exec(). The tray (children of the window) is made once the loop runs, since
+  // it asks the session bus whether the desktop has a tray.
+  new CDesktopNotifications(dlg);
+  QEventLoop loop;
+  QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(0, &dlg, [&dlg] { new CTrayIcon(dlg); });
+  dlg.show();
+  loop.exec();
+  // The loop ends after done(), which has stopped any recording: the capture thread has ended
   // and the last track is closed before the routing is taken down.
   m_pErrorRelay->AttachWindow(nullptr);
   m_pWindow = nullptr;

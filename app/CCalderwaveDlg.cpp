@@ -303,6 +303,7 @@ bool CCalderwaveDlg::StartRecording()
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
+  Q_EMIT RecordingChanged(true);
   return true;
 }
 
@@ -311,6 +312,7 @@ bool CCalderwaveDlg::StartRecordingOrReport()
   const bool bWasRecording = IsRecording();
   if (StartRecording() || bWasRecording)
     return IsRecording();
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
   return false;
 }
@@ -325,6 +327,7 @@ void CCalderwaveDlg::StopRecording()
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
+  Q_EMIT RecordingChanged(false);
 }
 
 void CCalderwaveDlg::ShowRecordButtonState()
@@ -337,6 +340,7 @@ void CCalderwaveDlg::ShowRecordButtonState()
 void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
   connect(m_pLastBox, &QDialog::finished, m_pSchedule,
           [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
@@ -344,6 +348,7 @@ void CCalderwaveDlg::ShowStartFailure()
 
 void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 {
+  Q_EMIT DeviceErrorShown(strText);
   ShowBox(strText, false);
 }
 
@@ -627,5 +632,6 @@ void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
 void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)
 {
   StopRecording();
+  Q_EMIT RecordingFailed(strMessage);
   ShowBox(strMessage, false);
 }

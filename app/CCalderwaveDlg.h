@@ -121,6 +121,14 @@ public:
   // The message box shown last by the window (null once closed).
   QMessageBox* LastMessageBox() const { return m_pLastBox; }
 
+Q_SIGNALS:
+  // A recording started (true) or stopped (false), by any command, the schedule or an error.
+  void RecordingChanged(bool bRecording);
+  // A recording could not start or ended on an error; strText is what the window's box says.
+  void RecordingFailed(const QString& strText);
+  // A device error of the monitoring pipe is being shown.
+  void DeviceErrorShown(const QString& strText);
+
 public Q_SLOTS:
   // Ends the modal run like the OK action; a recording is stopped first.
   void done(int nResult) override;

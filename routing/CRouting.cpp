@@ -2,6 +2,7 @@
 
 #include "CPulseMainLoop.h"
 #include "CVirtualDevice.h"
+#include "CWaveBackend.h"
 #include "CWavePulseBackend.h"
 #include "EndpointSwitcher.h"
 
@@ -41,12 +42,17 @@ CRouting::EStart CRouting::Start()
   m_bExited = false;
   // The analogue of an installed device driver: the sink may be missing after a server restart.
   EnsureVirtualDeviceForStart();
-  SwitchPlaybackToVirtualDevice();
-  if (StartPipe() == EPipeStart::NoVirtualInput) {
-    // The user's sound must not stay on a device nobody listens to.
-    StopPipe();
-    RestorePlaybackDevice();
-    return EStart::NoVirtualInput;
+  if (!m_bMonitor) {
+    if (ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input)) < 0)
+      return EStart::NoVirtualInput;
+  } else {
+    SwitchPlaybackToVirtualDevice();
+    if (StartPipe() == EPipeStart::NoVirtualInput) {
+      // The user's sound must not stay on a device nobody listens to.
+      StopPipe();
+      RestorePlaybackDevice();
+      return EStart::NoVirtualInput;
+    }
   }
   m_hRead = m_driver.Begin();
   m_bStarted = true;

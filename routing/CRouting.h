@@ -42,6 +42,11 @@ public:
   CRouting(const CRouting&) = delete;
   CRouting& operator=(const CRouting&) = delete;
 
+  // bMonitor false (before Start): the default output and the monitoring pipe are left alone and
+  // only what is sent to the virtual device is recorded. Start then makes sure the virtual device
+  // exists, checks its wave input and begins read mode; NoVirtualInput has switched nothing.
+  void SetMonitor(bool bMonitor) { m_bMonitor = bMonitor; }
+
   // Runs the start sequence. A second call while started does nothing and returns Started.
   EStart Start();
   // Runs the exit sequence once; later calls do nothing, so a signal path and the normal path may
@@ -80,6 +85,7 @@ private:
   CBuffer::Allocate m_pAllocateRingSlot = nullptr;
   std::unique_ptr<CPipe> m_pPipe;
   DriverReadHandle m_hRead = 0;
+  bool m_bMonitor = true;
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;
