@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kProgram = "calderwave-record";
 constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
+constexpr int kExitCodeAlreadyRunning = 3;
 
 struct RecordOptions {
   bool bHelp = false;
@@ -49,8 +50,10 @@ void PrintHelp()
       "  --version     print the version and exit\n"
       "  -h, --help    show this help and exit\n"
       "\n"
+      "Only one Calderwave (window or recorder) runs per user session.\n"
+      "\n"
       "Exit status: 0 when the recording ended normally, 1 when it failed or the virtual device has no\n"
-      "input, 2 for a bad command line.\n",
+      "input, 2 for a bad command line, 3 when Calderwave is already running (nothing was changed).\n",
       kProgram);
 }
 
@@ -102,7 +105,13 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   // device and the monitoring pipe runs for as long as the recorder does.
   CDriverLibrary driver;
   CRouting routing(driver);
-  if (routing.Start() == CRouting::EStart::NoVirtualInput) {
+  const CRouting::EStart eStart = routing.Start();
+  if (eStart == CRouting::EStart::AlreadyRunning) {
+    std::fprintf(stderr, "%s: Calderwave is already running in this session; not starting a second one\n",
+                 kProgram);
+    return kExitCodeAlreadyRunning;
+  }
+  if (eStart == CRouting::EStart::NoVirtualInput) {
     observer.PrintLine("The virtual device \"Brindlecast Recorder\" has no input to record from; "
                        "is a sound server running?");
     return CRouting::kExitCodeNoVirtualInput; // the routing has put everything back; nothing is saved
@@ -126,6 +135,9 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
           break;
         if (observer.HasError())
           break;
+        // Devices that came or went, a restarted server: the routing follows, and says so once.
+        for (const std::string& strLine : routing.OnServerEvents())
+          observer.PrintLine(strLine);
         const int64_t nElapsed =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
                 .count();
