@@ -1,6 +1,7 @@
 #include "CPulseServerWatch.h"
 
 #include "CPulseMainLoop.h"
+#include "PulseRequests.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -65,10 +66,11 @@ void CPulseServerWatch::Run()
       if (pNew->Connect("Calderwave watch", kConnectTimeoutMs)) {
         CPulseMainLoop::Guard guard(*pNew);
         pa_context_set_subscribe_callback(pNew->Context(), SubscribeCallback, this);
+        CSuccessRequest request{pNew.get(), false};
         pNew->WaitForOperation(pa_context_subscribe(
             pNew->Context(),
             static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
-            nullptr, nullptr));
+            SuccessCallback, &request));
       }
       if (pNew->IsConnected()) {
         pLoop = std::move(pNew);

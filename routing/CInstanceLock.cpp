@@ -18,21 +18,27 @@ constexpr auto kRetryPeriod = std::chrono::milliseconds(50);
 
 } // namespace
 
-std::string CInstanceLock::RuntimeFolder()
+namespace {
+
+// $XDG_RUNTIME_DIR/calderwave.<suffix>, or in the shared /tmp with the user's id in the name.
+std::string RuntimePath(const char* szSuffix)
 {
   const char* szRuntime = std::getenv("XDG_RUNTIME_DIR");
   if (szRuntime && szRuntime[0] == '/')
-    return szRuntime;
-  return "/tmp";
+    return std::string(szRuntime) + "/calderwave." + szSuffix;
+  return "/tmp/calderwave-" + std::to_string(getuid()) + "." + szSuffix;
 }
+
+} // namespace
 
 std::string CInstanceLock::LockPath()
 {
-  const char* szRuntime = std::getenv("XDG_RUNTIME_DIR");
-  if (szRuntime && szRuntime[0] == '/')
-    return std::string(szRuntime) + "/calderwave.lock";
-  // A shared folder: the user's id in the name, and the file opened without following links.
-  return "/tmp/calderwave-" + std::to_string(getuid()) + ".lock";
+  return RuntimePath("lock"); // opened without following links: /tmp is shared
+}
+
+std::string CInstanceLock::WindowSocketPath()
+{
+  return RuntimePath("window");
 }
 
 std::unique_ptr<CInstanceLock> CInstanceLock::Acquire(int nWaitMs)

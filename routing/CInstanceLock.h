@@ -21,9 +21,10 @@ public:
   // The locked file's descriptor (close-on-exec), for handing to the guardian.
   int Fd() const { return m_nFd; }
 
-  // The lock file's path, and the folder the window's own rendezvous socket goes in.
+  // The lock file's path, and the path of the window's socket through which a second start asks
+  // the running window to come to the front (beside the lock).
   static std::string LockPath();
-  static std::string RuntimeFolder();
+  static std::string WindowSocketPath();
 
 private:
   explicit CInstanceLock(int nFd) : m_nFd(nFd) {}
