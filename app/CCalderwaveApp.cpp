@@ -173,6 +173,7 @@ void CCalderwaveApp::OnExitSignal()
 {
   if (CExitSignals::TakeSignal() == 0)
     return;
+  // A dialog open over the window would hold its run (and the exit sequence) until closed by hand.
   if (m_pWindow)
-    m_pWindow->reject();
+    m_pWindow->CloseAllForExit();
 }

@@ -37,7 +37,7 @@ public:
   CCalderwaveDlg* MainWindow() const { return m_pWindow; }
 
 private:
-  // UI thread: a termination signal arrived; closes the window as its Close button would.
+  // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
   // UI thread (queued from the routing's server watch): lets the routing follow the server and
   // shows each line in the window's status line.

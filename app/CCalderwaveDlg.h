@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's main window.
+
 #include "CRecordDataSlot.h"
 #include "CScheduleHost.h"
 #include "CSpectrumAnalyzer.h"
@@ -94,6 +96,10 @@ public:
   void ShowRateLabels();
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
+  // Closes every other window of the program first (dialogs, message boxes, menus, the folder
+  // chooser: each runs an event loop of its own inside the window's), then ends the modal run as
+  // Escape does. For the application's exit on a termination signal.
+  void CloseAllForExit();
 
   // "%02d:%02d:%02d" of hours, minutes and seconds; hours are not wrapped.
   static QString FormatElapsed(int32_t nSeconds);
@@ -137,7 +143,7 @@ protected:
 private:
   // IRecordObserver: capture thread (or the thread stopping the recording). They copy and post to
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
-  void OnRecordData(const RecordMeterData& data) override;
+  void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
   void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
@@ -145,6 +151,8 @@ private:
 
   void CreateControls();
   void OnInitDialog();
+  // The record button shows "stop" exactly while a recording runs.
+  void ShowRecordButtonState();
   // Background and button pictures for the window's current device pixel ratio.
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.
@@ -153,6 +161,8 @@ private:
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();
+  // Stores the folder box's text into SavedFold (editing finished, Browse, closing).
+  void CommitFolderBox();
   void OnOpenFolder();
   void OnChooseFolder();
   void OnHelp();

@@ -1,3 +1,4 @@
+// The headless recorder's console: status line, level and bands, track and error lines.
 #include "CConsoleObserver.h"
 
 #include <cmath>
@@ -30,28 +31,27 @@ CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteract
   m_analyzer.Prepare();
 }
 
-void CConsoleObserver::OnRecordData(const RecordMeterData& data)
+void CConsoleObserver::OnRecordData(const AudioBlockView& block)
 {
   uint32_t nPeak = 0;
-  if (data.BitsPerSample == 16) {
-    for (size_t i = 0; i + 1 < data.nPcmBytes; i += 2) {
+  const std::span<const uint8_t> pcm = block.pcm;
+  if (block.fmt.nBitsPerSample == 16) {
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2) {
       int16_t nSample;
-      std::memcpy(&nSample, data.pPcm + i, 2);
+      std::memcpy(&nSample, pcm.data() + i, 2);
       const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(nSample)));
       if (nMagnitude > nPeak)
         nPeak = nMagnitude;
     }
-  } else if (data.BitsPerSample == 8) {
-    for (size_t i = 0; i < data.nPcmBytes; ++i) {
-      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(data.pPcm[i]) - 128)) * 256;
+  } else if (block.fmt.nBitsPerSample == 8) {
+    for (size_t i = 0; i < pcm.size(); ++i) {
+      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(pcm[i]) - 128)) * 256;
       if (nMagnitude > nPeak)
         nPeak = nMagnitude;
     }
   }
   RaiseTo(m_nPeak, nPeak);
 
-  const SpectrumBlock block{data.Channels, data.BitsPerSample, data.SampleRate, data.DataLength,
-                            std::span<const uint8_t>(data.pPcm, data.nPcmBytes)};
   if (m_analyzer.AnalyzeBlock(block)) {
     const auto anLevels = m_analyzer.DisplayLevels();
     for (size_t i = 0; i < kShownBands; ++i)

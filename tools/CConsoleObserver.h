@@ -1,5 +1,7 @@
 #pragma once
 
+// What the headless recorder prints.
+
 #include "CSpectrumAnalyzer.h"
 #include "IRecordObserver.h"
 
@@ -20,7 +22,7 @@ public:
 
   // Capture thread: folds the block's peak and band levels into the level slots. No printing, no
   // allocation (the analysis gets its work arrays in the constructor).
-  void OnRecordData(const RecordMeterData& data) override;
+  void OnRecordData(const AudioBlockView& block) override;
   // Capture thread: prints the new track's path.
   void OnTrackOpened(const std::string& strPath) override;
   // Capture thread or main thread: prints the closed track and whether it was kept.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -57,19 +58,19 @@ public:
   }
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  bool Get(DriverReadHandle, AudioBlockView& block) override
   {
     m_nGets.fetch_add(1);
-    pBlock->Channels = 2;
-    pBlock->BitsPerSample = 16;
-    pBlock->SampleRate = 44100;
-    pBlock->Serial = 1;
-    pBlock->DataLength = static_cast<int32_t>(m_vecBlock.size());
-    pBlock->Data = m_vecBlock.data();
+    block.fmt = AudioFormat{2, 16, m_nSampleRateHz.load()};
+    block.nSerial = 1;
+    block.nDataLength = static_cast<int32_t>(m_vecBlock.size());
+    block.pcm = m_vecBlock;
     return true;
   }
   void End(DriverReadHandle) override {}
   std::atomic<int> m_nGets{0};
+  // A rate no encoder takes ends the session with an error at the first block.
+  std::atomic<int32_t> m_nSampleRateHz{44100};
 
 private:
   std::vector<uint8_t> m_vecBlock;
@@ -151,8 +152,8 @@ TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)
   dlg.show();
   dlg.OnCommand(Dlg::IDC_NEWTRACK);
   ASSERT_TRUE(dlg.IsRecording());
-  // the record button keeps its own look
-  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  // the record button shows that a recording runs
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
   const int nStart = m_driver.m_nGets.load();
   ASSERT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() >= nStart + 3; }));
   dlg.OnElapsedTick();
@@ -195,21 +196,81 @@ TEST_F(CalderwaveDlgTest, PauseButtonReachesTheRunningSessionOnly)
   EXPECT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() > nGets; }));
 }
 
-TEST_F(CalderwaveDlgTest, SpeakerAndMinusButtonsDoNothing)
+TEST_F(CalderwaveDlgTest, SpeakerDoesNothingAndMinusMinimises)
 {
   Dlg dlg(m_driver, 1);
   dlg.show();
   EXPECT_FALSE(dlg.Button(Dlg::IDC_SPEAKER)->isVisible());
   dlg.OnCommand(Dlg::IDC_SPEAKER);
-  QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_FALSE(dlg.isMinimized());
   EXPECT_FALSE(dlg.IsRecording());
   RecordABit(dlg, m_driver);
   dlg.OnCommand(Dlg::IDC_SPEAKER);
+  EXPECT_FALSE(dlg.isMinimized());
+  // The frameless window has no other way to be minimised; the recording goes on.
   QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
-  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(dlg.windowState().testFlag(Qt::WindowMinimized));
   EXPECT_TRUE(dlg.IsRecording());
+  const int nGets = m_driver.m_nGets.load();
+  EXPECT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() > nGets + 2; }));
+  dlg.showNormal();
+  EXPECT_FALSE(dlg.isMinimized());
+}
+
+// The record button shows "stop" exactly while a recording runs, whatever started or ended it.
+TEST_F(CalderwaveDlgTest, RecordButtonFollowsWhetherARecordingRuns)
+{
+  struct Case {
+    const char* pName;
+    DriverReadHandle hRead;
+    int32_t nSampleRateHz;
+    std::function<void(Dlg&)> act;
+    bool bRecording;
+  };
+  const auto clickRecord = [](Dlg& dlg) {
+    // A failed start shows its box modally; it is closed as soon as it shows.
+    QTimer::singleShot(0, &dlg, [&dlg] {
+      if (dlg.LastMessageBox())
+        dlg.LastMessageBox()->accept();
+    });
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  };
+  const Case cases[] = {
+      {"a click starts", 1, 44100, clickRecord, true},
+      {"a start fails (no read mode)", 0, 44100, clickRecord, false},
+      {"the session ends on an error", 1, 500,
+       [&](Dlg& dlg) {
+         clickRecord(dlg);
+         EXPECT_TRUE(WaitFor([&] { return !dlg.IsRecording(); }));
+         ASSERT_TRUE(dlg.LastMessageBox());
+         dlg.LastMessageBox()->close();
+       },
+       false},
+      {"new track while idle", 1, 44100, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_NEWTRACK); }, true},
+      {"the schedule starts", 1, 44100, [](Dlg& dlg) { dlg.StartRecording(); }, true},
+      {"the schedule stops", 1, 44100,
+       [&](Dlg& dlg) {
+         clickRecord(dlg);
+         dlg.StopRecording();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    m_driver.m_nSampleRateHz = c.nSampleRateHz;
+    Dlg dlg(m_driver, c.hRead);
+    dlg.show();
+    c.act(dlg);
+    EXPECT_EQ(dlg.IsRecording(), c.bRecording);
+    EXPECT_EQ(dlg.Button(Dlg::IDC_RECORD)->GetCheck(), c.bRecording);
+    // The next click does what the button shows.
+    if (c.bRecording) {
+      QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+      EXPECT_FALSE(dlg.IsRecording());
+      EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+    }
+  }
 }
 
 // Every way of closing ends the modal run and stops the recording, with the last track written.
@@ -248,6 +309,66 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     const QStringList listFiles = TrackFiles();
     ASSERT_EQ(listFiles.size(), ++nTracks);
     EXPECT_GT(FileSize(listFiles.last()), 1000);
+  }
+}
+
+// The exit on a termination signal: whatever dialog, message box, menu or folder chooser runs its own
+// event loop inside the window's, everything closes and the window's modal run returns.
+TEST_F(CalderwaveDlgTest, CloseAllForExitEndsTheRunWhateverIsOpen)
+{
+  struct Case {
+    const char* pName;
+    DriverReadHandle hRead;
+    std::function<void(Dlg&)> open;
+  };
+  const Case cases[] = {
+      {"options", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton); }},
+      {"schedule", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_SCHEDULE), Qt::LeftButton); }},
+      {"folder chooser", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CHANGE), Qt::LeftButton); }},
+      {"about box", 1, [](Dlg& dlg) { dlg.OnAboutBox(); }},
+      {"context menu", 1,
+       [](Dlg& dlg) {
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 20), dlg.mapToGlobal(QPoint(300, 20)));
+         QApplication::sendEvent(&dlg, &event);
+       }},
+      {"recording failed box", 0, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_RECORD); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, c.hRead);
+    dlg.show();
+    if (c.hRead != 0)
+      RecordABit(dlg, m_driver);
+    QWidget* pChild = nullptr;
+    bool bStuck = false;
+    // Run modally as the application runs it: the child opens inside, the exit comes inside the
+    // child's own loop. Should the run not end, the guard closes the child by hand.
+    QTimer::singleShot(0, &dlg, [&] { c.open(dlg); });
+    QTimer::singleShot(100, &dlg, [&] {
+      pChild = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                 : QApplication::activeModalWidget();
+      dlg.CloseAllForExit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dlg, [&] {
+      bStuck = true;
+      while (QWidget* pOpen = QApplication::activeModalWidget()) {
+        if (pOpen == &dlg)
+          break;
+        pOpen->close();
+      }
+      dlg.reject();
+    });
+    guard.start(3000);
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_FALSE(bStuck);
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_NE(pChild, &dlg);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.IsRecording());
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+      EXPECT_FALSE(pWindow->isVisible()) << pWindow->metaObject()->className();
   }
 }
 
@@ -341,8 +462,9 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   // a folder typed into the box is used (and made) when it is opened
   const QString strTyped = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/typed");
   dlg.FolderBox()->setText(strTyped);
-  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
+  EXPECT_NE(Settings().SavedFold(), strTyped.toStdString()) << "not committed while being edited";
   QTest::mouseClick(dlg.Button(Dlg::IDC_BROWSE), Qt::LeftButton);
+  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.m_listUrls.size(), 2);
@@ -397,6 +519,42 @@ TEST_F(CalderwaveDlgTest, UpdateOptionFollowsWhetherTheBuildHasAnUpdateServer)
   });
   QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton);
   EXPECT_TRUE(bSeen);
+}
+
+// Typing a path key by key: every prefix of it is a folder that could be created, yet tracks keep
+// going to the folder committed before, until Enter ends the editing.
+TEST_F(CalderwaveDlgTest, HalfTypedFolderNeverReceivesTracks)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  const std::string strCommitted = Settings().SavedFold();
+  const QString strHome = QString::fromStdString(CurrentTestDirs().Home());
+  const QString strTarget = strHome + QStringLiteral("/Recordings");
+  const auto tracksIn = [](const QString& strFolder) {
+    return QDir(strFolder).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files).size();
+  };
+
+  dlg.FolderBox()->selectAll();
+  QTest::keyClicks(dlg.FolderBox(), strHome + QStringLiteral("/Rec"));
+  for (const QString& strMore : {QString(), QStringLiteral("ord"), QStringLiteral("ings")}) {
+    QTest::keyClicks(dlg.FolderBox(), strMore);
+    RecordABit(dlg, m_driver);
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+    EXPECT_EQ(Settings().SavedFold(), strCommitted);
+  }
+  EXPECT_EQ(dlg.FolderBox()->text(), strTarget);
+  EXPECT_EQ(TrackFiles().size(), 3);
+  for (const QString& strPrefix :
+       {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
+    EXPECT_FALSE(QFileInfo::exists(strHome + strPrefix)) << strPrefix.toStdString();
+
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits, and closes the window as Enter does
+  EXPECT_EQ(Settings().SavedFold(), strTarget.toStdString());
+  dlg.show();
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tracksIn(strTarget), 1);
+  EXPECT_EQ(TrackFiles().size(), 3);
 }
 
 TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)

@@ -1,5 +1,7 @@
 #pragma once
 
+// The one-shot recording schedule.
+
 #include <QDateTime>
 #include <QObject>
 

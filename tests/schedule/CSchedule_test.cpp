@@ -1,3 +1,4 @@
+// The schedule tick rules with an injected clock and a recording host.
 #include "CSchedule.h"
 #include "CScheduleHost.h"
 

@@ -1,3 +1,4 @@
+// The recording schedule and the rules of its one-second tick.
 #include "CSchedule.h"
 
 #include "CScheduleHost.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's persistent settings.
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
