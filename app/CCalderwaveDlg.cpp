@@ -376,10 +376,25 @@ void CCalderwaveDlg::ResetRecordDisplay()
   update();
 }
 
+void CCalderwaveDlg::ShowRoutingNotice(const QString& strText)
+{
+  constexpr int kNoticeSeconds = 5;
+  m_strRoutingNotice = strText;
+  m_nNoticeTicks = kNoticeSeconds;
+  QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  pStatus->setText(strText);
+  pStatus->setToolTip(strText);
+}
+
 void CCalderwaveDlg::OnElapsedTick()
 {
   const int32_t n = ++m_nElapsedSeconds;
-  Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  if (m_nNoticeTicks > 0) {
+    --m_nNoticeTicks;
+    Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
+  } else {
+    Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  }
   Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
 }
 

@@ -89,6 +89,9 @@ public:
   void OnElapsedTick();
   // Back to "Ready!" and "00:00:00", the elapsed timer stopped.
   void ResetRecordDisplay();
+  // Shows a change of the sound routing (an output device gone or back, a restarted server) in the
+  // status line, for a few seconds while recording; never a box.
+  void ShowRoutingNotice(const QString& strText);
   // Writes the configured bit rate and output sample rate into their labels.
   void ShowRateLabels();
   // Opens the About box (the context menu's "&About Calderwave...").
@@ -189,6 +192,8 @@ private:
   bool m_bRecording = false;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
+  QString m_strRoutingNotice; // shown instead of the blinking status while m_nNoticeTicks > 0
+  int m_nNoticeTicks = 0;
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

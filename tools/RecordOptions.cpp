@@ -306,5 +306,8 @@ std::string RecordOptionsHelp()
   strHelp += "  " + std::to_string(kExitBadUsage) +
              "  the command line was not understood, a value is out of range, or the output folder\n"
              "     cannot be written\n";
+  strHelp += "  " + std::to_string(kExitAlreadyRunning) +
+             "  Calderwave (the window or another recorder) is already running in this user session;\n"
+             "     nothing was changed\n";
   return strHelp;
 }

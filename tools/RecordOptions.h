@@ -10,6 +10,7 @@ class RecorderSettings;
 constexpr int kExitRecorded = 0; // the recording ended normally (a signal, --seconds)
 constexpr int kExitFailed = 1;   // the recording failed, or the virtual device has no input
 constexpr int kExitBadUsage = 2; // the command line was not understood, or a value is not usable
+constexpr int kExitAlreadyRunning = 3; // Calderwave already runs in this user session; nothing changed
 
 // What the headless recorder's command line asks for. The options that stand for a setting apply
 // to this run only: ApplyTo overrides the loaded settings in memory, and a run with any of them

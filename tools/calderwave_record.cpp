@@ -56,7 +56,12 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   CDriverLibrary driver;
   CRouting routing(driver);
   routing.SetMonitor(!options.bNoMonitor);
-  if (routing.Start() == CRouting::EStart::NoVirtualInput) {
+  const CRouting::EStart eStart = routing.Start();
+  if (eStart == CRouting::EStart::AlreadyRunning) {
+    observer.PrintError("Calderwave is already running in this session; not starting a second one");
+    return kExitAlreadyRunning;
+  }
+  if (eStart == CRouting::EStart::NoVirtualInput) {
     observer.PrintError("The virtual device \"Brindlecast Recorder\" has no input to record from; "
                         "is a sound server running?");
     return CRouting::kExitCodeNoVirtualInput; // the routing has put everything back; nothing is saved
@@ -80,6 +85,9 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
           break;
         if (observer.HasError())
           break;
+        // Devices that came or went, a restarted server: the routing follows, and says so once.
+        for (const std::string& strLine : routing.OnServerEvents())
+          observer.PrintLine(strLine);
         const int64_t nElapsed =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
                 .count();
