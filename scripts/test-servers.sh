@@ -61,14 +61,17 @@ unset PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR PULSE_RUNTIME_PATH PULSE_COOKIE
 # Environment of the server processes: a home, configuration and state of their own.
 SERVER_ENV=(HOME="$SERVER_ROOT/home" XDG_STATE_HOME="$SERVER_ROOT/state")
 
-wait_until() {  # tries, what, pid to watch, logs...; then the test command as the rest after --
-  local tries=$1 what=$2 pid=$3; shift 3
+wait_until() {  # tries, what, logs to show on failure..., --, the command that succeeds when ready
+  local tries=$1 what=$2 pid
+  shift 2
   local logs=()
   while [ "$1" != -- ]; do logs+=("$1"); shift; done
   shift
   for _ in $(seq 1 "$tries"); do
     "$@" >/dev/null 2>&1 && return 0
-    kill -0 "$pid" 2>/dev/null || fail "$what: the process $pid ended" "${logs[@]}"
+    for pid in "${PIDS[@]}"; do
+      kill -0 "$pid" 2>/dev/null || fail "$what: the process $pid ended" "${logs[@]}"
+    done
     sleep 0.1
   done
   fail "$what: no answer after $((tries / 10)) s" "${logs[@]}"
@@ -87,7 +90,7 @@ start_pulseaudio() {
     --load="module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
     >/dev/null 2>&1 &
   PIDS+=($!)
-  wait_until 100 "PulseAudio did not start" "$!" "$SERVER_ROOT/pulse.log" -- pactl info
+  wait_until 100 "PulseAudio did not start" "$SERVER_ROOT/pulse.log" -- pactl info
   pactl set-default-sink speakers
 }
 
@@ -95,18 +98,17 @@ start_pulseaudio() {
 # the PipeWire daemon, WirePlumber as its session manager and pipewire-pulse for libpulse clients.
 # The configuration in tests/support/pipewire keeps WirePlumber away from the machine's devices.
 start_pipewire() {
-  local bus="$SERVER_ROOT/runtime/bus" pw_pid
+  local bus="$SERVER_ROOT/runtime/bus"
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" \
     >"$SERVER_ROOT/dbus.log" 2>&1 &
   PIDS+=($!)
-  wait_until 100 "the session bus did not start" "$!" "$SERVER_ROOT/dbus.log" -- test -S "$bus"
+  wait_until 100 "the session bus did not start" "$SERVER_ROOT/dbus.log" -- test -S "$bus"
   SERVER_ENV+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
                XDG_CONFIG_HOME="$SOURCE_DIR/tests/support/pipewire")
 
   env "${SERVER_ENV[@]}" pipewire >"$SERVER_ROOT/pipewire.log" 2>&1 &
-  pw_pid=$!
-  PIDS+=($pw_pid)
-  wait_until 100 "PipeWire did not start" "$pw_pid" "$SERVER_ROOT/pipewire.log" -- \
+  PIDS+=($!)
+  wait_until 100 "PipeWire did not start" "$SERVER_ROOT/pipewire.log" -- \
     test -S "$SERVER_ROOT/runtime/pipewire-0"
   env "${SERVER_ENV[@]}" wireplumber >"$SERVER_ROOT/wireplumber.log" 2>&1 &
   PIDS+=($!)
@@ -116,11 +118,11 @@ start_pipewire() {
   export PULSE_SERVER="unix:$SERVER_ROOT/runtime/pulse/native"
   local logs=("$SERVER_ROOT/pipewire.log" "$SERVER_ROOT/wireplumber.log"
               "$SERVER_ROOT/pipewire-pulse.log")
-  wait_until 100 "pipewire-pulse did not start" "$!" "${logs[@]}" -- pactl info
+  wait_until 100 "pipewire-pulse did not start" "${logs[@]}" -- pactl info
   pactl load-module module-null-sink sink_name=speakers \
     sink_properties=device.description=Speakers >/dev/null
   # WirePlumber makes a sink the default once it has seen it: ask until it has.
-  wait_until 100 "Speakers did not become the default sink" "$pw_pid" "${logs[@]}" -- \
+  wait_until 100 "Speakers did not become the default sink" "${logs[@]}" -- \
     make_speakers_default
 }
 

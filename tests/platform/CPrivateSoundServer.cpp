@@ -23,10 +23,16 @@ constexpr auto kTryPeriod = std::chrono::milliseconds(50);
 
 // Variables that would lead a server process to the user's own servers, bus, home or configuration;
 // the servers get values of their own instead.
-constexpr const char* kPrivateVariables[] = {
-    "PULSE_SERVER",    "PULSE_RUNTIME_PATH", "PULSE_COOKIE",    "PIPEWIRE_REMOTE",
-    "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_RUNTIME_DIR",
-    "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+constexpr const char* kPrivateVariables[] = {"PULSE_SERVER",
+                                             "PULSE_RUNTIME_PATH",
+                                             "PULSE_COOKIE",
+                                             "PIPEWIRE_REMOTE",
+                                             "PIPEWIRE_RUNTIME_DIR",
+                                             "DBUS_SESSION_BUS_ADDRESS",
+                                             "HOME",
+                                             "XDG_RUNTIME_DIR",
+                                             "XDG_CONFIG_HOME",
+                                             "XDG_STATE_HOME"};
 
 bool IsPrivateVariable(const char* szEntry)
 {
@@ -87,12 +93,12 @@ void CPrivateSoundServer::Launch()
 bool CPrivateSoundServer::LaunchPulseAudio()
 {
   const std::string strSocket = m_strFolder + "/native";
-  m_serverPids.push_back(Spawn(
-      {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=no", "-n",
-       "--disable-shm=yes", "--log-target=stderr",
-       "--load=module-native-protocol-unix auth-anonymous=1 socket=" + strSocket,
-       "--load=module-null-sink sink_name=speakers sink_properties=device.description=Speakers"},
-      "pulseaudio.log"));
+  m_serverPids.push_back(
+      Spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=no", "-n",
+             "--disable-shm=yes", "--log-target=stderr",
+             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + strSocket,
+             "--load=module-null-sink sink_name=speakers sink_properties=device.description=Speakers"},
+            "pulseaudio.log"));
   setenv("PULSE_SERVER", ("unix:" + strSocket).c_str(), 1);
   return m_serverPids.back() > 0 && WaitFor("pactl info");
 }
@@ -104,8 +110,8 @@ bool CPrivateSoundServer::LaunchPipeWire()
 {
   if (m_nBusPid < 0) {
     const std::string strBus = m_strFolder + "/bus";
-    m_nBusPid = Spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + strBus},
-                      "dbus.log");
+    m_nBusPid = Spawn(
+        {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + strBus}, "dbus.log");
     if (m_nBusPid < 0 || !WaitForFile(strBus, m_nBusPid))
       return false;
   }
@@ -180,7 +186,7 @@ bool CPrivateSoundServer::WaitFor(const std::string& strCommand)
       return true;
     for (pid_t& nPid : m_serverPids)
       if (nPid > 0 && waitpid(nPid, nullptr, WNOHANG) == nPid) {
-        nPid = -1;  // ended: nothing is left to stop
+        nPid = -1; // ended: nothing is left to stop
         return false;
       }
     std::this_thread::sleep_for(kTryPeriod);

@@ -57,5 +57,5 @@ private:
   bool m_bPipeWire = false;
   bool m_bStarted = false;
   pid_t m_nBusPid = -1;
-  std::vector<pid_t> m_serverPids;  // in start order
+  std::vector<pid_t> m_serverPids; // in start order
 };
