@@ -59,7 +59,8 @@ export XDG_RUNTIME_DIR="$SERVER_ROOT/runtime"
 unset PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR PULSE_RUNTIME_PATH PULSE_COOKIE
 
 # Environment of the server processes: a home, configuration and state of their own.
-SERVER_ENV=(HOME="$SERVER_ROOT/home" XDG_STATE_HOME="$SERVER_ROOT/state")
+SERVER_ENV=(HOME="$SERVER_ROOT/home" XDG_CONFIG_HOME="$SERVER_ROOT/home/.config"
+            XDG_STATE_HOME="$SERVER_ROOT/state")
 
 wait_until() {  # tries, what, logs to show on failure..., --, the command that succeeds when ready
   local tries=$1 what=$2 pid
@@ -99,7 +100,7 @@ start_pulseaudio() {
 # The configuration in tests/support/pipewire keeps WirePlumber away from the machine's devices.
 start_pipewire() {
   local bus="$SERVER_ROOT/runtime/bus"
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" \
+  env "${SERVER_ENV[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" \
     >"$SERVER_ROOT/dbus.log" 2>&1 &
   PIDS+=($!)
   wait_until 100 "the session bus did not start" "$SERVER_ROOT/dbus.log" -- test -S "$bus"
@@ -120,7 +121,7 @@ start_pipewire() {
               "$SERVER_ROOT/pipewire-pulse.log")
   wait_until 100 "pipewire-pulse did not start" "${logs[@]}" -- pactl info
   pactl load-module module-null-sink sink_name=speakers \
-    sink_properties=device.description=Speakers >/dev/null
+    sink_properties=device.description=Speakers >/dev/null || fail "Speakers could not be loaded" "${logs[@]}"
   # WirePlumber makes a sink the default once it has seen it: ask until it has.
   wait_until 100 "Speakers did not become the default sink" "${logs[@]}" -- \
     make_speakers_default

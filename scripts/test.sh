@@ -54,7 +54,7 @@ phase_done "the tests on PulseAudio"
 # Several -L options select the tests that carry all of the labels.
 scripts/test-servers.sh --server pipewire bash -c '
   s=0
-  ctest --test-dir build --output-on-failure -L "sound-server|x11" || s=1
+  ctest --test-dir build --output-on-failure -j 2 -L "sound-server|x11" || s=1
   ctest --test-dir build-asan --output-on-failure -L asan -L sound-server || s=1
   ctest --test-dir build-tsan --output-on-failure -L tsan -L sound-server || s=1
   exit $s
