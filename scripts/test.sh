@@ -2,8 +2,8 @@
 # Installs what is needed, builds Calderwave and runs every test: the normal build with all tests,
 # then the ASan+UBSan build with the tests labelled "asan" and the TSan build with those labelled
 # "tsan", all on a private PulseAudio; then every test that uses the sound server (labels
-# "sound-server" and "x11") once more, in each of the three builds, on a private PipeWire session; then the Debian package is built, installed, checked and
-# removed (scripts/package-test.sh).
+# "sound-server" and "x11") once more, in each of the three builds, on a private PipeWire session;
+# then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
 # Servers the tests need are started privately and stopped afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
