@@ -77,8 +77,19 @@ int KeepBlock(CBuffer* pBuffer, void* pContext)
   return 1;
 }
 
-// Times (ms since t0) of the clicks: the first loud sample after a quiet stretch; a sample's time
-// is its block's arrival less the frames that followed it in the block.
+// When frame nFrame was recorded: blocks that arrive together (one transfer from the server) all
+// arrive when the last of them was complete, so the time is that arrival less the frames that
+// followed the frame up to the end of that last block.
+Clock::time_point FrameTime(const std::vector<Clock::time_point>& times, size_t nFrame)
+{
+  size_t nLast = nFrame / kBlockFrames;
+  while (nLast + 1 < times.size() && times[nLast + 1] - times[nLast] < std::chrono::milliseconds(2))
+    ++nLast;
+  const double nAfterS = static_cast<double>((nLast + 1) * kBlockFrames - nFrame) / kRateHz;
+  return times[nLast] - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(nAfterS));
+}
+
+// Times (ms since t0) of the clicks: the first loud sample after a quiet stretch.
 std::vector<double> ClickTimesMs(const CRecording& recording, Clock::time_point t0)
 {
   std::vector<double> times;
@@ -90,9 +101,7 @@ std::vector<double> ClickTimesMs(const CRecording& recording, Clock::time_point 
     const size_t nBlock = i / kBlockFrames;
     if (nBlock >= recording.times.size())
       break;
-    const double nAfterMs = static_cast<double>(kBlockFrames - i % kBlockFrames) * 1000.0 / kRateHz;
-    times.push_back(std::chrono::duration<double, std::milli>(recording.times[nBlock] - t0).count() -
-                    nAfterMs);
+    times.push_back(std::chrono::duration<double, std::milli>(FrameTime(recording.times, i) - t0).count());
   }
   return times;
 }
@@ -182,11 +191,9 @@ CFirstSound FirstSound(CStereoRecording& recording, size_t nFrom)
   for (size_t i = nFrom; i < recording.left.size(); ++i) {
     if (recording.left[i] < 8000)
       continue;
-    const size_t nBlock = i / kBlockFrames;
-    const auto nAfter =
-        std::chrono::duration<double>(static_cast<double>(kBlockFrames - i % kBlockFrames) / kRateHz);
-    return {true, recording.times[nBlock] - std::chrono::duration_cast<Clock::duration>(nAfter),
-            recording.right[i]};
+    if (i / kBlockFrames >= recording.times.size())
+      break;
+    return {true, FrameTime(recording.times, i), recording.right[i]};
   }
   return {};
 }

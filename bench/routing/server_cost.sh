@@ -12,7 +12,7 @@
 #
 #   bench/routing/server_cost.sh [build folder]
 # Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
-# SERVERS ("pulseaudio pipewire"). Needs the targets calderwave, calderwave-record and
+# SERVERS ("pulseaudio pipewire"), PARTS ("idle live pipe wake": which to run). Needs the targets calderwave, calderwave-record and
 # routing_pipe_bench in the build folder.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -22,7 +22,8 @@ LIVE_SECONDS=${LIVE_SECONDS:-30}
 PIPE_SECONDS=${PIPE_SECONDS:-60}
 WAKE_TRIALS=${WAKE_TRIALS:-10}
 SERVERS=${SERVERS:-pulseaudio pipewire}
-export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS
+PARTS=${PARTS:-idle live pipe wake}
+export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS PARTS
 
 if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
   for f in app/calderwave tools/calderwave-record bench/routing/routing_pipe_bench; do
@@ -34,9 +35,10 @@ if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
     echo "== measuring on $server ..." >&2
     CALDERWAVE_SERVER_COST_INNER=1 CALDERWAVE_TEST_SERVER=$server \
       "$ROOT/scripts/test-servers.sh" "$0" "$BUILD" >"$OUT/$server.txt" || echo "failed on $server" >&2
+    sed "s/^/  /" "$OUT/$server.txt" >&2
   done
   # Side by side: one row per figure, one column per server.
-  awk -F'\t' -v servers="$SERVERS" '
+  awk -F'\t' -v servers="$SERVERS" -v out="$OUT" '
     BEGIN { n = split(servers, s, " ") }
     { key = $1; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
       v[FILENAME, key] = $2 }
@@ -44,10 +46,10 @@ if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
       printf "%-52s", "figure"; for (i = 1; i <= n; i++) printf "  %-28s", s[i]; printf "\n"
       for (j = 1; j <= k; j++) {
         printf "%-52s", order[j]
-        for (i = 1; i <= n; i++) { f = ENVIRON["OUT"] "/" s[i] ".txt"; printf "  %-28s", ((f, order[j]) in v) ? v[f, order[j]] : "-" }
+        for (i = 1; i <= n; i++) { f = out "/" s[i] ".txt"; printf "  %-28s", ((f, order[j]) in v) ? v[f, order[j]] : "-" }
         printf "\n"
       }
-    }' OUT="$OUT" $(for server in $SERVERS; do echo "$OUT/$server.txt"; done)
+    }' $(for server in $SERVERS; do echo "$OUT/$server.txt"; done)
   echo "goals: idle extra < 0.5% of a core; live ratio < 1.0 (aim 0.8); pipe median <= 100 ms, max <= 140 ms," \
     "0 drops; first block after waking within 140 ms, nothing audible cut"
   exit 0
@@ -84,7 +86,10 @@ ticks() {  # pids... -> utime + stime summed (threads included)
 figure() { printf '%s\t%s\n' "$1" "$2"; }
 percent() { awk -v t="$1" -v s="$2" -v k="$TCK" 'BEGIN { printf "%.2f", 100 * t / k / s }'; }
 
+part() { case " $PARTS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
+
 # 1. idle
+if part idle; then
 sleep 2
 s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
 SERVER_IDLE=$((s1 - s0))
@@ -99,8 +104,10 @@ kill -INT "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 figure "idle ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
 figure "idle: recorder + server (ticks)" "$BOTH_IDLE (recorder $APP_IDLE)"
 figure "idle: extra over server alone" "$((BOTH_IDLE - SERVER_IDLE)) ticks = $(percent $((BOTH_IDLE - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+fi
 
 # 2. live
+if part live; then
 sox -n -r 44100 -c 2 -b 16 "$WORK/input.wav" synth "$LIVE_SECONDS" pinknoise synth "$LIVE_SECONDS" sine mix 220 \
   synth "$LIVE_SECONDS" sine mix 330 gain -n -6
 "$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
@@ -123,7 +130,7 @@ parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 -
 PAREC_PID=$!
 PIDS+=("$PAREC_PID")
 lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
-  "$WORK/pcm" "$WORK/reference.mp3" &
+  - "$WORK/reference.mp3" <"$WORK/pcm" &
 LAME_PID=$!
 PIDS+=("$LAME_PID")
 sleep 3
@@ -141,12 +148,17 @@ LIVE_REF=$((r1 - r0 + s1 - s0))
 figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$LIVE_APP"
 figure "live: parec|lame + loopback + server (ticks)" "$LIVE_REF"
 figure "live: ratio" "$(awk -v a="$LIVE_APP" -v b="$LIVE_REF" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
+fi
 
 # 3. and 4. the pipe
+if part pipe; then
 "$BUILD/bench/routing/routing_pipe_bench" "$PIPE_SECONDS" >"$WORK/pipe.txt" 2>&1 || true
 awk '/^pipe latency/ { sub(/^pipe latency over /, ""); print "pipe latency (clicks: min, median, max)\t" $0 }
      /^steady/ { print "pipe drops/repeats\t" $0 }
      /^no click/ { print "pipe latency\t" $0 }' "$WORK/pipe.txt"
+fi
+if part wake; then
 "$BUILD/bench/routing/routing_pipe_bench" --wake "$WAKE_TRIALS" >"$WORK/wake.txt" 2>&1 || true
-awk -F': ' '/^wake/ { print $1 "\t" $2 }' "$WORK/wake.txt"
+awk '/^wake/ { i = index($0, ": "); print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$WORK/wake.txt"
 grep -q '^wake' "$WORK/wake.txt" || figure "wake" "failed: $(tail -n1 "$WORK/wake.txt")"
+fi
