@@ -28,7 +28,7 @@ uint32_t CPulseWaveStream::TransferBytes(uint32_t nBufferBytes, uint32_t nQueued
 {
   if (nBufferBytes == 0)
     return nQueuedBytes;
-  const uint32_t nBuffers = std::max<uint32_t>(nQueuedBytes / nBufferBytes / 2, 1);
+  const uint32_t nBuffers = std::max<uint32_t>(nQueuedBytes / nBufferBytes / 3, 1);
   return nBuffers * nBufferBytes;
 }
 

@@ -185,7 +185,10 @@ void CPipe::Rest()
 
 void CPipe::Wake()
 {
-  StartPipeInput();
+  // The ring and the output start as at Start, but the input starts last, once pass-through is
+  // set: the stream that woke the pipe is already playing, and what the input records while the
+  // output opens would otherwise be dropped. The output's hold-back waits for its blocks.
+  PrepareRing();
   {
     std::lock_guard lock(m_ringLock);
     m_nReadIndex = 0;
@@ -193,6 +196,7 @@ void CPipe::Wake()
   const CWaveFormat format = m_soundOut.Format();
   m_soundOut.Start(&format);
   m_bPassThrough.store(true);
+  m_soundIn.Start(nullptr);
   m_bResting.store(false);
   m_nWakes.fetch_add(1);
 }
@@ -212,6 +216,12 @@ void CPipe::EndRestThread()
 
 void CPipe::StartPipeInput()
 {
+  PrepareRing();
+  m_soundIn.Start(nullptr);
+}
+
+void CPipe::PrepareRing()
+{
   {
     std::lock_guard lock(m_ringLock);
     m_nWriteIndex = 0;
@@ -223,7 +233,6 @@ void CPipe::StartPipeInput()
     }
     m_nBlocksDelivered.store(0);
   }
-  m_soundIn.Start(nullptr);
 }
 
 void CPipe::Stop()

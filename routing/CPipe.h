@@ -88,6 +88,9 @@ public:
 
   // Prepares the ring and starts the input. Main thread.
   void StartPipeInput();
+  // Empties the ring as at start: write index 0, fresh slots, no block delivered. Main thread or
+  // the rest thread, devices stopped.
+  void PrepareRing();
   // Input thread: one recorded block into the ring (while passing through). No waiting under the lock.
   static int PipeInputCallback(CBuffer* pBlock, void* pContext);
   // Output thread (and the main thread for the six buffers of the output's start): fills the buffer
