@@ -1,3 +1,4 @@
+// The main window: controls, commands, the recording it owns and what the capture thread reports.
 #include "CCalderwaveDlg.h"
 
 #include "CAboutDlg.h"
@@ -14,6 +15,7 @@
 #include "TrackFiles.h"
 #include "WindowSnap.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -31,7 +33,6 @@
 #include <QUrl>
 
 #include <exception>
-#include <span>
 
 namespace {
 
@@ -108,8 +109,9 @@ void CCalderwaveDlg::CreateControls()
   boxPalette.setColor(QPalette::Highlight, kYellow);
   boxPalette.setColor(QPalette::HighlightedText, Qt::black);
   m_pFolderBox->setPalette(boxPalette);
-  connect(m_pFolderBox, &QLineEdit::textChanged, this,
-          [](const QString& strText) { Settings().SetSavedFold(strText.toStdString()); });
+  // A typed folder counts once editing is finished (Enter, or the focus leaves the box); a half-typed
+  // path must never receive tracks.
+  connect(m_pFolderBox, &QLineEdit::editingFinished, this, &CCalderwaveDlg::CommitFolderBox);
 
   struct ButtonSpec {
     int nId;
@@ -265,7 +267,11 @@ void CCalderwaveDlg::OnCommand(int nId)
   case IDC_CROSS:
     accept();
     break;
-  default: // IDC_SPEAKER and IDC_MINUS have no command
+  case IDC_MINUS:
+    // The window has no frame, so this button is the only way to minimise it.
+    showMinimized();
+    break;
+  default: // IDC_SPEAKER has no command
     break;
   }
 }
@@ -289,12 +295,15 @@ bool CCalderwaveDlg::StartRecording()
   m_analyzer.Prepare();
   if (!m_pRecorder->StartRecording()) {
     m_analyzer.Release();
+    ShowRecordButtonState();
     return false;
   }
   m_bRecording = true;
+  ShowRecordButtonState();
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
+  Q_EMIT RecordingChanged(true);
   return true;
 }
 
@@ -303,6 +312,7 @@ bool CCalderwaveDlg::StartRecordingOrReport()
   const bool bWasRecording = IsRecording();
   if (StartRecording() || bWasRecording)
     return IsRecording();
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
   return false;
 }
@@ -313,14 +323,24 @@ void CCalderwaveDlg::StopRecording()
     return;
   // From here on blocks still queued for the display are dropped.
   m_bRecording = false;
+  ShowRecordButtonState();
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
+  Q_EMIT RecordingChanged(false);
+}
+
+void CCalderwaveDlg::ShowRecordButtonState()
+{
+  // A click has already flipped the button; a failed start, an error ending the session, the
+  // schedule and the new-track button must leave it showing what really runs.
+  Button(IDC_RECORD)->SetCheck(m_bRecording);
 }
 
 void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
   connect(m_pLastBox, &QDialog::finished, m_pSchedule,
           [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
@@ -328,6 +348,7 @@ void CCalderwaveDlg::ShowStartFailure()
 
 void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 {
+  Q_EMIT DeviceErrorShown(strText);
   ShowBox(strText, false);
 }
 
@@ -355,10 +376,25 @@ void CCalderwaveDlg::ResetRecordDisplay()
   update();
 }
 
+void CCalderwaveDlg::ShowRoutingNotice(const QString& strText)
+{
+  constexpr int kNoticeSeconds = 5;
+  m_strRoutingNotice = strText;
+  m_nNoticeTicks = kNoticeSeconds;
+  QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  pStatus->setText(strText);
+  pStatus->setToolTip(strText);
+}
+
 void CCalderwaveDlg::OnElapsedTick()
 {
   const int32_t n = ++m_nElapsedSeconds;
-  Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  if (m_nNoticeTicks > 0) {
+    --m_nNoticeTicks;
+    Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
+  } else {
+    Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  }
   Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
 }
 
@@ -411,9 +447,16 @@ void CCalderwaveDlg::OnSchedule()
   dlg.exec();
 }
 
+void CCalderwaveDlg::CommitFolderBox()
+{
+  const std::string strText = m_pFolderBox->text().toStdString();
+  if (strText != Settings().SavedFold())
+    Settings().SetSavedFold(strText);
+}
+
 void CCalderwaveDlg::OnOpenFolder()
 {
-  Settings().SetSavedFold(m_pFolderBox->text().toStdString());
+  CommitFolderBox();
   const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
@@ -445,6 +488,25 @@ void CCalderwaveDlg::OnAboutBox()
   dlg.exec();
 }
 
+void CCalderwaveDlg::CloseAllForExit()
+{
+  // Rejecting a dialog (closing a menu) ends its exec(); the nested loops then return one after the
+  // other, and the window's own run ends last.
+  QList<QPointer<QWidget>> listOthers;
+  for (QWidget* pWindow : QApplication::topLevelWidgets())
+    if (pWindow != this && pWindow->isVisible())
+      listOthers.append(pWindow);
+  for (const QPointer<QWidget>& pWindow : listOthers) {
+    if (!pWindow)
+      continue;
+    if (auto* pDialog = qobject_cast<QDialog*>(pWindow.data()))
+      pDialog->reject();
+    else
+      pWindow->close();
+  }
+  reject();
+}
+
 void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
 {
   if (bArmed && m_nScheduleTimer == 0) {
@@ -458,6 +520,8 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
 void CCalderwaveDlg::done(int nResult)
 {
   StopRecording();
+  // What the box holds when the window closes is the folder the user meant (the front end saves it).
+  CommitFolderBox();
   QDialog::done(nResult);
 }
 
@@ -534,9 +598,9 @@ void CCalderwaveDlg::showEvent(QShowEvent* pEvent)
 }
 
 // Capture thread: copy into the slot; post only when no notice is outstanding.
-void CCalderwaveDlg::OnRecordData(const RecordMeterData& recordData)
+void CCalderwaveDlg::OnRecordData(const AudioBlockView& block)
 {
-  if (m_recordData.Put(recordData))
+  if (m_recordData.Put(block))
     QMetaObject::invokeMethod(this, &CCalderwaveDlg::OnRecordDataPosted, Qt::QueuedConnection);
 }
 
@@ -544,14 +608,8 @@ void CCalderwaveDlg::OnRecordDataPosted()
 {
   if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
     return;
-  SpectrumBlock block;
-  block.Channels = m_blockOnUi.nChannels;
-  block.BitsPerSample = m_blockOnUi.nBitsPerSample;
-  block.SampleRate = m_blockOnUi.nSampleRateHz;
-  block.DataLength = m_blockOnUi.nDataLength;
-  block.Bytes = std::span<const uint8_t>(m_blockOnUi.vecBytes.data(), m_blockOnUi.nBytes);
   try {
-    if (m_analyzer.AnalyzeBlock(block))
+    if (m_analyzer.AnalyzeBlock(m_blockOnUi.View()))
       m_pMeter->SetData(m_analyzer.BandLevels(), 0);
   } catch (const std::exception&) {
     // a block the analysis cannot take is simply not shown
@@ -564,7 +622,8 @@ void CCalderwaveDlg::OnTrackOpened(const std::string&) {}
 // Capture thread or the UI thread inside StopRecording: nothing to show.
 void CCalderwaveDlg::OnTrackClosed(const std::string&, bool, double) {}
 
-// Capture thread: posts a copy of the text; the box's change handler stores it back into SavedFold.
+// Capture thread: posts a copy of the text for the box. SavedFold already holds it: the box only
+// shows it, nothing is stored back.
 void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
 {
   const QString strText = FromUtf8(strFolder);
@@ -588,5 +647,6 @@ void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
 void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)
 {
   StopRecording();
+  Q_EMIT RecordingFailed(strMessage);
   ShowBox(strMessage, false);
 }

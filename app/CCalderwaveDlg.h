@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's main window.
+
 #include "CRecordDataSlot.h"
 #include "CScheduleHost.h"
 #include "CSpectrumAnalyzer.h"
@@ -87,10 +89,17 @@ public:
   void OnElapsedTick();
   // Back to "Ready!" and "00:00:00", the elapsed timer stopped.
   void ResetRecordDisplay();
+  // Shows a change of the sound routing (an output device gone or back, a restarted server) in the
+  // status line, for a few seconds while recording; never a box.
+  void ShowRoutingNotice(const QString& strText);
   // Writes the configured bit rate and output sample rate into their labels.
   void ShowRateLabels();
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
+  // Closes every other window of the program first (dialogs, message boxes, menus, the folder
+  // chooser: each runs an event loop of its own inside the window's), then ends the modal run as
+  // Escape does. For the application's exit on a termination signal.
+  void CloseAllForExit();
 
   // "%02d:%02d:%02d" of hours, minutes and seconds; hours are not wrapped.
   static QString FormatElapsed(int32_t nSeconds);
@@ -115,6 +124,14 @@ public:
   // The message box shown last by the window (null once closed).
   QMessageBox* LastMessageBox() const { return m_pLastBox; }
 
+Q_SIGNALS:
+  // A recording started (true) or stopped (false), by any command, the schedule or an error.
+  void RecordingChanged(bool bRecording);
+  // A recording could not start or ended on an error; strText is what the window's box says.
+  void RecordingFailed(const QString& strText);
+  // A device error of the monitoring pipe is being shown.
+  void DeviceErrorShown(const QString& strText);
+
 public Q_SLOTS:
   // Ends the modal run like the OK action; a recording is stopped first.
   void done(int nResult) override;
@@ -134,7 +151,7 @@ protected:
 private:
   // IRecordObserver: capture thread (or the thread stopping the recording). They copy and post to
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
-  void OnRecordData(const RecordMeterData& data) override;
+  void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
   void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
@@ -142,6 +159,8 @@ private:
 
   void CreateControls();
   void OnInitDialog();
+  // The record button shows "stop" exactly while a recording runs.
+  void ShowRecordButtonState();
   // Background and button pictures for the window's current device pixel ratio.
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.
@@ -150,6 +169,8 @@ private:
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();
+  // Stores the folder box's text into SavedFold (editing finished, Browse, closing).
+  void CommitFolderBox();
   void OnOpenFolder();
   void OnChooseFolder();
   void OnHelp();
@@ -171,6 +192,8 @@ private:
   bool m_bRecording = false;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
+  QString m_strRoutingNotice; // shown instead of the blinking status while m_nNoticeTicks > 0
+  int m_nNoticeTicks = 0;
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

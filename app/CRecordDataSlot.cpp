@@ -1,6 +1,5 @@
+// The capture-to-UI hand-over of the newest recorded block.
 #include "CRecordDataSlot.h"
-
-#include "IRecordObserver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,23 +10,30 @@ CRecordDataSlot::CRecordDataSlot() : m_block(MakeBlock()) {}
 CRecordDataSlot::Block CRecordDataSlot::MakeBlock()
 {
   Block block;
-  block.vecBytes.resize(kMaxBytes);
+  block.vecBytes.resize(kMeterBufferBytes);
   return block;
 }
 
+AudioBlockView CRecordDataSlot::Block::View() const
+{
+  AudioBlockView view;
+  view.fmt = fmt;
+  view.nDataLength = nDataLength;
+  view.pcm = std::span<const uint8_t>(vecBytes.data(), nBytes);
+  return view;
+}
+
 // Capture thread: copies under the lock only; never touches a widget or allocates.
-bool CRecordDataSlot::Put(const RecordMeterData& data)
+bool CRecordDataSlot::Put(const AudioBlockView& block)
 {
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const std::size_t nBytes = data.pPcm ? std::min(data.nPcmBytes, m_block.vecBytes.size()) : 0;
+    const std::size_t nBytes = std::min(block.pcm.size(), m_block.vecBytes.size());
     if (nBytes > 0)
-      std::memcpy(m_block.vecBytes.data(), data.pPcm, nBytes);
+      std::memcpy(m_block.vecBytes.data(), block.pcm.data(), nBytes);
     m_block.nBytes = nBytes;
-    m_block.nChannels = data.Channels;
-    m_block.nBitsPerSample = data.BitsPerSample;
-    m_block.nSampleRateHz = data.SampleRate;
-    m_block.nDataLength = data.DataLength;
+    m_block.fmt = block.fmt;
+    m_block.nDataLength = block.nDataLength;
     m_bFull = true;
   }
   return !m_bNoticeOutstanding.exchange(true);

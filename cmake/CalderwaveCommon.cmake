@@ -28,9 +28,3 @@ function(calderwave_target target)
     CALDERWAVE_VERSION_PATCH=${PROJECT_VERSION_PATCH}
     CALDERWAVE_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
 endfunction()
-
-# The sources of one folder's library: every .cpp in it (not in subfolders).
-function(calderwave_folder_sources out dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  set(${out} ${srcs} PARENT_SCOPE)
-endfunction()

@@ -13,11 +13,11 @@ QColor DerivedColor(const QColor& col, int nPivot)
   return QColor(std::abs(col.red() - nPivot), std::abs(col.green() - nPivot), std::abs(col.blue() - nPivot));
 }
 
-// A one-pixel horizontal line over [nLeft, nRight), the end point excluded.
-void HorizontalLine(QPainter& painter, int nLeft, int nRight, int nY, const QColor& col)
+// A horizontal line nThickness pixels high over [nLeft, nRight), the end point excluded.
+void HorizontalLine(QPainter& painter, int nLeft, int nRight, int nY, int nThickness, const QColor& col)
 {
   if (nRight > nLeft)
-    painter.fillRect(QRect(nLeft, nY, nRight - nLeft, 1), col);
+    painter.fillRect(QRect(nLeft, nY, nRight - nLeft, nThickness), col);
 }
 
 } // namespace
@@ -157,9 +157,21 @@ void CPeakMeterCtrl::PaintFrame(QImage& image) const
 {
   if (image.isNull())
     return;
-  QPainter painter(&image);
-  const int nWidth = image.width();
-  const int nHeight = image.height();
+  // Drawn in the image's own pixels: on a screen of 1.5 or 2 device pixels per point, the columns
+  // and cells are laid out on the device grid, so every edge is sharp and every gap equally wide.
+  // Gaps and lines are one point wide, a whole number of device pixels.
+  const qreal dRatio = image.devicePixelRatio();
+  const int nPoint = std::max(1, qRound(dRatio));
+  image.setDevicePixelRatio(1.0);
+  {
+    QPainter painter(&image);
+    PaintCells(painter, image.width(), image.height(), nPoint);
+  }
+  image.setDevicePixelRatio(dRatio);
+}
+
+void CPeakMeterCtrl::PaintCells(QPainter& painter, int nWidth, int nHeight, int nPoint) const
+{
   painter.fillRect(QRect(0, 0, nWidth, nHeight), m_colBackground);
 
   const int nCells = EffectiveSegments();
@@ -169,8 +181,8 @@ void CPeakMeterCtrl::PaintFrame(QImage& image) const
   const QColor colPeak = PeakColor();
   const int nColumnWidth = nWidth / m_nBands;
   const int nCellHeight = nHeight / nCells;
-  const int nSideInset = m_nBands > 1 ? 1 : 0;
-  const int nTopInset = m_nSegments > 1 ? 1 : 0;
+  const int nSideInset = m_nBands > 1 ? nPoint : 0;
+  const int nTopInset = m_nSegments > 1 ? nPoint : 0;
   const int nMediumCell = m_nMediumThreshold * nCells / m_nRangeMax;
   const int nHighCell = m_nHighThreshold * nCells / m_nRangeMax;
   const int nShown = std::min(m_nBands, static_cast<int>(m_vecBands.size()));
@@ -187,7 +199,8 @@ void CPeakMeterCtrl::PaintFrame(QImage& image) const
       // Zone marks run across the whole column; the cell covers their middle, so only their ends
       // show in the gaps beside the column.
       if (m_bShowGrid && (j == nMediumCell || j == nCells - 1))
-        HorizontalLine(painter, nLeft, nRight, nTop + (nBottom - nTop) / 2, colGrid);
+        HorizontalLine(painter, nLeft, nRight, nTop + (nBottom - nTop) / 2 - (nPoint - 1) / 2, nPoint,
+                       colGrid);
       if (j < nLit)
         colCell = j < nMediumCell ? m_colLow : (j < nHighCell ? m_colMedium : m_colHigh);
       painter.fillRect(QRect(nLeft + nSideInset, nTop, nColumnWidth - 2 * nSideInset, nBottom - nTop),
@@ -196,7 +209,7 @@ void CPeakMeterCtrl::PaintFrame(QImage& image) const
     if (m_bShowPeak) {
       const int nY =
           nHeight - static_cast<int>(static_cast<int64_t>(band.nPeak) * (nCellHeight * nCells) / m_nRangeMax);
-      HorizontalLine(painter, nLeft + nSideInset, nRight - nSideInset, nY, colPeak);
+      HorizontalLine(painter, nLeft + nSideInset, nRight - nSideInset, nY, nPoint, colPeak);
     }
   }
 }
@@ -205,9 +218,14 @@ void CPeakMeterCtrl::paintEvent(QPaintEvent*)
 {
   if (size().isEmpty())
     return;
-  if (m_imgFrame.size() != size())
-    m_imgFrame = QImage(size(), QImage::Format_RGB32);
+  // The frame has the pixels the screen has, not the widget's points.
+  const qreal dRatio = devicePixelRatioF();
+  const QSize sizePixels = (QSizeF(size()) * dRatio).toSize();
+  if (m_imgFrame.size() != sizePixels || m_imgFrame.devicePixelRatio() != dRatio) {
+    m_imgFrame = QImage(sizePixels, QImage::Format_RGB32);
+    m_imgFrame.setDevicePixelRatio(dRatio);
+  }
   PaintFrame(m_imgFrame);
   QPainter painter(this);
-  painter.drawImage(0, 0, m_imgFrame);
+  painter.drawImage(QPointF(0, 0), m_imgFrame);
 }

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+class QPainter;
+
 // State of one meter column: its height and its peak line on the value scale, and the ticks left
 // before the peak starts to fall.
 struct BandState {
@@ -21,7 +23,8 @@ struct BandState {
 // threshold, red from the high threshold), a peak-hold line per column, unlit cells and zone marks
 // in a grid colour when the grid is on. Levels arrive through SetData; a precise timer on the UI
 // thread lets the columns fall and the peaks hold and drop, and stops by itself once nothing moves.
-// Every frame is drawn into an off-screen image and copied to the widget in one operation.
+// Every frame is drawn into an off-screen image at the screen's device pixel ratio and copied to the
+// widget in one operation.
 // Everything runs on the UI thread.
 class CPeakMeterCtrl : public QWidget {
   Q_OBJECT
@@ -63,7 +66,9 @@ public:
   QColor GridColor() const;
   QColor PeakColor() const;
 
-  // Draws one frame of the meter into image (its whole rectangle), as the widget shows it.
+  // Draws one frame of the meter into image (its whole rectangle), as the widget shows it. The
+  // image's device pixel ratio says how many of its pixels make one point: the layout uses all of
+  // its pixels, gaps and lines are one point wide (rounded to whole pixels).
   void PaintFrame(QImage& image) const;
 
 protected:
@@ -73,6 +78,8 @@ private:
   // Cells per column: the segment count, or range maximum x 10 / 100 when it is 1.
   int EffectiveSegments() const;
   bool RestartTimer();
+  // The frame on an nWidth x nHeight pixel surface with nPoint pixels per point.
+  void PaintCells(QPainter& painter, int nWidth, int nHeight, int nPoint) const;
 
   QColor m_colBackground;
   QColor m_colLow{0, 255, 0};

@@ -1,3 +1,4 @@
+// The byte ring shared by every layer that buffers audio.
 #include "CByteRing.h"
 
 #include <algorithm>
@@ -65,6 +66,18 @@ std::size_t CByteRing::Peek(std::span<uint8_t> out, std::size_t nOffset) const
     nFrom = (nFrom + nPiece) % nCapacity;
   }
   return nBytes;
+}
+
+std::array<std::span<const uint8_t>, 2> CByteRing::Pieces(std::size_t nOffset) const
+{
+  if (nOffset >= m_nUsed)
+    return {};
+  const std::size_t nCapacity = m_vData.size();
+  const std::size_t nFrom = (m_nRead + nOffset) % nCapacity;
+  const std::size_t nBytes = m_nUsed - nOffset;
+  const std::size_t nFirst = std::min(nBytes, nCapacity - nFrom);
+  return {std::span<const uint8_t>(m_vData.data() + nFrom, nFirst),
+          std::span<const uint8_t>(m_vData.data(), nBytes - nFirst)};
 }
 
 std::size_t CByteRing::Read(std::span<uint8_t> out)

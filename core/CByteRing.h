@@ -1,5 +1,8 @@
 #pragma once
 
+// A byte ring of fixed capacity.
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,6 +26,10 @@ public:
   std::size_t Peek(std::span<uint8_t> out, std::size_t nOffset = 0) const;
   // Peek, then removes what was copied.
   std::size_t Read(std::span<uint8_t> out);
+  // The buffered bytes from nOffset on, oldest first, as two contiguous pieces in place (the second
+  // is empty unless the bytes wrap round the end of the storage); both empty when nOffset >= Size().
+  // Valid until the ring next changes.
+  std::array<std::span<const uint8_t>, 2> Pieces(std::size_t nOffset = 0) const;
   // Removes the oldest min(nBytes, Size()) bytes.
   void Drop(std::size_t nBytes);
   void Clear();

@@ -1,3 +1,4 @@
+// Run-time loaded shared libraries (dlopen).
 #include "CDynamicLibrary.h"
 
 #include <dlfcn.h>
@@ -9,7 +10,8 @@ CDynamicLibrary::CDynamicLibrary(void* hLibrary, std::string strFile)
 
 CDynamicLibrary::~CDynamicLibrary()
 {
-  dlclose(m_hLibrary);
+  if (!m_bKeepLoaded)
+    dlclose(m_hLibrary);
 }
 
 std::unique_ptr<CDynamicLibrary> CDynamicLibrary::Open(std::initializer_list<const char*> names,

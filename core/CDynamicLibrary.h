@@ -1,5 +1,7 @@
 #pragma once
 
+// Shared libraries loaded at run time.
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -28,6 +30,10 @@ public:
     return fn != nullptr;
   }
 
+  // Leaves the library loaded when this object goes: for a library whose functions may still be
+  // running in other threads while the process ends.
+  void KeepLoaded() { m_bKeepLoaded = true; }
+
   // The file name the library was loaded by.
   const std::string& FileName() const { return m_strFile; }
 
@@ -36,4 +42,5 @@ private:
 
   void* m_hLibrary;
   std::string m_strFile;
+  bool m_bKeepLoaded = false;
 };

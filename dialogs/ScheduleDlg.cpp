@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kScheduleWidthPx = 389;
@@ -77,24 +80,94 @@ ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParen
   ResetScheduleFields();
 }
 
+namespace {
+
+// The parts of a date-time format: runs outside quotes (format letters and separators) and quoted
+// literals kept with their quotes, so that letters inside the locale's own words are never taken
+// for format letters.
+struct FormatPart {
+  QString strText;
+  bool bQuoted = false;
+};
+
+std::vector<FormatPart> SplitFormat(const QString& strFormat)
+{
+  std::vector<FormatPart> parts;
+  qsizetype i = 0;
+  while (i < strFormat.size()) {
+    FormatPart part;
+    part.bQuoted = strFormat[i] == QLatin1Char('\'');
+    qsizetype nEnd = i + 1;
+    if (part.bQuoted) {
+      // '' inside a quoted literal is a quote character; the literal ends at the next single quote.
+      while (nEnd < strFormat.size()) {
+        if (strFormat[nEnd] == QLatin1Char('\'')) {
+          if (nEnd + 1 < strFormat.size() && strFormat[nEnd + 1] == QLatin1Char('\'')) {
+            nEnd += 2;
+            continue;
+          }
+          ++nEnd;
+          break;
+        }
+        ++nEnd;
+      }
+    } else {
+      while (nEnd < strFormat.size() && strFormat[nEnd] != QLatin1Char('\''))
+        ++nEnd;
+    }
+    part.strText = strFormat.mid(i, nEnd - i);
+    parts.push_back(std::move(part));
+    i = nEnd;
+  }
+  return parts;
+}
+
+bool HasFormatLetter(const std::vector<FormatPart>& parts, QChar cLetter)
+{
+  return std::any_of(parts.begin(), parts.end(),
+                     [&](const FormatPart& part) { return !part.bQuoted && part.strText.contains(cLetter); });
+}
+
+QString JoinFormat(const std::vector<FormatPart>& parts)
+{
+  QString strFormat;
+  for (const FormatPart& part : parts)
+    strFormat += part.strText;
+  return strFormat.trimmed();
+}
+
+// The locale's time with seconds: its long form without the time zone (a field cannot edit it).
+// Where even the long form has no seconds, they follow the minutes.
+QString TimeFormatWithSeconds(const QLocale& locale)
+{
+  std::vector<FormatPart> parts = SplitFormat(locale.timeFormat(QLocale::LongFormat));
+  // The zone with its brackets and the comma or blanks around it ("h:mm:ss AP, t", "H:mm:ss (t)").
+  static const QRegularExpression s_zone(QStringLiteral("[,\\s]*(\\(t+\\)|\\[t+\\]|t+)[,\\s]*"));
+  for (FormatPart& part : parts)
+    if (!part.bQuoted)
+      part.strText.replace(s_zone, QStringLiteral(" "));
+  if (!HasFormatLetter(parts, QLatin1Char('s'))) {
+    for (FormatPart& part : parts) {
+      const qsizetype nMinutes = part.bQuoted ? -1 : part.strText.lastIndexOf(QLatin1Char('m'));
+      if (nMinutes >= 0) {
+        part.strText.insert(nMinutes + 1, QStringLiteral(":ss"));
+        break;
+      }
+    }
+  }
+  return JoinFormat(parts);
+}
+
+} // namespace
+
 QString ScheduleDlg::DateTimeFormat()
 {
   const QLocale locale;
-  QString strTime = locale.timeFormat(QLocale::ShortFormat);
-  // The moments are kept to the second; add seconds after the minutes where the short form lacks them.
-  if (!strTime.contains(QLatin1Char('s'))) {
-    static const QRegularExpression s_minutes(QStringLiteral("([hH]+)([^hHmM]*)(mm)"));
-    const QRegularExpressionMatch match = s_minutes.match(strTime);
-    if (match.hasMatch()) {
-      const QString strSeparator = match.captured(2).isEmpty() ? QStringLiteral(":") : match.captured(2);
-      strTime.insert(match.capturedEnd(3), strSeparator + QStringLiteral("ss"));
-    }
-  }
   QString strDate = locale.dateFormat(QLocale::ShortFormat);
   // A two-digit year is ambiguous in an editable field.
   if (!strDate.contains(QStringLiteral("yyyy")))
     strDate.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  return strDate + QLatin1Char(' ') + strTime;
+  return strDate + QLatin1Char(' ') + TimeFormatWithSeconds(locale);
 }
 
 void ScheduleDlg::ResetScheduleFields()

@@ -23,7 +23,8 @@ public:
   // OK: disarms any armed schedule, then arms it with the two fields when Enable is checked.
   void ApplySchedule();
 
-  // The date-time format of the fields: the user's locale's short date and its time with seconds.
+  // The date-time format of the fields: the locale's short date (four-digit year) and its long time
+  // without the time zone, so that the seconds are editable in every locale.
   static QString DateTimeFormat();
 
 private:

@@ -1,3 +1,4 @@
+// The engine's capture driver: the CaptureDriverApi library's C functions.
 #include "CDriverLibrary.h"
 
 DriverReadHandle CDriverLibrary::Begin()
@@ -6,9 +7,18 @@ DriverReadHandle CDriverLibrary::Begin()
 }
 
 // Capture thread: no Qt, no allocation.
-bool CDriverLibrary::Get(DriverReadHandle hRead, DriverAudioBlock* pBlock)
+bool CDriverLibrary::Get(DriverReadHandle hRead, AudioBlockView& block)
 {
-  return (GetDriverAudioData(hRead, pBlock) & 0xFF) != 0;
+  DriverAudioBlock driverBlock{};
+  if ((GetDriverAudioData(hRead, &driverBlock) & 0xFF) == 0)
+    return false;
+  block.fmt = AudioFormat{driverBlock.Channels, driverBlock.BitsPerSample, driverBlock.SampleRate};
+  block.nSerial = driverBlock.Serial;
+  block.nDataLength = driverBlock.DataLength;
+  block.pcm = driverBlock.Data && driverBlock.DataLength > 0
+                  ? std::span<const uint8_t>(driverBlock.Data, static_cast<size_t>(driverBlock.DataLength))
+                  : std::span<const uint8_t>();
+  return true;
 }
 
 void CDriverLibrary::End(DriverReadHandle hRead)

@@ -1,3 +1,4 @@
+// The recording session: the capture thread's poll, track splitting, encoding and track files.
 #include "CRecordSession.h"
 
 #include "IRecordObserver.h"
@@ -44,8 +45,7 @@ CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, R
                                IRecordObserver& observer, int nPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
       m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nBitRate(RateNumber(settings.BitRateStr())),
-      m_nOutSampleRate(RateNumber(settings.SampleRateStr())),
-      m_pMeterBuffer(std::make_unique<uint8_t[]>(kMeterBufferBytes))
+      m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
 {
 }
 
@@ -101,46 +101,38 @@ void CRecordSession::CaptureLoop()
 // block, never waits for the front end's thread.
 void CRecordSession::ReadAndRecordBlock()
 {
-  std::memset(&m_block, 0, sizeof m_block);
-  if (!m_driver.Get(m_hRead, &m_block) || m_block.DataLength <= 0 || m_block.Data == nullptr)
+  m_block = AudioBlockView{};
+  if (!m_driver.Get(m_hRead, m_block) || m_block.nDataLength <= 0 || m_block.pcm.empty())
     return;
-  const DriverAudioBlock& block = m_block;
-  const size_t nBytes = static_cast<size_t>(block.DataLength);
+  const AudioBlockView& block = m_block;
+  const AudioFormat& fmt = block.fmt;
+  const uint8_t* pData = block.pcm.data();
+  const size_t nBytes = block.pcm.size();
 
-  RecordMeterData meter;
-  meter.Channels = block.Channels;
-  meter.BitsPerSample = block.BitsPerSample;
-  meter.SampleRate = block.SampleRate;
-  meter.Serial = block.Serial;
-  meter.DataLength = block.DataLength;
-  meter.nPcmBytes = std::min(nBytes, kMeterBufferBytes);
-  std::memcpy(m_pMeterBuffer.get(), block.Data, meter.nPcmBytes);
-  meter.pPcm = m_pMeterBuffer.get();
-  m_observer.OnRecordData(meter);
+  // The display gets a view of the block's first part; whoever keeps it makes the one copy.
+  m_observer.OnRecordData(block.Head(kMeterBufferBytes));
 
   // Formats the encoder cannot take are shown but not recorded.
-  if (block.Channels < 1 || (block.BitsPerSample != 8 && block.BitsPerSample != 16))
+  if (fmt.nChannels < 1 || (fmt.nBitsPerSample != 8 && fmt.nBitsPerSample != 16))
     return;
 
   try {
     // A rate change flushes into the track that held the audio, before a new serial ends it.
-    EnsureEncoder(block.SampleRate);
-    if (!m_bHasSerial || block.Serial != m_nLastSerial) {
+    EnsureEncoder(fmt.nSampleRateHz);
+    if (!m_bHasSerial || block.nSerial != m_nLastSerial) {
       m_splitter.Reset();
       EndTrack(true);
-      m_nLastSerial = block.Serial;
+      m_nLastSerial = block.nSerial;
       m_bHasSerial = true;
       BeginTrack();
-      RecordBytes(block.Data, nBytes);
+      RecordBytes(pData, nBytes);
     } else if (m_settings.IsAutoSplitTime.load() == 0) {
-      RecordBytes(block.Data, nBytes);
+      RecordBytes(pData, nBytes);
     } else {
-      const int64_t nThreshold = SilenceThresholdBytes(block.Channels, block.BitsPerSample, block.SampleRate,
+      const int64_t nThreshold = SilenceThresholdBytes(fmt.nChannels, fmt.nBitsPerSample, fmt.nSampleRateHz,
                                                        m_settings.AutoSplitTime.load());
-      const size_t nFrameBytes =
-          static_cast<size_t>(block.Channels) * static_cast<size_t>(block.BitsPerSample / 8);
-      CKeepSink sink(*this, block.Data);
-      m_splitter.Scan(block.Data, nBytes, nThreshold, nFrameBytes, sink);
+      CKeepSink sink(*this, pData);
+      m_splitter.Scan(pData, nBytes, nThreshold, fmt.FrameBytes(), sink);
     }
   } catch (const std::exception& e) {
     EndWithError(e.what());
@@ -171,21 +163,19 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
     return;
   if (!m_pFile)
     BeginTrack();
-  if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, m_block.Channels, m_block.BitsPerSample, m_pFile.get()))
+  const AudioFormat& fmt = m_block.fmt;
+  if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
-  const size_t nFrameBytes =
-      static_cast<size_t>(m_block.Channels) * static_cast<size_t>(m_block.BitsPerSample / 8);
-  m_dTrackSeconds += static_cast<double>(nBytes / nFrameBytes) / m_block.SampleRate;
+  m_dTrackSeconds += static_cast<double>(nBytes / fmt.FrameBytes()) / fmt.nSampleRateHz;
 }
 
 // Capture thread: creates the next track file in the output folder. Throws when it cannot.
 void CRecordSession::BeginTrack()
 {
-  const std::string strFolderBefore = m_settings.SavedFold();
-  const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr));
-  const std::string strFolderAfter = m_settings.SavedFold();
-  if (strFolderAfter != strFolderBefore)
-    m_observer.OnOutputFolderChanged(strFolderAfter);
+  std::optional<std::string> replacedFolder;
+  const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder);
+  if (replacedFolder)
+    m_observer.OnOutputFolderChanged(*replacedFolder);
   std::string strCreated;
   TrackFilePtr pFile = CreateTrackFile(strPath, &strCreated);
   if (!pFile)

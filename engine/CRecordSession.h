@@ -1,5 +1,7 @@
 #pragma once
 
+// One recording, from Record to Stop, on a capture thread of its own.
+
 #include "CSilenceSplitter.h"
 #include "EncoderStream.h"
 #include "ICaptureDriver.h"
@@ -17,8 +19,6 @@
 class IRecordObserver;
 class RecorderSettings;
 
-// Bytes of each block copied for the level and spectrum display.
-inline constexpr size_t kMeterBufferBytes = 1048576;
 // The capture thread's poll period.
 inline constexpr int kPollPeriodMs = 80;
 
@@ -79,9 +79,8 @@ private:
   int32_t m_nOutSampleRate = 0;
   int32_t m_nInSampleRate = 44100;
   double m_dTrackSeconds = 0.0;
-  DriverAudioBlock m_block{};
+  AudioBlockView m_block; // the block being recorded; its bytes belong to the driver
   CSilenceSplitter m_splitter;
-  std::unique_ptr<uint8_t[]> m_pMeterBuffer;
 
   std::atomic<bool> m_bStop{false};
   std::atomic<bool> m_bPause{false};

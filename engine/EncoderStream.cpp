@@ -1,8 +1,9 @@
+// The MP3 encoder binding over LAME, loaded at run time.
 #include "EncoderStream.h"
 
-#include <lame/lame.h>
+#include "CDynamicLibrary.h"
 
-#include <dlfcn.h>
+#include <lame/lame.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kLibraryFile = "libmp3lame.so.0";
 constexpr const char* kLibraryPackage = "libmp3lame0";
 
 // Frames handed to LAME per call; the output buffer is sized by LAME's own worst-case rule for it.
@@ -46,20 +46,11 @@ struct LameApi {
   decltype(&lame_get_version) get_version = nullptr;
 };
 
-struct DlCloser {
-  void operator()(void* pHandle) const { dlclose(pHandle); }
-};
-
 std::mutex g_loadMutex;
 bool g_bLoaded = false; // guarded by g_loadMutex; never cleared after a successful load
 LameApi g_api;          // written once under g_loadMutex before g_bLoaded is set
-std::string g_strLibraryFile = kLibraryFile;
-
-template <typename F> bool Resolve(void* pLibrary, const char* szName, F& fn)
-{
-  fn = reinterpret_cast<F>(dlsym(pLibrary, szName));
-  return fn != nullptr;
-}
+// The loaded library (never closed: streams may run until exit).
+std::unique_ptr<CDynamicLibrary> g_pLibrary;
 
 const LameApi& Api()
 {
@@ -79,48 +70,42 @@ struct EncoderStream {
   std::array<unsigned char, kOutputBytes> aOutput{};
 };
 
-void SetEncoderLibraryFileForTesting(const std::string& strFile)
-{
-  std::lock_guard lock(g_loadMutex);
-  g_strLibraryFile = strFile;
-}
-
-void LoadEncoderLibrary()
+void LoadEncoderLibrary(const std::string& strFile)
 {
   std::lock_guard lock(g_loadMutex);
   if (g_bLoaded)
     return;
-  std::unique_ptr<void, DlCloser> pLibrary(dlopen(g_strLibraryFile.c_str(), RTLD_NOW | RTLD_LOCAL));
+  std::string strWhy;
+  std::unique_ptr<CDynamicLibrary> pLibrary = CDynamicLibrary::Open(strFile, &strWhy);
   if (!pLibrary) {
-    const char* szWhy = dlerror();
-    throw CEncoderError(std::string("Error loading lame_enc.DLL\n") + "The MP3 encoder " + g_strLibraryFile +
-                        " could not be loaded (Debian package " + kLibraryPackage +
-                        "): " + (szWhy ? szWhy : "unknown error"));
+    throw CEncoderError(std::string("Error loading lame_enc.DLL\n") + "The MP3 encoder " + strFile +
+                        " could not be loaded (Debian package " + kLibraryPackage + "): " + strWhy);
   }
   LameApi api;
-  void* p = pLibrary.get();
+  const CDynamicLibrary& lib = *pLibrary;
   const bool bAll =
-      Resolve(p, "lame_init", api.init) && Resolve(p, "lame_close", api.close) &&
-      Resolve(p, "lame_set_num_channels", api.set_num_channels) &&
-      Resolve(p, "lame_set_in_samplerate", api.set_in_samplerate) &&
-      Resolve(p, "lame_set_out_samplerate", api.set_out_samplerate) &&
-      Resolve(p, "lame_set_VBR", api.set_VBR) && Resolve(p, "lame_set_brate", api.set_brate) &&
-      Resolve(p, "lame_set_mode", api.set_mode) && Resolve(p, "lame_set_copyright", api.set_copyright) &&
-      Resolve(p, "lame_set_original", api.set_original) &&
-      Resolve(p, "lame_set_error_protection", api.set_error_protection) &&
-      Resolve(p, "lame_set_extension", api.set_extension) &&
-      Resolve(p, "lame_set_disable_reservoir", api.set_disable_reservoir) &&
-      Resolve(p, "lame_set_bWriteVbrTag", api.set_bWriteVbrTag) &&
-      Resolve(p, "lame_set_write_id3tag_automatic", api.set_write_id3tag_automatic) &&
-      Resolve(p, "lame_init_params", api.init_params) &&
-      Resolve(p, "lame_encode_buffer_interleaved", api.encode_buffer_interleaved) &&
-      Resolve(p, "lame_encode_flush", api.encode_flush) && Resolve(p, "lame_get_brate", api.get_brate) &&
-      Resolve(p, "lame_get_out_samplerate", api.get_out_samplerate) &&
-      Resolve(p, "lame_get_version", api.get_version);
+      lib.Resolve("lame_init", api.init) && lib.Resolve("lame_close", api.close) &&
+      lib.Resolve("lame_set_num_channels", api.set_num_channels) &&
+      lib.Resolve("lame_set_in_samplerate", api.set_in_samplerate) &&
+      lib.Resolve("lame_set_out_samplerate", api.set_out_samplerate) &&
+      lib.Resolve("lame_set_VBR", api.set_VBR) && lib.Resolve("lame_set_brate", api.set_brate) &&
+      lib.Resolve("lame_set_mode", api.set_mode) && lib.Resolve("lame_set_copyright", api.set_copyright) &&
+      lib.Resolve("lame_set_original", api.set_original) &&
+      lib.Resolve("lame_set_error_protection", api.set_error_protection) &&
+      lib.Resolve("lame_set_extension", api.set_extension) &&
+      lib.Resolve("lame_set_disable_reservoir", api.set_disable_reservoir) &&
+      lib.Resolve("lame_set_bWriteVbrTag", api.set_bWriteVbrTag) &&
+      lib.Resolve("lame_set_write_id3tag_automatic", api.set_write_id3tag_automatic) &&
+      lib.Resolve("lame_init_params", api.init_params) &&
+      lib.Resolve("lame_encode_buffer_interleaved", api.encode_buffer_interleaved) &&
+      lib.Resolve("lame_encode_flush", api.encode_flush) && lib.Resolve("lame_get_brate", api.get_brate) &&
+      lib.Resolve("lame_get_out_samplerate", api.get_out_samplerate) &&
+      lib.Resolve("lame_get_version", api.get_version);
   if (!bAll)
     throw CEncoderError("Unable to get LAME interfaces"); // pLibrary unloads it again
   g_api = api;
-  pLibrary.release(); // stays loaded for the life of the process
+  pLibrary->KeepLoaded();
+  g_pLibrary = std::move(pLibrary);
   g_bLoaded = true;
 }
 

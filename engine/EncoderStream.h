@@ -1,5 +1,7 @@
 #pragma once
 
+// The MP3 encoder binding.
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,11 +29,15 @@ struct EncoderStreamInfo {
   int32_t nMpegVersion = 0;     // 1 = MPEG-1, 2 = MPEG-2, 25 = MPEG-2.5
 };
 
-// Loads the library and looks up its functions, once per process; safe to call from any thread.
-// Throws CEncoderError("Error loading lame_enc.DLL\n...") when the library cannot be loaded and
+// The file the encoder library is loaded from.
+inline constexpr const char* kEncoderLibraryFile = "libmp3lame.so.0";
+
+// Loads the library from strFile and looks up its functions, once per process (a call after a
+// successful load does nothing, whatever the file); safe to call from any thread. Throws
+// CEncoderError("Error loading lame_enc.DLL\n...") when the library cannot be loaded and
 // CEncoderError("Unable to get LAME interfaces") when a function is missing; a failed load is
-// retried by the next call.
-void LoadEncoderLibrary();
+// retried by the next call. OpenEncoderStream calls it with the default file.
+void LoadEncoderLibrary(const std::string& strFile = kEncoderLibraryFile);
 
 // Opens a stream: constant bit rate, joint stereo, private/copyright/original bits set, no CRC, no
 // bit reservoir, no info frame, no tags. An output rate that MP3 cannot carry is replaced by the
@@ -57,10 +63,6 @@ EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream);
 
 // The output sample rate used for a requested one: itself when MP3 carries it, else the nearest MP3 rate.
 int32_t Mp3OutSampleRate(int32_t nRequestedHz);
-
-// Names the library file to load instead of libmp3lame.so.0; only for tests of the load errors,
-// and only before the first successful load.
-void SetEncoderLibraryFileForTesting(const std::string& strFile);
 
 struct EncoderStreamCloser {
   void operator()(EncoderStream* pStream) const { CloseEncoderStream(pStream); }

@@ -1,3 +1,4 @@
+// The output folder's fallback rule, track file names, creating and closing track files.
 #include "TrackFiles.h"
 
 #include "RecorderSettings.h"
@@ -60,7 +61,7 @@ bool ProbeFolderWritable(const std::string& strFolder)
   return true;
 }
 
-std::string EnsureOutputFolder(RecorderSettings& settings)
+std::string EnsureOutputFolder(RecorderSettings& settings, bool* pReplaced)
 {
   const std::string strFolder = settings.SavedFold();
   if (!strFolder.empty()) {
@@ -71,6 +72,8 @@ std::string EnsureOutputFolder(RecorderSettings& settings)
   }
   std::string strDefault = DefaultOutputFolder();
   settings.SetSavedFold(strDefault);
+  if (pReplaced)
+    *pReplaced = true;
   return strDefault;
 }
 
@@ -83,13 +86,16 @@ std::string TrackFileName(std::time_t tNow)
   return std::string("Recorded_") + szTime + ".mp3";
 }
 
-std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow)
+std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
+                          std::optional<std::string>* pReplacedFolder)
 {
-  const std::string strStored = settings.SavedFold();
-  std::string strFolder = EnsureOutputFolder(settings);
+  bool bReplaced = false;
+  std::string strFolder = EnsureOutputFolder(settings, &bReplaced);
   // A replaced folder is only named by the first call; the second one creates it.
-  if (strFolder != strStored)
+  if (bReplaced)
     strFolder = EnsureOutputFolder(settings);
+  if (bReplaced && pReplacedFolder)
+    *pReplacedFolder = strFolder;
   return JoinFolder(strFolder, TrackFileName(tNow));
 }
 

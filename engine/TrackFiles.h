@@ -1,13 +1,16 @@
 #pragma once
 
+// The output folder and the track files.
+
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 class RecorderSettings;
 
-// The output folder and the track files. Folder texts and paths are UTF-8 and use '/'.
+// Folder texts and paths are UTF-8 and use '/'.
 // These functions run on the capture thread as well as on the user-interface thread: they touch
 // only the settings (whose folder text is guarded) and the file system, never a window.
 
@@ -28,14 +31,18 @@ std::string JoinFolder(const std::string& strFolder, const std::string& strName)
 bool ProbeFolderWritable(const std::string& strFolder);
 
 // Makes SavedFold usable and returns it: a writable stored folder stays; a missing one is created
-// (one level); otherwise the default folder replaces it (created by the next call).
-std::string EnsureOutputFolder(RecorderSettings& settings);
+// (one level); otherwise the default folder replaces it in SavedFold (created by the next call) and
+// *pReplaced (if given) is set to true. This is the one place that decides the folder tracks go to.
+std::string EnsureOutputFolder(RecorderSettings& settings, bool* pReplaced = nullptr);
 
 // "Recorded_" + local time as %Y%m%d_%H%M%S + ".mp3"; the time part is empty if the time cannot be formatted.
 std::string TrackFileName(std::time_t tNow);
 
 // The path for a track beginning now, in an output folder that exists (EnsureOutputFolder as needed).
-std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow);
+// When the stored folder had to be replaced, *pReplacedFolder (if given) receives the folder that
+// replaced it, for the caller to report; otherwise it is left empty.
+std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
+                          std::optional<std::string>* pReplacedFolder = nullptr);
 
 // Creates a new track file for binary writing, never opening an existing file: when strPath is
 // taken, "_2", "_3", ... is added before ".mp3". Returns the file and its path in *pCreatedPath,

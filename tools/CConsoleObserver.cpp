@@ -1,3 +1,4 @@
+// The headless recorder's console: status line, level and bands, track and error lines.
 #include "CConsoleObserver.h"
 
 #include <cmath>
@@ -11,12 +12,11 @@ constexpr int kBarWidth = 30;
 constexpr double kFloorDb = -60.0;
 
 // Eight heights of a band in the status line, lowest first.
-constexpr const char* kBandGlyphs[] = {" ", "\u2581", "\u2582", "\u2583", "\u2584",
+constexpr const char* kBandGlyphs[] = {" ",      "\u2581", "\u2582", "\u2583", "\u2584",
                                        "\u2585", "\u2586", "\u2587", "\u2588"};
 
 // Raises a slot to nValue unless it already holds more (several readings folded into one maximum).
-template <typename T>
-void RaiseTo(std::atomic<T>& nSlot, T nValue)
+template <typename T> void RaiseTo(std::atomic<T>& nSlot, T nValue)
 {
   T nOld = nSlot.load();
   while (nValue > nOld && !nSlot.compare_exchange_weak(nOld, nValue)) {
@@ -25,33 +25,34 @@ void RaiseTo(std::atomic<T>& nSlot, T nValue)
 
 } // namespace
 
-CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteractive)
+CConsoleObserver::CConsoleObserver(EOutput eOutput) : m_eOutput(eOutput)
 {
   m_analyzer.Prepare();
 }
 
-void CConsoleObserver::OnRecordData(const RecordMeterData& data)
+void CConsoleObserver::OnRecordData(const AudioBlockView& block)
 {
+  if (m_eOutput != EOutput::Terminal)
+    return; // no status line shows the levels
   uint32_t nPeak = 0;
-  if (data.BitsPerSample == 16) {
-    for (size_t i = 0; i + 1 < data.nPcmBytes; i += 2) {
+  const std::span<const uint8_t> pcm = block.pcm;
+  if (block.fmt.nBitsPerSample == 16) {
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2) {
       int16_t nSample;
-      std::memcpy(&nSample, data.pPcm + i, 2);
+      std::memcpy(&nSample, pcm.data() + i, 2);
       const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(nSample)));
       if (nMagnitude > nPeak)
         nPeak = nMagnitude;
     }
-  } else if (data.BitsPerSample == 8) {
-    for (size_t i = 0; i < data.nPcmBytes; ++i) {
-      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(data.pPcm[i]) - 128)) * 256;
+  } else if (block.fmt.nBitsPerSample == 8) {
+    for (size_t i = 0; i < pcm.size(); ++i) {
+      const uint32_t nMagnitude = static_cast<uint32_t>(std::abs(static_cast<int>(pcm[i]) - 128)) * 256;
       if (nMagnitude > nPeak)
         nPeak = nMagnitude;
     }
   }
   RaiseTo(m_nPeak, nPeak);
 
-  const SpectrumBlock block{data.Channels, data.BitsPerSample, data.SampleRate, data.DataLength,
-                            std::span<const uint8_t>(data.pPcm, data.nPcmBytes)};
   if (m_analyzer.AnalyzeBlock(block)) {
     const auto anLevels = m_analyzer.DisplayLevels();
     for (size_t i = 0; i < kShownBands; ++i)
@@ -84,7 +85,7 @@ void CConsoleObserver::OnSessionError(const std::string& strMessage)
 {
   m_bError.store(true);
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Recording stopped: " + strMessage);
+  PrintErrorLocked("Recording stopped: " + strMessage);
 }
 
 void CConsoleObserver::PrintLine(const std::string& strLine)
@@ -93,19 +94,43 @@ void CConsoleObserver::PrintLine(const std::string& strLine)
   PrintLocked(strLine);
 }
 
-void CConsoleObserver::PrintLocked(const std::string& strLine)
+void CConsoleObserver::PrintError(const std::string& strLine)
+{
+  std::lock_guard lock(m_outputMutex);
+  PrintErrorLocked(strLine);
+}
+
+void CConsoleObserver::ClearStatusLocked()
 {
   if (m_bStatusShown) {
     std::fputs("\r\033[K", stdout);
+    std::fflush(stdout);
     m_bStatusShown = false;
   }
+}
+
+void CConsoleObserver::PrintLocked(const std::string& strLine)
+{
+  if (m_eOutput == EOutput::Quiet)
+    return;
+  ClearStatusLocked();
   std::fputs(strLine.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
 
+void CConsoleObserver::PrintErrorLocked(const std::string& strLine)
+{
+  ClearStatusLocked();
+  std::fputs(strLine.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
 {
+  if (m_eOutput != EOutput::Terminal)
+    return;
   const uint32_t nPeak = m_nPeak.exchange(0);
   const double dDb = nPeak > 0 ? 20.0 * std::log10(nPeak / 32768.0) : kFloorDb;
   const double dClamped = dDb < kFloorDb ? kFloorDb : dDb;
@@ -119,20 +144,14 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
     strBands += kBandGlyphs[(nLevel * 8 + 99) / 100];
   }
   char szLine[256];
-  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
-                static_cast<long long>(nElapsedSeconds / 3600),
-                static_cast<long long>(nElapsedSeconds / 60 % 60),
-                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(),
-                strLevel.c_str());
+  std::snprintf(
+      szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
+      static_cast<long long>(nElapsedSeconds / 3600), static_cast<long long>(nElapsedSeconds / 60 % 60),
+      static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(), strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
-  if (m_bInteractive) {
-    std::fputs("\r\033[K", stdout);
-    std::fputs(szLine, stdout);
-    m_bStatusShown = true;
-  } else {
-    std::fputs(szLine, stdout);
-    std::fputc('\n', stdout);
-  }
+  std::fputs("\r\033[K", stdout);
+  std::fputs(szLine, stdout);
+  m_bStatusShown = true;
   std::fflush(stdout);
 }
 

@@ -1,11 +1,11 @@
+// One update check over libcurl (loaded at run time), and the version words it sends.
 #include "CUpdateCheck.h"
 
+#include "CDynamicLibrary.h"
 #include "CUpdateNotifierLink.h"
 #include "UpdateReply.h"
 
 #include <curl/curl.h>
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <memory>
@@ -34,14 +34,8 @@ struct CCurlApi {
   decltype(&curl_slist_append) pSlistAppend = nullptr;
   decltype(&curl_slist_free_all) pSlistFreeAll = nullptr;
   bool bLoaded = false;
+  std::unique_ptr<CDynamicLibrary> pLibrary;
 };
-
-template <typename TFunction>
-bool LoadSymbol(void* hLibrary, const char* pName, TFunction& pFunction)
-{
-  pFunction = reinterpret_cast<TFunction>(dlsym(hLibrary, pName));
-  return pFunction != nullptr;
-}
 
 // Any thread; the first call loads the library and runs its global initialisation, once per
 // process. The library stays loaded until the process ends.
@@ -49,22 +43,24 @@ const CCurlApi& Curl()
 {
   static const CCurlApi s_api = [] {
     CCurlApi api;
-    void* hLibrary = nullptr;
-    for (const char* pName : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
-      if ((hLibrary = dlopen(pName, RTLD_NOW | RTLD_LOCAL)) != nullptr)
-        break;
-    if (hLibrary == nullptr)
+    std::unique_ptr<CDynamicLibrary> pLibrary =
+        CDynamicLibrary::Open({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
+    if (!pLibrary)
       return api;
-    api.bLoaded = LoadSymbol(hLibrary, "curl_global_init", api.pGlobalInit) &&
-                  LoadSymbol(hLibrary, "curl_easy_init", api.pEasyInit) &&
-                  LoadSymbol(hLibrary, "curl_easy_cleanup", api.pEasyCleanup) &&
-                  LoadSymbol(hLibrary, "curl_easy_setopt", api.pEasySetopt) &&
-                  LoadSymbol(hLibrary, "curl_easy_perform", api.pEasyPerform) &&
-                  LoadSymbol(hLibrary, "curl_easy_getinfo", api.pEasyGetinfo) &&
-                  LoadSymbol(hLibrary, "curl_slist_append", api.pSlistAppend) &&
-                  LoadSymbol(hLibrary, "curl_slist_free_all", api.pSlistFreeAll);
+    const CDynamicLibrary& lib = *pLibrary;
+    api.bLoaded = lib.Resolve("curl_global_init", api.pGlobalInit) &&
+                  lib.Resolve("curl_easy_init", api.pEasyInit) &&
+                  lib.Resolve("curl_easy_cleanup", api.pEasyCleanup) &&
+                  lib.Resolve("curl_easy_setopt", api.pEasySetopt) &&
+                  lib.Resolve("curl_easy_perform", api.pEasyPerform) &&
+                  lib.Resolve("curl_easy_getinfo", api.pEasyGetinfo) &&
+                  lib.Resolve("curl_slist_append", api.pSlistAppend) &&
+                  lib.Resolve("curl_slist_free_all", api.pSlistFreeAll);
     if (api.bLoaded && api.pGlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
       api.bLoaded = false;
+    // Never closed: a check may still run on its worker thread while the process ends.
+    pLibrary->KeepLoaded();
+    api.pLibrary = std::move(pLibrary);
     return api;
   }();
   return s_api;
@@ -94,6 +90,12 @@ size_t OnReplyBytes(char* pData, size_t nSize, size_t nCount, void* pUser)
     return 0; // ends the transfer
   }
   return nBytes;
+}
+
+// libcurl progress callback, on the update-check worker thread: a non-zero result aborts the transfer.
+int OnTransferProgress(void* pUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+  return static_cast<const std::stop_token*>(pUser)->stop_requested() ? 1 : 0;
 }
 
 std::string FormatText(const char* pFormat, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
@@ -138,8 +140,9 @@ std::string UpdateQueryUrl(const std::string& strBaseUrl, uint32_t nHigh, uint32
   return strBaseUrl + query;
 }
 
-CUpdateCheck::CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink, bool bReportAll)
-    : m_bReportAll(bReportAll), m_pLink(std::move(pLink))
+CUpdateCheck::CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink, bool bReportAll,
+                           std::stop_token stopToken)
+    : m_bReportAll(bReportAll), m_pLink(std::move(pLink)), m_stopToken(std::move(stopToken))
 {
 }
 
@@ -181,11 +184,17 @@ void CUpdateCheck::CheckUrl(const std::string& strBaseUrl)
   curl.pEasySetopt(hUrl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
   curl.pEasySetopt(hUrl, CURLOPT_TIMEOUT, kTransferTimeoutS);
   curl.pEasySetopt(hUrl, CURLOPT_NOSIGNAL, 1L);
+  // A stop request (the program ending) aborts the transfer wherever it waits.
+  curl.pEasySetopt(hUrl, CURLOPT_XFERINFOFUNCTION, &OnTransferProgress);
+  curl.pEasySetopt(hUrl, CURLOPT_XFERINFODATA, &m_stopToken);
+  curl.pEasySetopt(hUrl, CURLOPT_NOPROGRESS, 0L);
   // Proxies come from the environment (http_proxy, https_proxy, no_proxy), libcurl's default.
 
   std::string strReply;
   long nHttpStatus = 0;
   const bool bUsable = ReadReply(hUrl, strReply, &nHttpStatus);
+  if (m_stopToken.stop_requested())
+    return;
   // No answer at all, or an error page instead of the reply: the check failed. An error page must
   // not be read as a version announcement ("404 Not Found" would announce version 404).
   if (nHttpStatus < 200 || nHttpStatus > 299) {

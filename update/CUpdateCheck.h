@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 class CUpdateNotifierLink;
@@ -26,13 +27,16 @@ std::string UpdateQueryUrl(const std::string& strBaseUrl, uint32_t nHigh, uint32
 
 // One question to the update server: sends our version words, reads the announced version and
 // reports one of three outcomes through the virtual handlers. Runs wholly on the calling thread and
-// blocks for the length of the request; meant for the update-check worker thread. The handlers of
+// blocks for the length of the request; meant for the update-check worker thread. A stop requested
+// through the token given at construction aborts the request within libcurl's progress period
+// (well under a second while a transfer waits); nothing is reported then. The handlers of
 // this class hand their messages to the UI thread through the link given at construction (no link:
 // nothing is shown); a subclass may report elsewhere.
 class CUpdateCheck {
 public:
   // bReportAll: also report "up to date" and "check failed" (the start-up check leaves it off).
-  explicit CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink = {}, bool bReportAll = false);
+  explicit CUpdateCheck(std::shared_ptr<CUpdateNotifierLink> pLink = {}, bool bReportAll = false,
+                        std::stop_token stopToken = {});
 
   // Worker thread: the whole check against strBaseUrl (query string appended here). No widgets.
   virtual void CheckUrl(const std::string& strBaseUrl);
@@ -62,4 +66,5 @@ protected:
 
 private:
   std::shared_ptr<CUpdateNotifierLink> m_pLink;
+  std::stop_token m_stopToken;
 };

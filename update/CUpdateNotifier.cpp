@@ -1,5 +1,6 @@
 #include "CUpdateNotifier.h"
 
+#include "CUpdateCheckWorker.h"
 #include "CUpdateNotifierLink.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,14 @@ CUpdateNotifier::CUpdateNotifier(QWidget* pWindow)
 
 CUpdateNotifier::~CUpdateNotifier()
 {
+  // Nothing more reaches this notifier; then the check is stopped and its thread joined.
   m_pLink->Detach();
+  m_pWorker.reset();
+}
+
+void CUpdateNotifier::AdoptWorker(std::unique_ptr<CUpdateCheckWorker> pWorker)
+{
+  m_pWorker = std::move(pWorker);
 }
 
 void CUpdateNotifier::SetWindow(QWidget* pWindow)

@@ -7,13 +7,15 @@
 
 #include <memory>
 
+class CUpdateCheckWorker;
 class CUpdateNotifierLink;
 class QWidget;
 
 // Shows the update check's messages, captioned "Calderwave", on the UI thread. The boxes are owned
 // by the main window but do not block it (non-modal); without a window they have no owner. The
 // notifier lives on the UI thread as a child of the window (or of the application), so it goes away
-// with the window; the worker thread reaches it only through Link().
+// with the window; the worker thread reaches it only through Link(). It owns the worker it was given:
+// going away, it stops the check and waits for the thread (bounded, CUpdateCheckWorker).
 class CUpdateNotifier : public QObject {
   Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
 
   // The handle for the worker thread; it outlives the notifier safely.
   std::shared_ptr<CUpdateNotifierLink> Link() const { return m_pLink; }
+  // UI thread: the notifier owns the worker from now on and stops it when it goes.
+  void AdoptWorker(std::unique_ptr<CUpdateCheckWorker> pWorker);
 
   // UI thread: the Yes/No question with the information icon; Yes opens strPageUrl (OpenWebPage).
   void AskToOpenPage(const QString& strText, const QString& strPageUrl);
@@ -41,6 +45,7 @@ private:
 
   QPointer<QWidget> m_pWindow;
   std::shared_ptr<CUpdateNotifierLink> m_pLink;
+  std::unique_ptr<CUpdateCheckWorker> m_pWorker;
 };
 
 // Opens an information page in the user's web browser, but only an absolute http or https address

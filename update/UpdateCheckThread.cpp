@@ -1,17 +1,26 @@
 #include "UpdateCheckThread.h"
 
 #include "CUpdateCheck.h"
+#include "CUpdateCheckWorker.h"
 #include "CUpdateNotifier.h"
 
 #include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
-void UpdateCheckThread(std::shared_ptr<CUpdateNotifierLink> pLink, std::string strBaseUrl, int nDelayMs)
+void UpdateCheckThread(std::stop_token stopToken, std::shared_ptr<CUpdateNotifierLink> pLink,
+                       std::string strBaseUrl, int nDelayMs)
 {
   try {
-    if (nDelayMs > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(nDelayMs));
-    CUpdateCheck check(std::move(pLink), false);
+    if (nDelayMs > 0) {
+      std::mutex mutex;
+      std::condition_variable_any wake;
+      std::unique_lock lock(mutex);
+      wake.wait_for(lock, stopToken, std::chrono::milliseconds(nDelayMs), [] { return false; });
+    }
+    if (stopToken.stop_requested())
+      return;
+    CUpdateCheck check(std::move(pLink), false, stopToken);
     if (strBaseUrl.empty())
       check.CheckForUpdate();
     else
@@ -26,8 +35,7 @@ CUpdateNotifier* StartUpdateCheckThread(QWidget* pWindow, std::string strBaseUrl
   if (strBaseUrl.empty() && !UpdateServerConfigured())
     return nullptr;
   auto* pNotifier = new CUpdateNotifier(pWindow);
-  // Never joined: the program does not wait for the check, and the thread touches nothing that the
-  // program destroys (it owns its link, which drops messages once the notifier is gone).
-  std::thread(UpdateCheckThread, pNotifier->Link(), std::move(strBaseUrl), nDelayMs).detach();
+  pNotifier->AdoptWorker(
+      std::make_unique<CUpdateCheckWorker>(pNotifier->Link(), std::move(strBaseUrl), nDelayMs));
   return pNotifier;
 }

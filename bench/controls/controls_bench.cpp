@@ -58,7 +58,7 @@ void BM_AnalyzeBlock(benchmark::State& state)
 {
   CSpectrumAnalyzer analyzer;
   analyzer.Prepare();
-  const SpectrumBlock block{2, 16, kRateHz, static_cast<int32_t>(Block().size()), Block()};
+  const AudioBlockView block{AudioFormat{2, 16, kRateHz}, 1, static_cast<int32_t>(Block().size()), Block()};
   for (auto _ : state) {
     benchmark::DoNotOptimize(analyzer.AnalyzeBlock(block));
     benchmark::DoNotOptimize(analyzer.BandLevels().data());

@@ -36,7 +36,7 @@ public:
   }
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  bool Get(DriverReadHandle, AudioBlockView& block) override
   {
     const size_t nBlockBytes = static_cast<size_t>(m_nSampleRateHz) * 80 / 1000 * 4;
     if (m_nOffset >= m_pcm.size()) {
@@ -44,12 +44,10 @@ public:
       return false;
     }
     const size_t nBytes = std::min(nBlockBytes, m_pcm.size() - m_nOffset);
-    pBlock->Channels = 2;
-    pBlock->BitsPerSample = 16;
-    pBlock->SampleRate = m_nSampleRateHz;
-    pBlock->Serial = 1;
-    pBlock->DataLength = static_cast<int32_t>(nBytes);
-    pBlock->Data = m_pcm.data() + m_nOffset;
+    block.fmt = AudioFormat{2, 16, m_nSampleRateHz};
+    block.nSerial = 1;
+    block.nDataLength = static_cast<int32_t>(nBytes);
+    block.pcm = std::span<const uint8_t>(m_pcm.data() + m_nOffset, nBytes);
     m_nOffset += nBytes;
     return true;
   }
@@ -65,7 +63,7 @@ private:
 
 class CQuietObserver : public IRecordObserver {
 public:
-  void OnRecordData(const RecordMeterData&) override {}
+  void OnRecordData(const AudioBlockView&) override {}
   void OnTrackOpened(const std::string&) override {}
   void OnTrackClosed(const std::string&, bool, double) override {}
   void OnOutputFolderChanged(const std::string&) override {}

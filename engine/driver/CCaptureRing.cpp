@@ -1,46 +1,38 @@
+// The capture driver's buffer: audio bytes in chunks of one serial, rate and arrival time.
 #include "CCaptureRing.h"
 
 #include <algorithm>
-#include <cstring>
 
 CCaptureRing::CCaptureRing(size_t nCapacityBytes, size_t nFrameBytes, size_t nMaxChunks)
-    : m_vData(nCapacityBytes - nCapacityBytes % std::max<size_t>(nFrameBytes, 1)),
-      m_nFrameBytes(std::max<size_t>(nFrameBytes, 1)),
-      m_vChunks(std::max<size_t>(nMaxChunks, 1))
+    : m_nFrameBytes(std::max<size_t>(nFrameBytes, 1)),
+      m_bytes(nCapacityBytes - nCapacityBytes % m_nFrameBytes),
+      m_nMaxChunks(std::clamp<size_t>(nMaxChunks, 1, kMaxChunks))
 {
-}
-
-CCaptureRing::Chunk& CCaptureRing::ChunkAt(size_t nFromOldest)
-{
-  return m_vChunks[(m_nFirstChunk + nFromOldest) % m_vChunks.size()];
 }
 
 void CCaptureRing::DropOldestBytes(size_t nBytes, bool bCountAsLoss)
 {
-  nBytes = std::min(nBytes, m_nUsedBytes);
+  nBytes = std::min(nBytes, m_bytes.Size());
   if (bCountAsLoss) {
     m_nDroppedBytes += nBytes;
     m_nTotalDroppedBytes += nBytes;
   }
-  m_nReadPos = m_vData.empty() ? 0 : (m_nReadPos + nBytes) % m_vData.size();
-  m_nUsedBytes -= nBytes;
-  while (nBytes > 0 && m_nChunkCount > 0) {
-    Chunk& oldest = ChunkAt(0);
+  m_bytes.Drop(nBytes);
+  while (nBytes > 0 && !m_chunks.Empty()) {
+    Chunk& oldest = m_chunks.Front();
     const size_t nTake = std::min(nBytes, oldest.nBytes);
     oldest.nBytes -= nTake;
     nBytes -= nTake;
-    if (oldest.nBytes == 0) {
-      m_nFirstChunk = (m_nFirstChunk + 1) % m_vChunks.size();
-      --m_nChunkCount;
-    }
+    if (oldest.nBytes == 0)
+      m_chunks.TryPop();
   }
 }
 
-void CCaptureRing::Push(const uint8_t* pData, size_t nBytes, uint32_t nSerial,
-                        int32_t nSampleRateHz, int64_t nArrivalMs)
+void CCaptureRing::Push(const uint8_t* pData, size_t nBytes, uint32_t nSerial, int32_t nSampleRateHz,
+                        int64_t nArrivalMs)
 {
   nBytes -= nBytes % m_nFrameBytes;
-  const size_t nCapacity = m_vData.size();
+  const size_t nCapacity = m_bytes.Capacity();
   if (nBytes == 0 || nCapacity == 0)
     return;
   if (nBytes > nCapacity) {
@@ -52,73 +44,49 @@ void CCaptureRing::Push(const uint8_t* pData, size_t nBytes, uint32_t nSerial,
       pData += nSkip;
     nBytes = nCapacity;
   }
-  if (m_nUsedBytes + nBytes > nCapacity)
-    DropOldestBytes(m_nUsedBytes + nBytes - nCapacity, true);
+  // Room is made here, whole chunks' bookkeeping included, so the byte ring itself never drops.
+  if (m_bytes.Size() + nBytes > nCapacity)
+    DropOldestBytes(m_bytes.Size() + nBytes - nCapacity, true);
 
   bool bMerge = false;
-  if (m_nChunkCount > 0) {
-    const Chunk& last = ChunkAt(m_nChunkCount - 1);
+  if (!m_chunks.Empty()) {
+    const Chunk& last = m_chunks.Back();
     bMerge = last.nSerial == nSerial && last.nSampleRateHz == nSampleRateHz &&
              nArrivalMs - last.nArrivalMs < nMergeMs;
   }
-  if (!bMerge && m_nChunkCount == m_vChunks.size())
-    DropOldestBytes(ChunkAt(0).nBytes, true);
+  if (!bMerge && m_chunks.Size() == m_nMaxChunks)
+    DropOldestBytes(m_chunks.Front().nBytes, true);
 
-  size_t nWritePos = (m_nReadPos + m_nUsedBytes) % nCapacity;
-  size_t nLeft = nBytes;
-  while (nLeft > 0) {
-    const size_t nPiece = std::min(nLeft, nCapacity - nWritePos);
-    if (pData) {
-      std::memcpy(&m_vData[nWritePos], pData, nPiece);
-      pData += nPiece;
-    } else {
-      std::memset(&m_vData[nWritePos], 0, nPiece);
-    }
-    nLeft -= nPiece;
-    nWritePos = (nWritePos + nPiece) % nCapacity;
-  }
-  m_nUsedBytes += nBytes;
+  if (pData)
+    m_bytes.Write(std::span<const uint8_t>(pData, nBytes));
+  else
+    m_bytes.WriteZeros(nBytes);
 
-  if (bMerge) {
-    ChunkAt(m_nChunkCount - 1).nBytes += nBytes;
-  } else {
-    ChunkAt(m_nChunkCount) = Chunk{nBytes, nSerial, nSampleRateHz, nArrivalMs};
-    ++m_nChunkCount;
-  }
-}
-
-void CCaptureRing::CopyOut(uint8_t* pOut, size_t nBytes)
-{
-  const size_t nCapacity = m_vData.size();
-  size_t nPos = m_nReadPos;
-  while (nBytes > 0) {
-    const size_t nPiece = std::min(nBytes, nCapacity - nPos);
-    std::memcpy(pOut, &m_vData[nPos], nPiece);
-    pOut += nPiece;
-    nBytes -= nPiece;
-    nPos = (nPos + nPiece) % nCapacity;
-  }
+  if (bMerge)
+    m_chunks.Back().nBytes += nBytes;
+  else
+    m_chunks.TryPush(Chunk{nBytes, nSerial, nSampleRateHz, nArrivalMs});
 }
 
 CCaptureRing::Block CCaptureRing::Pop(int64_t nKeepFromMs, uint8_t* pOut, size_t nOutCapacity)
 {
-  while (m_nChunkCount > 0 && ChunkAt(0).nArrivalMs < nKeepFromMs)
-    DropOldestBytes(ChunkAt(0).nBytes, false);
+  while (!m_chunks.Empty() && m_chunks.Front().nArrivalMs < nKeepFromMs)
+    DropOldestBytes(m_chunks.Front().nBytes, false);
 
   Block block;
-  if (m_nChunkCount == 0 || !pOut)
+  if (m_chunks.Empty() || !pOut)
     return block;
-  block.nSerial = ChunkAt(0).nSerial;
-  block.nSampleRateHz = ChunkAt(0).nSampleRateHz;
+  block.nSerial = m_chunks.Front().nSerial;
+  block.nSampleRateHz = m_chunks.Front().nSampleRateHz;
   size_t nRun = 0;
-  for (size_t i = 0; i < m_nChunkCount; ++i) {
-    const Chunk& chunk = ChunkAt(i);
+  for (size_t i = 0; i < m_chunks.Size(); ++i) {
+    const Chunk& chunk = m_chunks.At(i);
     if (chunk.nSerial != block.nSerial || chunk.nSampleRateHz != block.nSampleRateHz)
       break;
     nRun += chunk.nBytes;
   }
   nRun = std::min(nRun, nOutCapacity - nOutCapacity % m_nFrameBytes);
-  CopyOut(pOut, nRun);
+  m_bytes.Peek(std::span<uint8_t>(pOut, nRun));
   DropOldestBytes(nRun, false);
   block.nBytes = nRun;
   block.nDroppedBytes = m_nDroppedBytes;

@@ -1,8 +1,12 @@
 #pragma once
 
+// The capture driver's buffer between the sound server's thread and the capture thread.
+
+#include "CByteRing.h"
+#include "CFixedRing.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 // The bounded buffer between the sound server's thread, which appends captured audio, and the
 // capture thread, which takes it out at each poll. Audio is kept in chunks that carry the stream
@@ -13,7 +17,7 @@
 // newest audio is what a late reader still needs, and what it missed is reported with the next block.
 //
 // Not thread-safe: the owner guards it with one mutex. Capacity is allocated once, in the constructor;
-// Push and Pop never allocate.
+// Push and Pop never allocate. The bytes live in a CByteRing, the chunk records in a CFixedRing.
 class CCaptureRing {
 public:
   // What Pop handed out.
@@ -25,9 +29,12 @@ public:
     uint64_t nDroppedBytes = 0;
   };
 
-  // nCapacityBytes of audio in at most nMaxChunks chunks; nFrameBytes is the size of one frame, the
-  // unit in which audio is dropped.
-  CCaptureRing(size_t nCapacityBytes, size_t nFrameBytes, size_t nMaxChunks = 1024);
+  // The most chunks a ring can keep.
+  static constexpr size_t kMaxChunks = 1024;
+
+  // nCapacityBytes of audio in at most nMaxChunks chunks (1..kMaxChunks); nFrameBytes is the size of
+  // one frame, the unit in which audio is dropped.
+  CCaptureRing(size_t nCapacityBytes, size_t nFrameBytes, size_t nMaxChunks = kMaxChunks);
 
   // Appends nBytes (whole frames) of one serial and rate; pData null appends silence. Audio that
   // arrives within nMergeMs of the last chunk's first byte, with the same serial and rate, joins it.
@@ -42,8 +49,8 @@ public:
   // Forgets the overflow count (for audio that was deliberately left uncollected).
   void ForgetDrops() { m_nDroppedBytes = 0; }
 
-  size_t BufferedBytes() const { return m_nUsedBytes; }
-  size_t CapacityBytes() const { return m_vData.size(); }
+  size_t BufferedBytes() const { return m_bytes.Size(); }
+  size_t CapacityBytes() const { return m_bytes.Capacity(); }
   // Bytes lost to overflow since construction.
   uint64_t TotalDroppedBytes() const { return m_nTotalDroppedBytes; }
 
@@ -57,18 +64,12 @@ private:
     int64_t nArrivalMs;
   };
 
-  Chunk& ChunkAt(size_t nFromOldest);
   void DropOldestBytes(size_t nBytes, bool bCountAsLoss);
-  void CopyOut(uint8_t* pOut, size_t nBytes);
 
-  std::vector<uint8_t> m_vData;
   size_t m_nFrameBytes;
-  size_t m_nReadPos = 0;  // offset of the oldest byte in m_vData
-  size_t m_nUsedBytes = 0;
-
-  std::vector<Chunk> m_vChunks;  // circular, oldest at m_nFirstChunk
-  size_t m_nFirstChunk = 0;
-  size_t m_nChunkCount = 0;
+  CByteRing m_bytes;
+  CFixedRing<Chunk, kMaxChunks> m_chunks; // the runs of m_bytes, oldest first
+  size_t m_nMaxChunks;
 
   uint64_t m_nDroppedBytes = 0;
   uint64_t m_nTotalDroppedBytes = 0;

@@ -1,3 +1,4 @@
+// The capture driver's read mode: the monitor stream of the virtual device and its buffering.
 #include "CDriverReader.h"
 
 #include "CPulseMainLoop.h"
@@ -270,9 +271,7 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   m_setInputs.clear();
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
-  m_vPreRoll.assign(BytesForMs(m_nSampleRateHz, kFreshMs), 0);
-  m_nPreRollPos = 0;
-  m_nPreRollBytes = 0;
+  m_preRoll = CByteRing(BytesForMs(m_nSampleRateHz, kFreshMs));
 
   pa_sample_spec spec;
   spec.format = PA_SAMPLE_S16LE;
@@ -311,7 +310,7 @@ void CDriverReader::ForgetSink()
   m_setInputs.clear();
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
-  m_nPreRollBytes = 0;
+  m_preRoll.Clear();
 }
 
 void CDriverReader::CloseStream()
@@ -374,26 +373,11 @@ void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
 
 void CDriverReader::PushToPreRoll(const uint8_t* pData, size_t nBytes)
 {
-  const size_t nCapacity = m_vPreRoll.size();
-  if (nCapacity == 0)
-    return;
-  if (nBytes > nCapacity) {
-    if (pData)
-      pData += nBytes - nCapacity;
-    nBytes = nCapacity;
-  }
-  while (nBytes > 0) {
-    const size_t nPiece = std::min(nBytes, nCapacity - m_nPreRollPos);
-    if (pData) {
-      std::memcpy(&m_vPreRoll[m_nPreRollPos], pData, nPiece);
-      pData += nPiece;
-    } else {
-      std::memset(&m_vPreRoll[m_nPreRollPos], 0, nPiece);
-    }
-    nBytes -= nPiece;
-    m_nPreRollPos = (m_nPreRollPos + nPiece) % nCapacity;
-    m_nPreRollBytes = std::min(nCapacity, m_nPreRollBytes + nPiece);
-  }
+  // A full pre-roll keeps only the newest audio: the oldest gives way, as it should.
+  if (pData)
+    m_preRoll.Write(std::span<const uint8_t>(pData, nBytes));
+  else
+    m_preRoll.WriteZeros(nBytes);
 }
 
 void CDriverReader::FlushPreRoll(int64_t nNowMs)
@@ -401,24 +385,22 @@ void CDriverReader::FlushPreRoll(int64_t nNowMs)
   // A stream's first sound can reach the monitor before the answer that tells us the stream plays
   // into the virtual sink. The idle audio kept here is silence unless that happened; hand out what
   // follows its first non-silent frame so the stream's beginning is not lost.
-  const size_t nCapacity = m_vPreRoll.size();
-  const size_t nStart = (m_nPreRollPos + nCapacity - m_nPreRollBytes) % std::max<size_t>(nCapacity, 1);
-  size_t nFirst = m_nPreRollBytes;
-  for (size_t i = 0; i < m_nPreRollBytes; ++i) {
-    if (m_vPreRoll[(nStart + i) % nCapacity] != 0) {
+  size_t nFirst = m_preRoll.Size();
+  size_t nOffset = 0;
+  for (const std::span<const uint8_t> piece : m_preRoll.Pieces()) {
+    const auto it = std::find_if(piece.begin(), piece.end(), [](uint8_t n) { return n != 0; });
+    if (it != piece.end()) {
+      const size_t i = nOffset + static_cast<size_t>(it - piece.begin());
       nFirst = i - i % kFrameBytes;
       break;
     }
+    nOffset += piece.size();
   }
-  if (nFirst < m_nPreRollBytes) {
+  if (nFirst < m_preRoll.Size()) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const size_t nFrom = (nStart + nFirst) % nCapacity;
-    const size_t nLength = m_nPreRollBytes - nFirst;
-    const size_t nFirstPiece = std::min(nLength, nCapacity - nFrom);
-    m_ring.Push(&m_vPreRoll[nFrom], nFirstPiece, m_nSerial, m_nSampleRateHz, nNowMs);
-    if (nLength > nFirstPiece)
-      m_ring.Push(&m_vPreRoll[0], nLength - nFirstPiece, m_nSerial, m_nSampleRateHz, nNowMs);
+    for (const std::span<const uint8_t> piece : m_preRoll.Pieces(nFirst))
+      if (!piece.empty())
+        m_ring.Push(piece.data(), piece.size(), m_nSerial, m_nSampleRateHz, nNowMs);
   }
-  m_nPreRollPos = 0;
-  m_nPreRollBytes = 0;
+  m_preRoll.Clear();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// One read mode of the capture driver.
+
+#include "CByteRing.h"
 #include "CCaptureRing.h"
 #include "CaptureDriverApi.h"
 
@@ -96,9 +99,8 @@ private:
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;
-  std::vector<uint8_t> m_vPreRoll;  // circular: the newest idle audio, in case a stream's first sound
-  size_t m_nPreRollPos = 0;         // arrives before we learn that the stream is ours
-  size_t m_nPreRollBytes = 0;
+  CByteRing m_preRoll;  // the newest idle audio, in case a stream's first sound arrives before we
+                        // learn that the stream is ours
 
   std::atomic<bool> m_bServerGone{false};
 

@@ -1,7 +1,6 @@
 // The hand-over of recorded blocks from the capture thread to the window's UI thread.
 
 #include "CRecordDataSlot.h"
-#include "IRecordObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +10,13 @@
 
 namespace {
 
-RecordMeterData MakeData(const std::vector<uint8_t>& bytes, int32_t nSerial)
+AudioBlockView MakeData(const std::vector<uint8_t>& bytes, int32_t nSerial)
 {
-  RecordMeterData data;
-  data.Channels = 2;
-  data.BitsPerSample = 16;
-  data.SampleRate = 44100;
-  data.Serial = nSerial;
-  data.DataLength = static_cast<int32_t>(bytes.size());
-  data.pPcm = bytes.data();
-  data.nPcmBytes = bytes.size();
+  AudioBlockView data;
+  data.fmt = AudioFormat{2, 16, 44100};
+  data.nSerial = nSerial;
+  data.nDataLength = static_cast<int32_t>(bytes.size());
+  data.pcm = bytes;
   return data;
 }
 
@@ -38,7 +34,7 @@ TEST(RecordDataSlotTest, KeepsTheNewestBlockAndAsksForOneNoticeUntilTaken)
   EXPECT_EQ(block.nBytes, 50u);
   EXPECT_EQ(block.nDataLength, 50);
   EXPECT_EQ(block.vecBytes[0], 2);
-  EXPECT_EQ(block.vecBytes.size(), CRecordDataSlot::kMaxBytes);
+  EXPECT_EQ(block.vecBytes.size(), kMeterBufferBytes);
   EXPECT_FALSE(slot.Take(block));
   EXPECT_TRUE(slot.Put(MakeData(first, 1)));
 }
@@ -47,14 +43,14 @@ TEST(RecordDataSlotTest, CutsBlocksAboveTheLimitAndToleratesNoBytes)
 {
   CRecordDataSlot slot;
   CRecordDataSlot::Block block = CRecordDataSlot::MakeBlock();
-  const std::vector<uint8_t> huge(CRecordDataSlot::kMaxBytes + 4096, 7);
-  RecordMeterData data = MakeData(huge, 3);
+  const std::vector<uint8_t> huge(kMeterBufferBytes + 4096, 7);
+  AudioBlockView data = MakeData(huge, 3);
   slot.Put(data);
   ASSERT_TRUE(slot.Take(block));
-  EXPECT_EQ(block.nBytes, CRecordDataSlot::kMaxBytes);
+  EXPECT_EQ(block.nBytes, kMeterBufferBytes);
   EXPECT_EQ(block.nDataLength, static_cast<int32_t>(huge.size()));
 
-  data.pPcm = nullptr;
+  data.pcm = {};
   slot.Put(data);
   ASSERT_TRUE(slot.Take(block));
   EXPECT_EQ(block.nBytes, 0u);

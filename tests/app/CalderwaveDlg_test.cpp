@@ -4,30 +4,41 @@
 #include "CAboutDlg.h"
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "CDesktopNotifications.h"
 #include "CPeakMeterCtrl.h"
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
+#include "CTrayIcon.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "OptionDlg.h"
 #include "RecorderSettings.h"
+#include "SoundServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <atomic>
 #include <cmath>
@@ -57,19 +68,19 @@ public:
   }
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle, DriverAudioBlock* pBlock) override
+  bool Get(DriverReadHandle, AudioBlockView& block) override
   {
     m_nGets.fetch_add(1);
-    pBlock->Channels = 2;
-    pBlock->BitsPerSample = 16;
-    pBlock->SampleRate = 44100;
-    pBlock->Serial = 1;
-    pBlock->DataLength = static_cast<int32_t>(m_vecBlock.size());
-    pBlock->Data = m_vecBlock.data();
+    block.fmt = AudioFormat{2, 16, m_nSampleRateHz.load()};
+    block.nSerial = 1;
+    block.nDataLength = static_cast<int32_t>(m_vecBlock.size());
+    block.pcm = m_vecBlock;
     return true;
   }
   void End(DriverReadHandle) override {}
   std::atomic<int> m_nGets{0};
+  // A rate no encoder takes ends the session with an error at the first block.
+  std::atomic<int32_t> m_nSampleRateHz{44100};
 
 private:
   std::vector<uint8_t> m_vecBlock;
@@ -151,8 +162,8 @@ TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)
   dlg.show();
   dlg.OnCommand(Dlg::IDC_NEWTRACK);
   ASSERT_TRUE(dlg.IsRecording());
-  // the record button keeps its own look
-  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  // the record button shows that a recording runs
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
   const int nStart = m_driver.m_nGets.load();
   ASSERT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() >= nStart + 3; }));
   dlg.OnElapsedTick();
@@ -195,21 +206,81 @@ TEST_F(CalderwaveDlgTest, PauseButtonReachesTheRunningSessionOnly)
   EXPECT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() > nGets; }));
 }
 
-TEST_F(CalderwaveDlgTest, SpeakerAndMinusButtonsDoNothing)
+TEST_F(CalderwaveDlgTest, SpeakerDoesNothingAndMinusMinimises)
 {
   Dlg dlg(m_driver, 1);
   dlg.show();
   EXPECT_FALSE(dlg.Button(Dlg::IDC_SPEAKER)->isVisible());
   dlg.OnCommand(Dlg::IDC_SPEAKER);
-  QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_FALSE(dlg.isMinimized());
   EXPECT_FALSE(dlg.IsRecording());
   RecordABit(dlg, m_driver);
   dlg.OnCommand(Dlg::IDC_SPEAKER);
+  EXPECT_FALSE(dlg.isMinimized());
+  // The frameless window has no other way to be minimised; the recording goes on.
   QTest::mouseClick(dlg.Button(Dlg::IDC_MINUS), Qt::LeftButton);
-  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(dlg.windowState().testFlag(Qt::WindowMinimized));
   EXPECT_TRUE(dlg.IsRecording());
+  const int nGets = m_driver.m_nGets.load();
+  EXPECT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() > nGets + 2; }));
+  dlg.showNormal();
+  EXPECT_FALSE(dlg.isMinimized());
+}
+
+// The record button shows "stop" exactly while a recording runs, whatever started or ended it.
+TEST_F(CalderwaveDlgTest, RecordButtonFollowsWhetherARecordingRuns)
+{
+  struct Case {
+    const char* pName;
+    DriverReadHandle hRead;
+    int32_t nSampleRateHz;
+    std::function<void(Dlg&)> act;
+    bool bRecording;
+  };
+  const auto clickRecord = [](Dlg& dlg) {
+    // A failed start shows its box modally; it is closed as soon as it shows.
+    QTimer::singleShot(0, &dlg, [&dlg] {
+      if (dlg.LastMessageBox())
+        dlg.LastMessageBox()->accept();
+    });
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  };
+  const Case cases[] = {
+      {"a click starts", 1, 44100, clickRecord, true},
+      {"a start fails (no read mode)", 0, 44100, clickRecord, false},
+      {"the session ends on an error", 1, 500,
+       [&](Dlg& dlg) {
+         clickRecord(dlg);
+         EXPECT_TRUE(WaitFor([&] { return !dlg.IsRecording(); }));
+         ASSERT_TRUE(dlg.LastMessageBox());
+         dlg.LastMessageBox()->close();
+       },
+       false},
+      {"new track while idle", 1, 44100, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_NEWTRACK); }, true},
+      {"the schedule starts", 1, 44100, [](Dlg& dlg) { dlg.StartRecording(); }, true},
+      {"the schedule stops", 1, 44100,
+       [&](Dlg& dlg) {
+         clickRecord(dlg);
+         dlg.StopRecording();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    m_driver.m_nSampleRateHz = c.nSampleRateHz;
+    Dlg dlg(m_driver, c.hRead);
+    dlg.show();
+    c.act(dlg);
+    EXPECT_EQ(dlg.IsRecording(), c.bRecording);
+    EXPECT_EQ(dlg.Button(Dlg::IDC_RECORD)->GetCheck(), c.bRecording);
+    // The next click does what the button shows.
+    if (c.bRecording) {
+      QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+      EXPECT_FALSE(dlg.IsRecording());
+      EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+    }
+  }
 }
 
 // Every way of closing ends the modal run and stops the recording, with the last track written.
@@ -248,6 +319,66 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     const QStringList listFiles = TrackFiles();
     ASSERT_EQ(listFiles.size(), ++nTracks);
     EXPECT_GT(FileSize(listFiles.last()), 1000);
+  }
+}
+
+// The exit on a termination signal: whatever dialog, message box, menu or folder chooser runs its own
+// event loop inside the window's, everything closes and the window's modal run returns.
+TEST_F(CalderwaveDlgTest, CloseAllForExitEndsTheRunWhateverIsOpen)
+{
+  struct Case {
+    const char* pName;
+    DriverReadHandle hRead;
+    std::function<void(Dlg&)> open;
+  };
+  const Case cases[] = {
+      {"options", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton); }},
+      {"schedule", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_SCHEDULE), Qt::LeftButton); }},
+      {"folder chooser", 1, [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CHANGE), Qt::LeftButton); }},
+      {"about box", 1, [](Dlg& dlg) { dlg.OnAboutBox(); }},
+      {"context menu", 1,
+       [](Dlg& dlg) {
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 20), dlg.mapToGlobal(QPoint(300, 20)));
+         QApplication::sendEvent(&dlg, &event);
+       }},
+      {"recording failed box", 0, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_RECORD); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, c.hRead);
+    dlg.show();
+    if (c.hRead != 0)
+      RecordABit(dlg, m_driver);
+    QWidget* pChild = nullptr;
+    bool bStuck = false;
+    // Run modally as the application runs it: the child opens inside, the exit comes inside the
+    // child's own loop. Should the run not end, the guard closes the child by hand.
+    QTimer::singleShot(0, &dlg, [&] { c.open(dlg); });
+    QTimer::singleShot(100, &dlg, [&] {
+      pChild = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                 : QApplication::activeModalWidget();
+      dlg.CloseAllForExit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dlg, [&] {
+      bStuck = true;
+      while (QWidget* pOpen = QApplication::activeModalWidget()) {
+        if (pOpen == &dlg)
+          break;
+        pOpen->close();
+      }
+      dlg.reject();
+    });
+    guard.start(3000);
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_FALSE(bStuck);
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_NE(pChild, &dlg);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.IsRecording());
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+      EXPECT_FALSE(pWindow->isVisible()) << pWindow->metaObject()->className();
   }
 }
 
@@ -341,8 +472,9 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   // a folder typed into the box is used (and made) when it is opened
   const QString strTyped = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/typed");
   dlg.FolderBox()->setText(strTyped);
-  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
+  EXPECT_NE(Settings().SavedFold(), strTyped.toStdString()) << "not committed while being edited";
   QTest::mouseClick(dlg.Button(Dlg::IDC_BROWSE), Qt::LeftButton);
+  EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.m_listUrls.size(), 2);
@@ -397,6 +529,42 @@ TEST_F(CalderwaveDlgTest, UpdateOptionFollowsWhetherTheBuildHasAnUpdateServer)
   });
   QTest::mouseClick(dlg.Button(Dlg::IDC_OPTION), Qt::LeftButton);
   EXPECT_TRUE(bSeen);
+}
+
+// Typing a path key by key: every prefix of it is a folder that could be created, yet tracks keep
+// going to the folder committed before, until Enter ends the editing.
+TEST_F(CalderwaveDlgTest, HalfTypedFolderNeverReceivesTracks)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  const std::string strCommitted = Settings().SavedFold();
+  const QString strHome = QString::fromStdString(CurrentTestDirs().Home());
+  const QString strTarget = strHome + QStringLiteral("/Recordings");
+  const auto tracksIn = [](const QString& strFolder) {
+    return QDir(strFolder).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files).size();
+  };
+
+  dlg.FolderBox()->selectAll();
+  QTest::keyClicks(dlg.FolderBox(), strHome + QStringLiteral("/Rec"));
+  for (const QString& strMore : {QString(), QStringLiteral("ord"), QStringLiteral("ings")}) {
+    QTest::keyClicks(dlg.FolderBox(), strMore);
+    RecordABit(dlg, m_driver);
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+    EXPECT_EQ(Settings().SavedFold(), strCommitted);
+  }
+  EXPECT_EQ(dlg.FolderBox()->text(), strTarget);
+  EXPECT_EQ(TrackFiles().size(), 3);
+  for (const QString& strPrefix :
+       {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
+    EXPECT_FALSE(QFileInfo::exists(strHome + strPrefix)) << strPrefix.toStdString();
+
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits, and closes the window as Enter does
+  EXPECT_EQ(Settings().SavedFold(), strTarget.toStdString());
+  dlg.show();
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tracksIn(strTarget), 1);
+  EXPECT_EQ(TrackFiles().size(), 3);
 }
 
 TEST_F(CalderwaveDlgTest, ArmingTheScheduleRunsTheScheduleTimer)
@@ -508,6 +676,204 @@ TEST_F(CalderwaveDlgTest, WindowPictures)
   CAboutDlg about(&dlg);
   about.show();
   EXPECT_TRUE(about.grab().save(strDir + QStringLiteral("/about-offscreen.png")));
+}
+
+// The tray icon's menu, as the desktop would use it. On the offscreen platform there is no tray: the
+// icon stays hidden, and its menu works all the same.
+TEST_F(CalderwaveDlgTest, TrayMenuRecordsStopsShowsHidesAndExits)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  CTrayIcon tray(dlg);
+  EXPECT_EQ(tray.Icon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+  EXPECT_EQ(tray.Icon()->contextMenu(), tray.Menu());
+  EXPECT_EQ(tray.Menu()->actions().count(tray.RecordAction()), 1);
+  EXPECT_EQ(tray.Menu()->actions().count(tray.ShowHideAction()), 1);
+  EXPECT_EQ(tray.Menu()->actions().count(tray.ExitAction()), 1);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+  EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: ready"));
+  const QImage readyIcon = tray.Icon()->icon().pixmap(32, 32).toImage();
+
+  // Record and Stop: a real recording, with the record button showing it.
+  tray.RecordAction()->trigger();
+  ASSERT_TRUE(dlg.IsRecording());
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Stop"));
+  EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: recording"));
+  EXPECT_NE(tray.Icon()->icon().pixmap(32, 32).toImage(), readyIcon);
+  EXPECT_TRUE(WaitFor([&] { return TrackFiles().size() == 1 && FileSize(TrackFiles().front()) > 0; }));
+  tray.RecordAction()->trigger();
+  EXPECT_FALSE(dlg.IsRecording());
+  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+  EXPECT_EQ(tray.Icon()->icon().pixmap(32, 32).toImage(), readyIcon);
+  // The window's own record button: the tray follows.
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Stop"));
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+
+  // Show and Hide, also for a window minimised by the desktop; a click on the icon does the same.
+  // (Hiding is not closing: the program, which runs while the window has not finished, goes on.)
+  QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QSignalSpy finishedEarly(&dlg, &QDialog::finished);
+  tray.ShowHideAction()->trigger();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Show"));
+  QTest::qWait(50);
+  EXPECT_EQ(lastWindowClosed.size(), 0);
+  EXPECT_EQ(finishedEarly.size(), 0);
+  tray.ShowHideAction()->trigger();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+  dlg.showMinimized();
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Show"));
+  Q_EMIT tray.Icon()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_FALSE(dlg.isMinimized());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+
+  // Exit, while recording from a hidden window: the window's Close, the recording stopped first.
+  tray.RecordAction()->trigger();
+  ASSERT_TRUE(dlg.IsRecording());
+  tray.ShowHideAction()->trigger();
+  QSignalSpy finished(&dlg, &QDialog::finished);
+  tray.ExitAction()->trigger();
+  EXPECT_FALSE(dlg.IsRecording());
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished.front().front().toInt(), QDialog::Accepted);
+}
+
+// The desktop's notification service on a private session bus: records every Notify call.
+class CNotificationCapture : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+  struct Notice {
+    QString strApp, strIcon, strSummary, strBody;
+    QVariantMap hints;
+  };
+  std::vector<Notice> m_notices;
+
+public Q_SLOTS:
+  uint Notify(const QString& strApp, uint, const QString& strIcon, const QString& strSummary,
+              const QString& strBody, const QStringList&, const QVariantMap& hints, int)
+  {
+    m_notices.push_back({strApp, strIcon, strSummary, strBody, hints});
+    return static_cast<uint>(m_notices.size());
+  }
+};
+
+class DesktopNotificationsTest : public CalderwaveDlgTest {
+protected:
+  void SetUp() override
+  {
+    CalderwaveDlgTest::SetUp();
+    std::string strOut;
+    ASSERT_EQ(RunCommand("dbus-daemon --session --fork --print-address=1 --print-pid=1", &strOut), 0);
+    const QStringList lines = QString::fromStdString(strOut).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << strOut;
+    m_strAddress = lines[0];
+    m_nBusPid = lines[1].toInt();
+    ASSERT_GT(m_nBusPid, 0);
+    m_service = QDBusConnection::connectToBus(m_strAddress, QStringLiteral("notification-service"));
+    ASSERT_TRUE(m_service.isConnected());
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_capture,
+                                         QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+  }
+  void TearDown() override
+  {
+    QDBusConnection::disconnectFromBus(QStringLiteral("notification-service"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("notification-sender"));
+    if (m_nBusPid > 0)
+      kill(m_nBusPid, SIGTERM);
+    CalderwaveDlgTest::TearDown();
+  }
+  QDBusConnection Sender() const
+  {
+    return QDBusConnection::connectToBus(m_strAddress, QStringLiteral("notification-sender"));
+  }
+  bool WaitForNotices(size_t nCount)
+  {
+    return WaitFor([&] { return m_capture.m_notices.size() >= nCount; });
+  }
+
+  QString m_strAddress;
+  pid_t m_nBusPid = 0;
+  QDBusConnection m_service{QString()};
+  CNotificationCapture m_capture;
+};
+
+TEST_F(DesktopNotificationsTest, ScheduleFailuresAndDeviceErrorsReachTheDesktop)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  new CDesktopNotifications(dlg, Sender());
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime stop = now.addSecs(3600);
+  dlg.Schedule().Arm(now.addSecs(-5), stop);
+  dlg.Schedule().OnScheduleTick(dlg);
+  ASSERT_TRUE(dlg.IsRecording());
+  ASSERT_TRUE(WaitForNotices(1));
+  dlg.Schedule().Arm(now.addSecs(-5), now.addSecs(-1));
+  dlg.Schedule().OnScheduleTick(dlg);
+  EXPECT_FALSE(dlg.IsRecording());
+  ASSERT_TRUE(WaitForNotices(2));
+  dlg.Schedule().Disarm();
+  dlg.ShowDeviceError(QStringLiteral("WAVEOUT:2:No such device waveOutOpen()"));
+  dlg.LastMessageBox()->close();
+  ASSERT_TRUE(WaitForNotices(3));
+
+  // A scheduled start that fails, on a window without read mode.
+  Dlg failing(m_driver, 0);
+  new CDesktopNotifications(failing, Sender());
+  failing.Schedule().Arm(now.addSecs(-5), stop);
+  failing.Schedule().OnScheduleTick(failing);
+  EXPECT_FALSE(failing.IsRecording());
+  failing.LastMessageBox()->close();
+  ASSERT_TRUE(WaitForNotices(4));
+
+  const struct {
+    const char* szSummary;
+    QString strBody;
+    uchar nUrgency;
+  } expected[] = {
+      {"Scheduled recording started",
+       QStringLiteral("Recording until %1.").arg(QLocale().toString(stop, QLocale::ShortFormat)), 1},
+      {"Scheduled recording stopped",
+       QStringLiteral("The tracks are in ") + OutputFolder() + QLatin1Char('/'), 1},
+      {"Sound device error", QStringLiteral("WAVEOUT:2:No such device waveOutOpen()"), 2},
+      {"Recording failed", QStringLiteral("Recording failed."), 2},
+  };
+  ASSERT_EQ(m_capture.m_notices.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].szSummary);
+    const CNotificationCapture::Notice& notice = m_capture.m_notices[i];
+    EXPECT_EQ(notice.strApp, QStringLiteral("Calderwave"));
+    EXPECT_EQ(notice.strIcon, QStringLiteral("calderwave"));
+    EXPECT_EQ(notice.strSummary, QLatin1String(expected[i].szSummary));
+    EXPECT_EQ(notice.strBody, expected[i].strBody);
+    EXPECT_EQ(notice.hints.value(QStringLiteral("urgency")).value<uchar>(), expected[i].nUrgency);
+    EXPECT_EQ(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("calderwave"));
+  }
+}
+
+// Without a bus the window works as before: the error is shown, no notice is sent.
+TEST_F(CalderwaveDlgTest, WithoutASessionBusNothingIsSent)
+{
+  Dlg dlg(m_driver, 1);
+  const QDBusConnection none = QDBusConnection::connectToBus(
+      QStringLiteral("unix:path=/nonexistent/calderwave-bus"), QStringLiteral("none"));
+  auto* pNotifications = new CDesktopNotifications(dlg, none);
+  EXPECT_FALSE(pNotifications->Notify(QStringLiteral("summary"), QStringLiteral("body"),
+                                      CDesktopNotifications::EUrgency::Normal));
+  dlg.ShowDeviceError(QStringLiteral("WAVEIN:2:No such device waveInOpen()"));
+  ASSERT_TRUE(dlg.LastMessageBox());
+  EXPECT_EQ(dlg.LastMessageBox()->text(), QStringLiteral("WAVEIN:2:No such device waveInOpen()"));
+  dlg.LastMessageBox()->close();
+  QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 
 } // namespace

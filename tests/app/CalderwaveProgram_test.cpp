@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -91,15 +93,26 @@ protected:
     RunCommand("pactl set-default-sink speakers");
   }
 
-  // Starts the program and waits for its window; returns the X window id.
-  std::string StartProgram()
+  // Starts the program and waits for its window; returns the X window id. With nFileSizeLimitKb, no
+  // file the program writes can grow beyond that (writes past it fail with EFBIG).
+  std::string StartProgram(int nFileSizeLimitKb = 0)
   {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The display's shared memory would be a file under the limit too.
+    if (nFileSizeLimitKb > 0)
+      env.insert(QStringLiteral("QT_XCB_NO_MITSHM"), QStringLiteral("1"));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {});
+    const QString strProgram = QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave");
+    if (nFileSizeLimitKb > 0)
+      m_process.start(QStringLiteral("bash"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(nFileSizeLimitKb),
+                       strProgram});
+    else
+      m_process.start(strProgram, {});
     if (!m_process.waitForStarted(5000))
       return {};
     std::string strWindow;
@@ -113,9 +126,36 @@ protected:
     return strWindow;
   }
 
+  // Visible windows of the program: the main window, and any dialog or box open over it.
+  int VisibleWindows()
+  {
+    std::string strOut;
+    RunX("xdotool search --onlyvisible --pid " + std::to_string(m_process.processId()) + " 2>/dev/null",
+         &strOut);
+    return static_cast<int>(std::count(strOut.begin(), strOut.end(), '\n'));
+  }
+
+  // The pixels of a rectangle of the window as the screen shows them (24-bit RGB rows).
+  std::string Pixels(const std::string& strWindow, int nX, int nY, int nWidth, int nHeight)
+  {
+    std::string strGeometry;
+    RunX("xdotool getwindowgeometry --shell " + strWindow, &strGeometry);
+    const auto value = [&](const std::string& strKey) {
+      const size_t nPos = strGeometry.find(strKey + "=");
+      return nPos == std::string::npos ? 0 : std::atoi(strGeometry.c_str() + nPos + strKey.size() + 1);
+    };
+    std::string strPixels;
+    RunCommand("ffmpeg -loglevel error -f x11grab -video_size " + std::to_string(nWidth) + "x" +
+                   std::to_string(nHeight) + " -i " + ShellQuote(Display()) + "+" +
+                   std::to_string(value("X") + nX) + "," + std::to_string(value("Y") + nY) +
+                   " -frames:v 1 -f rawvideo -pix_fmt rgb24 -",
+               &strPixels);
+    return strPixels;
+  }
+
   int WaitForExit()
   {
-    if (!m_process.waitForFinished(15000))
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(15000))
       return -1;
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
   }
@@ -211,6 +251,74 @@ TEST_F(CalderwaveProgramTest, TerminationSignalClosesTheWindowNormally)
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
   EXPECT_TRUE(QFile::exists(SettingsFile()));
+}
+
+// A termination signal while a dialog is open over the window (opened by a real click) closes it
+// and the window and runs the whole exit: the process ends within 2 s, the user's output is back.
+TEST_F(CalderwaveProgramTest, TerminationSignalWithADialogOpenEndsTheProgramWithinTwoSeconds)
+{
+  struct Case {
+    const char* pName;
+    const char* pClickAt; // in the window
+    int nSignal;
+  };
+  const Case cases[] = {
+      {"options", "56 385", SIGTERM},
+      {"schedule", "146 384", SIGINT},
+      {"folder chooser", "266 307", SIGHUP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    const std::string strWindow = StartProgram();
+    ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+    ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+    ASSERT_EQ(RunX("xdotool mousemove --window " + strWindow + " " + c.pClickAt + " click 1"), 0);
+    ASSERT_TRUE(Eventually([&] { return VisibleWindows() >= 2; }, 5000)) << "no dialog opened";
+    const auto signalled = std::chrono::steady_clock::now();
+    ::kill(static_cast<pid_t>(m_process.processId()), c.nSignal);
+    EXPECT_TRUE(m_process.waitForFinished(2000)) << "still running 2 s after the signal";
+    const auto nExitMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled)
+            .count();
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(DefaultSink(), "speakers");
+    std::printf("%s: ended %lld ms after the signal\n", c.pName, static_cast<long long>(nExitMs));
+    TearDown();
+  }
+}
+
+// The record button shows "stop" only while a recording runs: a session that ends on an error
+// (the track file can grow no further) gives it back its record look. The error's box is still open
+// when the program is told to end.
+TEST_F(CalderwaveProgramTest, RecordButtonShowsRecordAgainAfterTheSessionEndsOnAnError)
+{
+  const std::string strWindow = StartProgram(48);
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  const auto recordButton = [&] {
+    // away from the button, so that it shows no hover look
+    RunX("xdotool mousemove --window " + strWindow + " 300 100");
+    QThread::msleep(200);
+    return Pixels(strWindow, 48, 235, 44, 44);
+  };
+  const std::string strIdle = recordButton();
+  ASSERT_EQ(strIdle.size(), 44u * 44u * 3u);
+
+  ASSERT_EQ(RunX("xdotool mousemove --window " + strWindow + " 70 257 click 1"), 0);
+  const std::string strRecording = recordButton();
+  EXPECT_NE(strRecording, strIdle) << "the button does not show stop while recording";
+
+  // 48 KB hold 3 s at 128 kbit/s: the session ends on a failed write and says so in a box.
+  const std::string strTone = CurrentTestDirs().Home() + "/tone.wav";
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 6 sine 440"), 0);
+  ASSERT_EQ(RunCommand("paplay " + ShellQuote(strTone)), 0);
+  ASSERT_TRUE(Eventually([&] { return VisibleWindows() >= 2; }, 5000)) << "no error box";
+  EXPECT_EQ(recordButton(), strIdle) << "the button still shows stop";
+
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_TRUE(m_process.waitForFinished(2000)) << "still running 2 s after the signal";
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
 }
 
 } // namespace

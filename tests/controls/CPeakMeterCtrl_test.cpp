@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,4 +211,101 @@ TEST(CPeakMeterCtrl, SingleSegmentAndSingleBandHaveNoGaps)
   for (int i = 0; i < 9; ++i)
     meter.OnMeterTimer();
   EXPECT_EQ(meter.GetBandState(0).nPeak, 95);
+}
+
+namespace {
+
+// Lengths of the runs of equal pixels along a row (bVertical: a column, read from the bottom up)
+// of img, each with its colour.
+std::vector<std::pair<QColor, int>> Runs(const QImage& img, int nAt, bool bVertical)
+{
+  std::vector<std::pair<QColor, int>> runs;
+  const int nLength = bVertical ? img.height() : img.width();
+  for (int i = 0; i < nLength; ++i) {
+    const QColor col = bVertical ? img.pixelColor(nAt, img.height() - 1 - i) : img.pixelColor(i, nAt);
+    if (runs.empty() || runs.back().first != col)
+      runs.emplace_back(col, 0);
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+// The main window's meter at full scale (all cells lit, peaks on top), drawn into an image of the
+// meter's size in points at the given device pixel ratio, as the widget's own frame is made.
+QImage FullScaleFrame(const CPeakMeterCtrl& meter, qreal dRatio)
+{
+  QImage img((QSizeF(kWidth, kHeight) * dRatio).toSize(), QImage::Format_RGB32);
+  img.setDevicePixelRatio(dRatio);
+  meter.PaintFrame(img);
+  return img;
+}
+
+// A meter frame on a screen of dRatio device pixels per point uses all of them: columns and cells
+// on the device grid, every edge a clean change of colour, all columns, cells and gaps alike.
+void ExpectSharpAndEven(const QImage& img, qreal dRatio)
+{
+  ASSERT_EQ(img.size(), (QSizeF(kWidth, kHeight) * dRatio).toSize());
+  const int nPoint = std::max(1, qRound(dRatio));
+  const int nColumn = img.width() / 18;
+  const int nCell = img.height() / 9;
+
+  // Across the bottom cells: after the first side gap, 18 green columns of one width with gaps of
+  // two points between them, then the background to the right edge.
+  const auto across = Runs(img, img.height() - nCell / 2, false);
+  ASSERT_EQ(across.size(), 37u);
+  for (size_t i = 0; i < across.size(); ++i) {
+    const bool bColumn = i % 2 == 1;
+    EXPECT_EQ(Name(across[i].first), Name(bColumn ? kGreen : kBlack)) << "run " << i;
+    if (bColumn) {
+      EXPECT_EQ(across[i].second, nColumn - 2 * nPoint) << "column run " << i;
+    } else if (i != 0 && i != across.size() - 1) {
+      EXPECT_EQ(across[i].second, 2 * nPoint) << "gap run " << i;
+    }
+  }
+  EXPECT_EQ(across.front().second, nPoint);
+
+  // Up one column: 5 green, 2 yellow, 2 red cells of one height, each topped by a gap of one point,
+  // and the peak line one point thick in the top gap.
+  const auto up = Runs(img, nColumn / 2, true);
+  const QColor aCells[] = {kGreen, kGreen, kGreen, kGreen, kGreen, kYellow, kYellow, kRed, kRed};
+  ASSERT_GE(up.size(), 18u);
+  for (size_t j = 0; j < 9; ++j) {
+    EXPECT_EQ(Name(up[2 * j].first), Name(aCells[j])) << "cell " << j;
+    EXPECT_EQ(up[2 * j].second, nCell - nPoint) << "cell " << j;
+    if (j < 8) {
+      EXPECT_EQ(Name(up[2 * j + 1].first), Name(kBlack)) << "gap above cell " << j;
+      EXPECT_EQ(up[2 * j + 1].second, nPoint) << "gap above cell " << j;
+    }
+  }
+  ASSERT_GE(up.size(), 18u);
+  const auto peak = std::find_if(up.begin(), up.end(), [](const auto& run) { return run.first == kPeak; });
+  ASSERT_NE(peak, up.end());
+  EXPECT_EQ(peak->second, nPoint);
+}
+
+} // namespace
+
+TEST(CPeakMeterCtrl, DrawsOnTheDeviceGridAtEveryPixelRatio)
+{
+  CPeakMeterCtrl meter;
+  ConfigureAsMainWindow(meter);
+  for (const qreal dRatio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(dRatio);
+    const QImage img = FullScaleFrame(meter, dRatio);
+    EXPECT_EQ(img.devicePixelRatio(), dRatio);
+    ExpectSharpAndEven(img, dRatio);
+  }
+}
+
+// What the widget shows is its frame at the screen's pixel ratio, copied pixel for pixel. The
+// suite runs this once more with QT_SCALE_FACTOR=1.5 and once with 2.
+TEST(CPeakMeterCtrl, WidgetShowsItsFrameAtTheScreensPixelRatio)
+{
+  CPeakMeterCtrl meter;
+  ConfigureAsMainWindow(meter);
+  meter.show();
+  const qreal dRatio = meter.devicePixelRatioF();
+  const QImage shown = meter.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ExpectSharpAndEven(shown, dRatio);
+  EXPECT_EQ(shown, FullScaleFrame(meter, dRatio));
 }

@@ -1,3 +1,4 @@
+// The fixed ring and the byte ring: order across the wrap, overflow, removal, pieces.
 #include "CByteRing.h"
 #include "CFixedRing.h"
 
@@ -83,6 +84,10 @@ TEST(ByteRing, PeekDropAndZerosAcrossTheWrap)
   std::vector<uint8_t> peek(4);
   EXPECT_EQ(ring.Peek(peek, 1), 4u);
   EXPECT_EQ(peek, (std::vector<uint8_t>{0, 0, 0, 7}));
+  const auto pieces = ring.Pieces(1);
+  EXPECT_EQ(std::vector<uint8_t>(pieces[0].begin(), pieces[0].end()), (std::vector<uint8_t>{0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(pieces[1].begin(), pieces[1].end()), (std::vector<uint8_t>{0, 7, 8}));
+  EXPECT_TRUE(ring.Pieces(6)[0].empty());
   EXPECT_EQ(ReadAll(ring), (std::vector<uint8_t>{4, 0, 0, 0, 7, 8}));
   EXPECT_EQ(ring.Size(), 0u);
 }

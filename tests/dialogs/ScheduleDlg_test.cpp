@@ -93,3 +93,61 @@ TEST(ScheduleDlg, CancelKeepsTheArmedSchedule)
   EXPECT_EQ(schedule.ScheduleStart(), kNow.addSecs(10));
   EXPECT_EQ(schedule.ScheduleStop(), kNow.addSecs(20));
 }
+
+namespace {
+
+// Sets the default locale for one test and puts the previous one back.
+class CDefaultLocale {
+public:
+  explicit CDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~CDefaultLocale() { QLocale::setDefault(m_previous); }
+
+private:
+  QLocale m_previous;
+};
+
+// What the fields must offer in a locale: every part of the moment, down to the second, editable.
+void ExpectEditableToTheSecond(const QDateTimeEdit& edit, const std::string& strLocale)
+{
+  const QDateTimeEdit::Sections sections = edit.displayedSections();
+  for (const QDateTimeEdit::Section section :
+       {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
+        QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection, QDateTimeEdit::SecondSection})
+    EXPECT_TRUE(sections.testFlag(section))
+        << strLocale << ": section " << section << " missing in " << edit.displayFormat().toStdString();
+  EXPECT_FALSE(edit.displayFormat().endsWith(QLatin1Char(','))) << strLocale;
+}
+
+} // namespace
+
+// The fields show and edit seconds in every locale, also where the short time has none and the
+// locale's own words sit between hours and minutes (fr_CA "16 h 22").
+TEST(ScheduleDlg, SecondsAreEditableInEveryLocale)
+{
+  for (const char* pLocale :
+       {"fr_CA", "de_DE", "en_US", "ja_JP", "bg_BG", "zh_TW", "fa_IR", "ar_EG", "ko_KR"}) {
+    CDefaultLocale locale{QLocale(QLatin1String(pLocale))};
+    CSchedule schedule([] { return kNow; });
+    ScheduleDlg dlg(schedule);
+    auto* pStart = Child<QDateTimeEdit>(dlg, "StartEdit");
+    ExpectEditableToTheSecond(*pStart, pLocale);
+    // The text shown reads back as the same moment, to the second.
+    const QDateTime moment(QDate(2024, 3, 9), QTime(16, 22, 47));
+    const QString strFormat = pStart->displayFormat();
+    EXPECT_EQ(pStart->locale().toDateTime(pStart->locale().toString(moment, strFormat), strFormat), moment)
+        << pLocale << ": " << strFormat.toStdString();
+    // A step in the seconds moves the moment by one second.
+    pStart->setEnabled(true);
+    pStart->setCurrentSection(QDateTimeEdit::SecondSection);
+    pStart->stepUp();
+    EXPECT_EQ(pStart->dateTime(), kNow.addSecs(1)) << pLocale << ": " << pStart->text().toStdString();
+  }
+  // Every locale Qt knows (their digits and day-period words are Qt's to parse).
+  for (const QLocale& each :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    CDefaultLocale locale{each};
+    QDateTimeEdit edit;
+    edit.setDisplayFormat(ScheduleDlg::DateTimeFormat());
+    ExpectEditableToTheSecond(edit, each.name().toStdString());
+  }
+}

@@ -1,3 +1,4 @@
+// A capture driver for tests that plays scripted blocks, and tone and silence makers.
 #include "CScriptedDriver.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool CScriptedDriver::WaitUntilPlayed(std::chrono::milliseconds timeout) const
   return false;
 }
 
-bool CScriptedDriver::Get(DriverReadHandle, DriverAudioBlock* pBlock)
+bool CScriptedDriver::Get(DriverReadHandle, AudioBlockView& block)
 {
   ++m_nGetCalls;
   std::lock_guard lock(m_mutex);
@@ -53,12 +54,11 @@ bool CScriptedDriver::Get(DriverReadHandle, DriverAudioBlock* pBlock)
   m_steps.pop_front();
   if (!m_current.bData)
     return false;
-  pBlock->Channels = m_current.format.nChannels;
-  pBlock->BitsPerSample = m_current.format.nBitsPerSample;
-  pBlock->SampleRate = m_current.format.nSampleRateHz;
-  pBlock->Serial = m_current.format.nSerial;
-  pBlock->DataLength = static_cast<int32_t>(m_current.bytes.size());
-  pBlock->Data = m_current.bytes.data();
+  block.fmt = AudioFormat{m_current.format.nChannels, m_current.format.nBitsPerSample,
+                          m_current.format.nSampleRateHz};
+  block.nSerial = m_current.format.nSerial;
+  block.nDataLength = static_cast<int32_t>(m_current.bytes.size());
+  block.pcm = m_current.bytes;
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A scripted capture driver for the engine's tests.
+
 #include "ICaptureDriver.h"
 
 #include <atomic>
@@ -34,7 +36,7 @@ public:
 
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
-  bool Get(DriverReadHandle hRead, DriverAudioBlock* pBlock) override;
+  bool Get(DriverReadHandle hRead, AudioBlockView& block) override;
   void End(DriverReadHandle) override {}
 
 private:

@@ -8,9 +8,11 @@
 
 namespace {
 
-std::string OpenError(int32_t nInRate = 44100)
+// Loads the encoder from szLibraryFile (nothing happens once one loaded), then opens a stream.
+std::string OpenError(const char* szLibraryFile, int32_t nInRate = 44100)
 {
   try {
+    LoadEncoderLibrary(szLibraryFile);
     CloseEncoderStream(OpenEncoderStream(128, nInRate, 44100));
   } catch (const CEncoderError& e) {
     return e.what();
@@ -20,17 +22,15 @@ std::string OpenError(int32_t nInRate = 44100)
 
 TEST(EncoderLoad, ErrorTextsAndRetry)
 {
-  SetEncoderLibraryFileForTesting("libcalderwave-no-such-library.so.0");
-  const std::string strMissing = OpenError();
+  const std::string strMissing = OpenError("libcalderwave-no-such-library.so.0");
   EXPECT_EQ(strMissing.substr(0, strMissing.find('\n')), "Error loading lame_enc.DLL");
   EXPECT_NE(strMissing.find("libmp3lame0"), std::string::npos) << strMissing;
 
-  SetEncoderLibraryFileForTesting("libm.so.6"); // loads, but has none of LAME's functions
-  EXPECT_EQ(OpenError(), "Unable to get LAME interfaces");
+  // loads, but has none of LAME's functions
+  EXPECT_EQ(OpenError("libm.so.6"), "Unable to get LAME interfaces");
 
-  SetEncoderLibraryFileForTesting("libmp3lame.so.0");
-  EXPECT_EQ(OpenError(0), "ERRORR in beInitStream.");
-  EXPECT_EQ(OpenError(), "") << "a failed load is retried";
+  EXPECT_EQ(OpenError(kEncoderLibraryFile, 0), "ERRORR in beInitStream.");
+  EXPECT_EQ(OpenError(kEncoderLibraryFile), "") << "a failed load is retried";
 }
 
 } // namespace

@@ -34,11 +34,11 @@ public:
     double dSeconds;
   };
 
-  void OnRecordData(const RecordMeterData& data) override
+  void OnRecordData(const AudioBlockView& block) override
   {
     std::lock_guard lock(m_mutex);
     ++m_nBlocks;
-    m_nLargestMeterBytes = std::max(m_nLargestMeterBytes, data.nPcmBytes);
+    m_nLargestMeterBytes = std::max(m_nLargestMeterBytes, block.pcm.size());
   }
   void OnTrackOpened(const std::string& strPath) override
   {

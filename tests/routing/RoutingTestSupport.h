@@ -39,7 +39,7 @@ private:
 class CNoCaptureDriver : public ICaptureDriver {
 public:
   DriverReadHandle Begin() override { return 0; }
-  bool Get(DriverReadHandle, DriverAudioBlock*) override { return false; }
+  bool Get(DriverReadHandle, AudioBlockView&) override { return false; }
   void End(DriverReadHandle) override {}
 };
 

@@ -121,7 +121,19 @@ void CLoopbackHttpServer::Answer(int nSocket)
     strResponse = m_strResponse;
   }
   ++m_nRequests;
-  std::this_thread::sleep_for(std::chrono::milliseconds(m_nReplyDelayMs.load()));
+  // The delay ends early when the server stops or the client hangs up (counted).
+  const auto replyAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nReplyDelayMs.load());
+  while (std::chrono::steady_clock::now() < replyAt) {
+    if (m_bStop)
+      return;
+    pollfd pfd{nSocket, POLLIN, 0};
+    if (poll(&pfd, 1, kPollMs) <= 0)
+      continue;
+    if (recv(nSocket, buffer, sizeof buffer, 0) <= 0) {
+      ++m_nHangUps;
+      return;
+    }
+  }
   // Small pieces, so the client gathers the reply from several reads.
   for (size_t nSent = 0; nSent < strResponse.size();) {
     const size_t nPiece = std::min(kPieceBytes, strResponse.size() - nSent);

@@ -16,7 +16,8 @@ public:
 
   // The raw response (status line, headers, body) sent to every request.
   void SetResponse(std::string strResponse);
-  // Waits this long after reading a request before answering.
+  // Waits this long after reading a request before answering (a stalled server); the wait ends
+  // early when the client hangs up or the server is destroyed.
   void SetReplyDelayMs(int nDelayMs) { m_nReplyDelayMs = nDelayMs; }
 
   // "http://127.0.0.1:<port>/php/update/cldwupdate.php"
@@ -24,6 +25,8 @@ public:
   // The last request's head (request line and headers), empty before the first.
   std::string LastRequest() const;
   int RequestCount() const { return m_nRequests; }
+  // Requests whose client closed the connection while the server had not yet answered.
+  int HangUpCount() const { return m_nHangUps; }
 
   // A 200 response carrying strBody with its Content-Length.
   static std::string Ok(const std::string& strBody);
@@ -42,6 +45,7 @@ private:
   int m_nPort = 0;
   std::atomic<bool> m_bStop{false};
   std::atomic<int> m_nRequests{0};
+  std::atomic<int> m_nHangUps{0};
   std::atomic<int> m_nReplyDelayMs{0};
   mutable std::mutex m_mutex;
   std::string m_strResponse;

@@ -1,12 +1,19 @@
 #include "CLoopbackHttpServer.h"
 #include "CUpdateCheck.h"
+#include "CUpdateCheckWorker.h"
+#include "CUpdateNotifierLink.h"
 #include "UpdateCheckThread.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +23,9 @@ namespace {
 class CRecordingCheck : public CUpdateCheck {
 public:
   enum class EOutcome { None, NewVersion, UpToDate, Failed };
+
+  CRecordingCheck() = default;
+  explicit CRecordingCheck(std::stop_token stopToken) : CUpdateCheck({}, true, std::move(stopToken)) {}
 
   void OnNewVersion(uint32_t nHigh, uint32_t nLow, uint32_t nNewHigh, uint32_t nReserved,
                     const std::string& strPageUrl) override
@@ -53,6 +63,15 @@ std::string ReplyOfSize(size_t nBytes)
   std::string strReply = "4|0|https://example.invalid/";
   strReply.append(nBytes - strReply.size(), 'p');
   return strReply;
+}
+
+// Polls until the condition holds or 5 s pass.
+bool Eventually(const std::function<bool()>& condition)
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
 }
 
 } // namespace
@@ -206,4 +225,56 @@ TEST(CUpdateCheck, UnreachableServerFails)
   check.CheckUrl(CLoopbackHttpServer::UnreachableUrl());
   EXPECT_EQ(check.m_outcome, EOutcome::Failed);
   EXPECT_EQ(check.m_nOutcomes, 1);
+}
+
+// A stop request aborts a request that waits for a server that does not answer: the connection is
+// closed at once and nothing is reported, not even with every outcome reported.
+TEST(CUpdateCheck, StopAbortsARequestToAStalledServer)
+{
+  CLoopbackHttpServer server;
+  server.SetResponse(CLoopbackHttpServer::Ok("4|0|p"));
+  server.SetReplyDelayMs(60000);
+  std::stop_source stop;
+  CRecordingCheck check(stop.get_token());
+  std::thread worker([&] { check.CheckUrl(server.BaseUrl()); });
+  ASSERT_TRUE(Eventually([&] { return server.RequestCount() == 1; }));
+  stop.request_stop();
+  worker.join();
+  EXPECT_EQ(check.m_outcome, EOutcome::None);
+  EXPECT_TRUE(Eventually([&] { return server.HangUpCount() == 1; }));
+}
+
+// The worker thread ends within its bound when stopped, wherever the check is.
+TEST(CUpdateCheckWorker, StopEndsTheCheckWhereverItIs)
+{
+  struct Case {
+    const char* pName;
+    int nStartDelayMs;
+    int nServerDelayMs;
+    int nRequests; // made before the stop
+  };
+  const Case cases[] = {
+      {"waiting out the start delay", 60000, 0, 0},
+      {"waiting for a stalled server", 0, 60000, 1},
+      {"already done", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    CLoopbackHttpServer server;
+    server.SetResponse(CLoopbackHttpServer::Ok("4|0|https://example.invalid/"));
+    server.SetReplyDelayMs(c.nServerDelayMs);
+    CUpdateCheckWorker worker(std::make_shared<CUpdateNotifierLink>(), server.BaseUrl(), c.nStartDelayMs);
+    if (c.nRequests > 0) {
+      ASSERT_TRUE(Eventually([&] { return server.RequestCount() == c.nRequests; }));
+    }
+    if (c.nServerDelayMs == 0 && c.nRequests > 0) {
+      ASSERT_TRUE(Eventually([&] { return !worker.IsRunning(); }));
+    }
+    // Within its bound (3 s); a stalled server alone would hold it for a minute.
+    EXPECT_TRUE(worker.Stop());
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(server.RequestCount(), c.nRequests);
+    // A second stop, and the destructor's, find it ended.
+    EXPECT_TRUE(worker.Stop());
+  }
 }

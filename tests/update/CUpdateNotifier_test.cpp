@@ -151,14 +151,17 @@ TEST(CUpdateNotifier, ReportAllTextsAndAWindowClosedBeforeTheReply)
   ASSERT_NE(pBox, nullptr);
   EXPECT_EQ(pBox->text(), QStringLiteral("You already have the latest version of Calderwave installed."));
 
-  // The window (and with it the notifier) goes away while the worker still waits for the server.
+  // The window (and with it the notifier) goes away while the worker waits for a server that does
+  // not answer: the check is stopped, its connection closed and its thread joined before the window
+  // is gone; nothing is shown.
   CLoopbackHttpServer server;
   server.SetResponse(CLoopbackHttpServer::Ok("9|0|https://example.invalid/"));
-  server.SetReplyDelayMs(300);
+  server.SetReplyDelayMs(60000);
   StartUpdateCheckThread(pWindow.get(), server.BaseUrl(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestCount() == 1; }, 10000));
   pWindow.reset();
-  QTRY_VERIFY_WITH_TIMEOUT(server.RequestCount() == 1, 10000);
-  QTest::qWait(600); // the worker posts into the void; nothing may happen
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.HangUpCount() == 1; }, 2000));
+  QTest::qWait(600); // nothing may happen
 }
 
 #include "CUpdateNotifier_test.moc"

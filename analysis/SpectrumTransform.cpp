@@ -1,3 +1,4 @@
+// The spectrum transform: radix-2 FFT with vector paths chosen at run time, and the power spectrum.
 #include "SpectrumTransform.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The settings store: the values, their defaults, and the settings file.
 #include "RecorderSettings.h"
 
 #include <QDir>

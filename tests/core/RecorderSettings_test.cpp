@@ -1,3 +1,4 @@
+// The settings store: defaults, reading and writing the settings file, rate texts.
 #include "RecorderSettings.h"
 
 #include "CTestDirs.h"

@@ -1,21 +1,14 @@
 #pragma once
 
+// The spectrum analysis behind the level display (plain C++).
+
+#include "AudioBlock.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-// One block of recorded sound as the analysis sees it: the format words of the driver's block and a
-// copy of its PCM bytes (interleaved little-endian; 8-bit unsigned, 16-bit signed). The analysis
-// never looks at the capture thread's own buffers, only at this copy.
-struct SpectrumBlock {
-  int32_t Channels = 0;
-  int32_t BitsPerSample = 0;
-  int32_t SampleRate = 0; // Hz
-  int32_t DataLength = 0; // bytes of the block; only the bytes present in Bytes are ever read
-  std::span<const uint8_t> Bytes;
-};
 
 // The spectrum analysis behind the level display: the first channel of a block, a radix-2 FFT,
 // the power of each bin, and 31 band levels (20 log10 of one bin's power against full scale).
@@ -23,8 +16,9 @@ struct SpectrumBlock {
 class CSpectrumAnalyzer {
 public:
   static constexpr std::size_t kBandCount = 31;
-  // The largest block looked at; bytes beyond it are ignored (the first part is analysed).
-  static constexpr std::size_t kMaxBlockBytes = 1048576;
+  // The largest block looked at; bytes beyond it are ignored (the first part is analysed). Only the
+  // bytes present in a block's pcm are ever read, never more than its nDataLength.
+  static constexpr std::size_t kMaxBlockBytes = kMeterBufferBytes;
   // The largest transform; samples beyond it are ignored (the first part is analysed).
   static constexpr uint32_t kMaxSamples = 524288;
   // Band centre frequencies in Hz, band i at entry i.
@@ -47,11 +41,11 @@ public:
   // Step 1: converts the first channel of the block into the sample buffer and sets the transform
   // size. Returns false for an unsupported format (bits other than 8/16, channels other than 1/2)
   // or a block without samples; the size then stays 0.
-  bool ExtractSamples(const SpectrumBlock& block);
+  bool ExtractSamples(const AudioBlockView& block);
 
   // The whole analysis of one block. Returns true when new band levels were made (hand them to the
   // meter); false leaves the levels as they were.
-  bool AnalyzeBlock(const SpectrumBlock& block);
+  bool AnalyzeBlock(const AudioBlockView& block);
 
   // The raw levels of the last analysed block; very negative for bins without energy, not clamped.
   const std::array<int32_t, kBandCount>& BandLevels() const { return m_anBandLevels; }

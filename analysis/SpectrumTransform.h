@@ -1,5 +1,7 @@
 #pragma once
 
+// The spectrum transform (plain C++).
+
 #include <cstdint>
 
 // The spectrum transform used by the level display. Plain C++ without Qt, shared by the window and

@@ -1,3 +1,4 @@
+// The spectrum analysis: sample extraction, every transform path against the plain one, band levels.
 #include "CSpectrumAnalyzer.h"
 #include "SpectrumTransform.h"
 
@@ -29,9 +30,9 @@ std::vector<uint8_t> Pcm16(const std::vector<int16_t>& vecSamples)
   return vecBytes;
 }
 
-SpectrumBlock Block(int nChannels, int nBits, int nRate, const std::vector<uint8_t>& vecBytes)
+AudioBlockView Block(int nChannels, int nBits, int nRate, const std::vector<uint8_t>& vecBytes)
 {
-  return SpectrumBlock{nChannels, nBits, nRate, static_cast<int32_t>(vecBytes.size()), vecBytes};
+  return AudioBlockView{AudioFormat{nChannels, nBits, nRate}, 1, static_cast<int32_t>(vecBytes.size()), vecBytes};
 }
 
 std::string ThrownText(const std::function<void()>& fn)
@@ -197,8 +198,8 @@ TEST(AnalyzeBlock, UnsupportedOrEmptyBlocksLeaveTheLevelsAlone)
     int nChannels, nBits, nDataLength;
   } aCases[] = {{3, 8, 600}, {1, 24, 600}, {0, 16, 600}, {2, 16, 0}, {2, 16, -4}, {2, 16, 3}};
   for (const auto& c : aCases) {
-    SpectrumBlock block = Block(c.nChannels, c.nBits, 44100, vecBytes);
-    block.DataLength = c.nDataLength;
+    AudioBlockView block = Block(c.nChannels, c.nBits, 44100, vecBytes);
+    block.nDataLength = c.nDataLength;
     EXPECT_FALSE(analyzer.AnalyzeBlock(block)) << c.nChannels << "ch " << c.nBits << "bit";
     EXPECT_EQ(analyzer.TransformSize(), 0u);
     EXPECT_EQ(analyzer.BandLevels(), anBefore);
@@ -237,7 +238,7 @@ TEST(AnalyzeBlock, SilenceGivesTheLowestLevelAndAnEmptyDisplay)
   CSpectrumAnalyzer analyzer;
   const std::vector<uint8_t> vecSilent16(14112, 0);
   const std::vector<uint8_t> vecSilent8(3528, 128);
-  for (const SpectrumBlock& block : {Block(2, 16, 44100, vecSilent16), Block(1, 8, 44100, vecSilent8)}) {
+  for (const AudioBlockView& block : {Block(2, 16, 44100, vecSilent16), Block(1, 8, 44100, vecSilent8)}) {
     ASSERT_TRUE(analyzer.AnalyzeBlock(block));
     for (int32_t nLevel : analyzer.BandLevels())
       EXPECT_EQ(nLevel, std::numeric_limits<int32_t>::min());
@@ -250,8 +251,8 @@ TEST(AnalyzeBlock, StaysWithinItsLimits)
   CSpectrumAnalyzer analyzer;
   // DataLength beyond the bytes handed over: only the bytes present are read.
   std::vector<uint8_t> vecShort(6, 128);
-  SpectrumBlock block = Block(1, 8, 44100, vecShort);
-  block.DataLength = 1 << 30;
+  AudioBlockView block = Block(1, 8, 44100, vecShort);
+  block.nDataLength = 1 << 30;
   ASSERT_TRUE(analyzer.ExtractSamples(block));
   EXPECT_EQ(analyzer.TransformSize(), 8u);
 

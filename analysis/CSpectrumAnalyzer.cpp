@@ -1,3 +1,4 @@
+// The spectrum analysis: first channel, transform, band levels.
 #include "CSpectrumAnalyzer.h"
 
 #include "SpectrumTransform.h"
@@ -63,25 +64,25 @@ void CSpectrumAnalyzer::Release()
   m_nTransformSize = 0;
 }
 
-bool CSpectrumAnalyzer::ExtractSamples(const SpectrumBlock& block)
+bool CSpectrumAnalyzer::ExtractSamples(const AudioBlockView& block)
 {
   m_nTransformSize = 0;
   if (!IsPrepared())
     Prepare();
-  const int nBits = block.BitsPerSample;
-  const int nChannels = block.Channels;
-  if ((nBits != 8 && nBits != 16) || (nChannels != 1 && nChannels != 2) || block.DataLength <= 0)
+  const int nBits = block.fmt.nBitsPerSample;
+  const int nChannels = block.fmt.nChannels;
+  if ((nBits != 8 && nBits != 16) || (nChannels != 1 && nChannels != 2) || block.nDataLength <= 0)
     return false;
 
   // Only bytes that are really there, and never more than the meter buffer holds.
   const std::size_t nBytes =
-      std::min({static_cast<std::size_t>(block.DataLength), block.Bytes.size(), kMaxBlockBytes});
+      std::min({static_cast<std::size_t>(block.nDataLength), block.pcm.size(), kMaxBlockBytes});
   const std::size_t nFrameBytes = static_cast<std::size_t>(nBits / 8 * nChannels);
   const uint32_t nCount = static_cast<uint32_t>(std::min<std::size_t>(nBytes / nFrameBytes, kMaxSamples));
   if (nCount == 0)
     return false;
 
-  const uint8_t* pBytes = block.Bytes.data();
+  const uint8_t* pBytes = block.pcm.data();
   float* pSamples = m_vecSamples.data();
   if (nBits == 16) {
     if (nChannels == 2)
@@ -106,7 +107,7 @@ uint32_t CSpectrumAnalyzer::BandBin(uint32_t nFrequencyHz, uint32_t nSize, uint3
   return nSampleRateHz == 0 ? 0 : (nFrequencyHz * nSize) / nSampleRateHz;
 }
 
-bool CSpectrumAnalyzer::AnalyzeBlock(const SpectrumBlock& block)
+bool CSpectrumAnalyzer::AnalyzeBlock(const AudioBlockView& block)
 {
   if (!ExtractSamples(block))
     return false;
@@ -114,9 +115,9 @@ bool CSpectrumAnalyzer::AnalyzeBlock(const SpectrumBlock& block)
   ForwardFFT(nSize, m_vecSamples.data(), m_vecReal.data(), m_vecImag.data());
   PowerSpectrum(m_vecReal.data(), m_vecImag.data(), nSize / 2, m_vecPower.data());
 
-  const uint32_t nRate = block.SampleRate > 0 ? static_cast<uint32_t>(block.SampleRate) : 0;
+  const uint32_t nRate = block.fmt.nSampleRateHz > 0 ? static_cast<uint32_t>(block.fmt.nSampleRateHz) : 0;
   const uint32_t nHalfRate = nRate / 2;
-  const double dReference = block.BitsPerSample == 8 ? kReferencePower8Bit : kReferencePower16Bit;
+  const double dReference = block.fmt.nBitsPerSample == 8 ? kReferencePower8Bit : kReferencePower16Bit;
   for (std::size_t nBand = 0; nBand < kBandCount; ++nBand) {
     const uint32_t nFrequency = kBandFrequenciesHz[nBand];
     if (nFrequency > nHalfRate) {
