@@ -263,17 +263,18 @@ int RunWakeTrials(CWaveBackend& backend, CRouting& routing, int nTrials)
   virtualIn.Stop();
   speakersIn.Stop();
   if (latencies.empty()) {
-    std::printf("wake: nothing heard in %d trials\n", nTrials);
+    std::printf("wake, nothing heard: in %d trials\n", nTrials);
     return 1;
   }
   std::sort(latencies.begin(), latencies.end());
   std::sort(cuts.begin(), cuts.end());
-  std::printf(
-      "wake: first block heard after (min, median, max): %.1f, %.1f, %.1f ms over %zu trials (%d missed)\n",
-      latencies.front(), latencies[latencies.size() / 2], latencies.back(), latencies.size(), nMissed);
-  std::printf("wake: beginning cut (min, median, max): %.1f, %.1f, %.1f ms\n", cuts.front(),
+  std::printf("wake, first block heard after it was played (min/median/max): %.1f, %.1f, %.1f ms over %zu "
+              "trials (%d missed)\n",
+              latencies.front(), latencies[latencies.size() / 2], latencies.back(), latencies.size(),
+              nMissed);
+  std::printf("wake, beginning cut (min/median/max): %.1f, %.1f, %.1f ms\n", cuts.front(),
               cuts[cuts.size() / 2], cuts.back());
-  std::printf("wake: times woken: %llu\n", static_cast<unsigned long long>(pipe.WakeCount()));
+  std::printf("wake, times woken: %llu\n", static_cast<unsigned long long>(pipe.WakeCount()));
   return 0;
 }
 
