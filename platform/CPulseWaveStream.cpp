@@ -26,10 +26,7 @@ constexpr pa_usec_t kSinkAheadMarginUsec = 100 * PA_USEC_PER_MSEC;
 
 uint32_t CPulseWaveStream::TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes)
 {
-  if (nBufferBytes == 0)
-    return nQueuedBytes;
-  const uint32_t nBuffers = std::max<uint32_t>(nQueuedBytes / nBufferBytes / 3, 1);
-  return nBuffers * nBufferBytes;
+  return nBufferBytes == 0 ? nQueuedBytes : nBufferBytes;
 }
 
 CPulseWaveStream::CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient)

@@ -34,10 +34,10 @@ public:
   CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient);
   ~CPulseWaveStream() override;
 
-  // What one exchange with the server carries: half of what the owner keeps queued, in whole
-  // buffers (at least one). The other half stays queued meanwhile, so the device never runs dry;
-  // with six buffers of 11.6 ms, the server and the loop thread wake every 35 ms instead of every
-  // 11.6 ms.
+  // What one exchange with the server carries, in whole buffers: one buffer of the owner's queue.
+  // Larger exchanges (two or three of the pipe's six buffers) were measured: they save little CPU
+  // but add their own length to the pipe's latency (median 80 -> 103 ms, maximum 81 -> 138 ms on
+  // PulseAudio, with repeated blocks), so the pipe stays at one buffer per exchange.
   static uint32_t TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes);
 
   // The server's sample format for a PCM wave format; false when it has none.
