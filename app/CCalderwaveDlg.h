@@ -142,9 +142,10 @@ private:
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
   void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
-  void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
-  void OnSessionError(const std::string& strMessage) override;
+  void OnAudioLost(double dLostSeconds) override;
+  void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override;
 
   void CreateControls();
   void OnInitDialog();
@@ -154,7 +155,10 @@ private:
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.
   void OnRecordDataPosted();
-  void OnSessionErrorPosted(const QString& strMessage);
+  void OnSessionErrorPosted(uint64_t nSessionId, const QString& strMessage);
+  // UI thread: shows strShort in the status line for a few seconds instead of its blinking (when
+  // idle, until the next recording), with strFull as the line's tooltip.
+  void ShowNotice(const QString& strShort, const QString& strFull);
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();
@@ -181,6 +185,7 @@ private:
   bool m_bRecording = false;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
+  int m_nNoticeTicksLeft = 0; // elapsed ticks the status line keeps showing a notice
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

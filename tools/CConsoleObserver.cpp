@@ -12,12 +12,11 @@ constexpr int kBarWidth = 30;
 constexpr double kFloorDb = -60.0;
 
 // Eight heights of a band in the status line, lowest first.
-constexpr const char* kBandGlyphs[] = {" ", "\u2581", "\u2582", "\u2583", "\u2584",
+constexpr const char* kBandGlyphs[] = {" ",      "\u2581", "\u2582", "\u2583", "\u2584",
                                        "\u2585", "\u2586", "\u2587", "\u2588"};
 
 // Raises a slot to nValue unless it already holds more (several readings folded into one maximum).
-template <typename T>
-void RaiseTo(std::atomic<T>& nSlot, T nValue)
+template <typename T> void RaiseTo(std::atomic<T>& nSlot, T nValue)
 {
   T nOld = nSlot.load();
   while (nValue > nOld && !nSlot.compare_exchange_weak(nOld, nValue)) {
@@ -65,13 +64,23 @@ void CConsoleObserver::OnTrackOpened(const std::string& strPath)
   PrintLocked("Track opened: " + strPath);
 }
 
-void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds)
+void CConsoleObserver::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
   char szSeconds[32];
   std::snprintf(szSeconds, sizeof szSeconds, "%.1f s", dAudioSeconds);
+  const char* szHow = end == ETrackEnd::Kept        ? ", kept)"
+                      : end == ETrackEnd::Discarded ? ", deleted as too short)"
+                                                    : ", lost: the file was removed while it was recorded)";
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Track closed: " + strPath + " (" + szSeconds +
-              (bKept ? ", kept)" : ", deleted as too short)"));
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds + szHow);
+}
+
+void CConsoleObserver::OnAudioLost(double dLostSeconds)
+{
+  char szLine[96];
+  std::snprintf(szLine, sizeof szLine, "Audio lost: %.1f s (the recording fell behind)", dLostSeconds);
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked(szLine);
 }
 
 void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
@@ -80,7 +89,7 @@ void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
   PrintLocked("Output folder: " + strFolder);
 }
 
-void CConsoleObserver::OnSessionError(const std::string& strMessage)
+void CConsoleObserver::OnSessionError(uint64_t, const std::string& strMessage)
 {
   m_bError.store(true);
   std::lock_guard lock(m_outputMutex);
@@ -119,11 +128,10 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
     strBands += kBandGlyphs[(nLevel * 8 + 99) / 100];
   }
   char szLine[256];
-  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
-                static_cast<long long>(nElapsedSeconds / 3600),
-                static_cast<long long>(nElapsedSeconds / 60 % 60),
-                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(),
-                strLevel.c_str());
+  std::snprintf(
+      szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
+      static_cast<long long>(nElapsedSeconds / 3600), static_cast<long long>(nElapsedSeconds / 60 % 60),
+      static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(), strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
   if (m_bInteractive) {
     std::fputs("\r\033[K", stdout);

@@ -65,9 +65,10 @@ class CQuietObserver : public IRecordObserver {
 public:
   void OnRecordData(const AudioBlockView&) override {}
   void OnTrackOpened(const std::string&) override {}
-  void OnTrackClosed(const std::string&, bool, double) override {}
+  void OnTrackClosed(const std::string&, ETrackEnd, double) override {}
+  void OnAudioLost(double) override {}
   void OnOutputFolderChanged(const std::string&) override {}
-  void OnSessionError(const std::string& strMessage) override
+  void OnSessionError(uint64_t, const std::string& strMessage) override
   {
     std::fprintf(stderr, "error: %s\n", strMessage.c_str());
   }
