@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -37,6 +39,46 @@ std::string ReadString(const QSettings& store, const char* szName, const char* s
   if (!value.isValid())
     return szDefault;
   return value.toString().toStdString();
+}
+
+// The offered rate nearest to the number of strText, as its item text (strUnit after the digits);
+// strDefault when the text has no positive number.
+template <size_t N>
+std::string NearestRateItem(const std::string& strText, const int32_t (&anItems)[N], const char* szUnit,
+                            const char* szDefault)
+{
+  const int32_t nValue = RateNumber(strText);
+  if (nValue <= 0)
+    return szDefault;
+  int32_t nBest = anItems[0];
+  for (const int32_t nItem : anItems) {
+    if (std::llabs(static_cast<int64_t>(nItem) - nValue) < std::llabs(static_cast<int64_t>(nBest) - nValue))
+      nBest = nItem;
+  }
+  return std::to_string(nBest) + szUnit;
+}
+
+int32_t Flag(int32_t nValue)
+{
+  return nValue != 0 ? 1 : 0;
+}
+
+// Brings every value into what the options dialog allows.
+void BringIntoRange(RecorderSettings& settings)
+{
+  settings.SetBitRateStr(NearestRateItem(settings.BitRateStr(), RecorderSettings::kBitRatesKbps, "kbps",
+                                         RecorderSettings::kDefaultBitRateStr));
+  const std::string strSampleRate = settings.SampleRateStr();
+  if (!strSampleRate.empty())
+    settings.SetSampleRateStr(NearestRateItem(strSampleRate, RecorderSettings::kSampleRatesHz, "Hz",
+                                              RecorderSettings::kDefaultSampleRateStr));
+  settings.IsCheckUpdate = Flag(settings.IsCheckUpdate);
+  settings.IsAutoNoSave = Flag(settings.IsAutoNoSave);
+  settings.IsAutoSplitTime = Flag(settings.IsAutoSplitTime);
+  settings.AutoSplitTime = std::clamp(settings.AutoSplitTime.load(), RecorderSettings::kMinAutoSplitTime,
+                                      RecorderSettings::kMaxAutoSplitTime);
+  settings.NotSaveTime = std::clamp(settings.NotSaveTime.load(), RecorderSettings::kMinNotSaveTime,
+                                    RecorderSettings::kMaxNotSaveTime);
 }
 
 } // namespace
@@ -112,6 +154,7 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.AutoSplitTime = ReadNumber(store, "AutoSplitTime", RecorderSettings::kDefaultAutoSplitTime);
   settings.NotSaveTime = ReadNumber(store, "NotSaveTime", RecorderSettings::kDefaultNotSaveTime);
   settings.SetSavedFold(ReadString(store, "SavedFold", ""));
+  BringIntoRange(settings);
 }
 
 void LoadSettings()

@@ -20,6 +20,15 @@ public:
   static constexpr int32_t kDefaultAutoSplitTime = 300;
   static constexpr int32_t kDefaultNotSaveTime = 5;
 
+  // The values the options dialog offers and keeps the numbers within; loading brings every stored
+  // value into them, so nothing else ever sees a value outside.
+  static constexpr int32_t kBitRatesKbps[] = {16, 32, 40, 48, 64, 96, 128, 160, 192, 256, 320};
+  static constexpr int32_t kSampleRatesHz[] = {22050, 32000, 44100, 48000, 96000};
+  static constexpr int32_t kMinAutoSplitTime = 1;
+  static constexpr int32_t kMaxAutoSplitTime = 100000;
+  static constexpr int32_t kMinNotSaveTime = 5;
+  static constexpr int32_t kMaxNotSaveTime = 3600;
+
   // MP3 bit rate as listed in the options dialog, e.g. "128kbps" (UTF-8).
   std::string BitRateStr() const;
   void SetBitRateStr(std::string str);
@@ -54,6 +63,10 @@ std::string SettingsFilePath();
 
 // Reads the eight values; each value that is missing or unreadable gets its default.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
+// Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime
+// and NotSaveTime are clamped to their ranges, and a rate text becomes the offered item nearest to its
+// number (its default when it has no number; an empty SampleRateStr stays empty and lets the encoder
+// choose the rate).
 void LoadSettings(RecorderSettings& settings, const std::string& strPath);
 void LoadSettings();
 

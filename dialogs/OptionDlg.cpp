@@ -53,16 +53,18 @@ OptionDlg::OptionDlg(RecorderSettings& settings, QWidget* pParent) : QDialog(pPa
 
 QStringList OptionDlg::BitRateItems()
 {
-  return {QStringLiteral("16kbps"),  QStringLiteral("32kbps"),  QStringLiteral("40kbps"),
-          QStringLiteral("48kbps"),  QStringLiteral("64kbps"),  QStringLiteral("96kbps"),
-          QStringLiteral("128kbps"), QStringLiteral("160kbps"), QStringLiteral("192kbps"),
-          QStringLiteral("256kbps"), QStringLiteral("320kbps")};
+  QStringList items;
+  for (const int32_t nKbps : RecorderSettings::kBitRatesKbps)
+    items << QStringLiteral("%1kbps").arg(nKbps);
+  return items;
 }
 
 QStringList OptionDlg::SampleRateItems()
 {
-  return {QStringLiteral("22050Hz"), QStringLiteral("32000Hz"), QStringLiteral("44100Hz"),
-          QStringLiteral("48000Hz"), QStringLiteral("96000Hz")};
+  QStringList items;
+  for (const int32_t nHz : RecorderSettings::kSampleRatesHz)
+    items << QStringLiteral("%1Hz").arg(nHz);
+  return items;
 }
 
 void OptionDlg::BuildControls()

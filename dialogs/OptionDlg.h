@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecorderSettings.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QStringList>
@@ -8,7 +10,6 @@ class CSpinNumberEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class RecorderSettings;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
 // program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
@@ -35,11 +36,12 @@ public:
   // The sample-rate items, in list order ("22050Hz" ... "96000Hz").
   static QStringList SampleRateItems();
 
-  // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
-  static constexpr int kMinAutoSplitTimeMs = 1;
-  static constexpr int kMaxAutoSplitTimeMs = 100000;
-  static constexpr int kMinNotSaveTimeS = 5;
-  static constexpr int kMaxNotSaveTimeS = 3600;
+  // Bounds of the silence length (milliseconds) and of the minimum track length (seconds): the
+  // settings store brings loaded values into the same ones.
+  static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTime;
+  static constexpr int kMaxAutoSplitTimeMs = RecorderSettings::kMaxAutoSplitTime;
+  static constexpr int kMinNotSaveTimeS = RecorderSettings::kMinNotSaveTime;
+  static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTime;
 
 protected:
   void resizeEvent(QResizeEvent* pEvent) override;
