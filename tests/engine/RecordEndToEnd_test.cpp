@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <chrono>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -92,6 +93,35 @@ TEST_F(RecordEndToEndTest, NothingPlayedGivesNoFile)
   RecordWhile("sleep 1");
   EXPECT_TRUE(Tracks().empty()) << m_strLog;
   EXPECT_EQ(m_strLog.find("Track opened"), std::string::npos) << m_strLog;
+}
+
+TEST_F(RecordEndToEndTest, KilledRecorderLeavesEverythingButTheLastFractionOnDisk)
+{
+  const std::string strWav = CurrentTestDirs().Home() + "/killed.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strWav) + " synth 3 sine 440 vol 0.5"),
+            0);
+  // Splitting off: the track is still open when the recorder is killed, just after the tone.
+  RecorderSettings settings;
+  LoadSettings(settings, SettingsFilePath());
+  settings.IsAutoSplitTime = 0;
+  ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
+  const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
+  const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
+                                " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
+                                ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
+  RunCommand("sh -c " + ShellQuote(strScript));
+  RunCommand("cat " + ShellQuote(strLog), &m_strLog);
+
+  const std::vector<std::string> tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 1u) << m_strLog;
+  const DecodedAudio audio = DecodeMp3(tracks[0]);
+  ASSERT_TRUE(audio.bOk);
+  // Frames reach the file as each block is encoded: only what the encoder itself still holds (a few
+  // hundredths of a second) is missing, not a stdio buffer's worth (up to a quarter of a second).
+  const double dSounding = SoundingSeconds(audio);
+  std::cout << "sounding after SIGKILL: " << dSounding << " s of 3 s\n";
+  EXPECT_GE(dSounding, 3.0 - 0.08);
+  EXPECT_LE(dSounding, 3.0 + 0.02);
 }
 
 // Keeps the closed tracks; called from the capture thread and the test's thread.

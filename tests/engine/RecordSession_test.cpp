@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -510,6 +511,53 @@ TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
   EXPECT_LE(QFileInfo(QString::fromStdString(m_observer.ClosedTracks()[0].strPath)).size(), 20000);
+}
+
+TEST_F(RecordSessionTest, EachBlocksFramesAreOnDiskWhileTheTrackIsStillOpen)
+{
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 2.0, m_format));
+  m_driver.AddEmptyPoll(); // played once the last block is encoded and written
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  ASSERT_EQ(m_observer.Opened().size(), 1u);
+  // Read as a program killed now would leave it: only what the encoder itself holds is missing.
+  const DecodedAudio audio = DecodeMp3(m_observer.Opened()[0]);
+  controller.StopRecording();
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.06);
+}
+
+TEST_F(RecordSessionTest, FullDiskEndsTheSessionWithAClearMessageAndTheTrackDecodes)
+{
+  // A real file system that fills up: a small tmpfs over the output folder.
+  const std::string strFull = CurrentTestDirs().MusicDir() + "/full";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(strFull)));
+  if (std::system(("mount -t tmpfs -o size=48k tmpfs '" + strFull + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "mounting a small file system needs root";
+  m_settings.SetSavedFold(strFull + "/");
+  m_driver.AddAudio(m_format, MakeTone(440.0, 8.0, m_format)); // 128 KB of MP3 at 128 kbit/s
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  const bool bStarted = controller.StartRecording();
+  const bool bEnded = bStarted && WaitForEnd(controller);
+  controller.StopRecording();
+
+  const auto closed = m_observer.ClosedTracks();
+  DecodedAudio audio;
+  if (closed.size() == 1)
+    audio = DecodeMp3(closed[0].strPath);
+  std::system(("umount '" + strFull + "'").c_str());
+
+  ASSERT_TRUE(bEnded);
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + strFull + "/Recorded_", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].end, ETrackEnd::Kept);
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GT(SoundingSeconds(audio), 2.0) << "what fitted on the disk stays playable";
 }
 
 } // namespace
