@@ -51,6 +51,8 @@ public:
     m_nOffset += nBytes;
     return true;
   }
+  // The whole file is to be recorded: nothing counts as played before Record.
+  void Discard(DriverReadHandle) override {}
   void End(DriverReadHandle) override {}
   bool Done() const { return m_bDone.load(); }
 
