@@ -303,6 +303,7 @@ bool CCalderwaveDlg::StartRecording()
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
+  Q_EMIT RecordingChanged(true);
   return true;
 }
 
@@ -311,6 +312,7 @@ bool CCalderwaveDlg::StartRecordingOrReport()
   const bool bWasRecording = IsRecording();
   if (StartRecording() || bWasRecording)
     return IsRecording();
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
   return false;
 }
@@ -325,6 +327,7 @@ void CCalderwaveDlg::StopRecording()
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
+  Q_EMIT RecordingChanged(false);
 }
 
 void CCalderwaveDlg::ShowRecordButtonState()
@@ -337,6 +340,7 @@ void CCalderwaveDlg::ShowRecordButtonState()
 void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
   connect(m_pLastBox, &QDialog::finished, m_pSchedule,
           [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
@@ -344,6 +348,7 @@ void CCalderwaveDlg::ShowStartFailure()
 
 void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 {
+  Q_EMIT DeviceErrorShown(strText);
   ShowBox(strText, false);
 }
 
@@ -366,18 +371,29 @@ void CCalderwaveDlg::ResetRecordDisplay()
     killTimer(m_nElapsedTimer);
     m_nElapsedTimer = 0;
   }
-  m_nNoticeTicksLeft = 0;
+  m_nNoticeTicks = 0;
   Label(IDC_STATUS_LABEL)->setText(QStringLiteral("Ready!"));
   Label(IDC_STATUS_LABEL)->setToolTip(QString());
   Label(IDC_TIME_LABEL)->setText(QStringLiteral("00:00:00"));
   update();
 }
 
+void CCalderwaveDlg::ShowRoutingNotice(const QString& strText)
+{
+  constexpr int kNoticeSeconds = 5;
+  m_strRoutingNotice = strText;
+  m_nNoticeTicks = kNoticeSeconds;
+  QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  pStatus->setText(strText);
+  pStatus->setToolTip(strText);
+}
+
 void CCalderwaveDlg::OnElapsedTick()
 {
   const int32_t n = ++m_nElapsedSeconds;
-  if (m_nNoticeTicksLeft > 0) {
-    --m_nNoticeTicksLeft;
+  if (m_nNoticeTicks > 0) {
+    --m_nNoticeTicks;
+    Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
   } else {
     Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
     Label(IDC_STATUS_LABEL)->setToolTip(QString());
@@ -633,7 +649,8 @@ void CCalderwaveDlg::OnAudioLost(double dLostSeconds)
 void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
 {
   // While idle (a track lost at Stop) the notice stays until the next recording.
-  m_nNoticeTicksLeft = m_bRecording ? 5 : 0;
+  m_strRoutingNotice = strShort;
+  m_nNoticeTicks = m_bRecording ? 5 : 0;
   Label(IDC_STATUS_LABEL)->setText(strShort);
   Label(IDC_STATUS_LABEL)->setToolTip(strFull);
 }
@@ -666,5 +683,6 @@ void CCalderwaveDlg::OnSessionErrorPosted(uint64_t nSessionId, const QString& st
   // example) is shown, but the recording that runs now goes on.
   if (nSessionId == m_pRecorder->SessionId())
     StopRecording();
+  Q_EMIT RecordingFailed(strMessage);
   ShowBox(strMessage, false);
 }

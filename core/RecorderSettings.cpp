@@ -41,21 +41,22 @@ std::string ReadString(const QSettings& store, const char* szName, const char* s
   return value.toString().toStdString();
 }
 
-// The offered rate nearest to the number of strText, as its item text (strUnit after the digits);
-// strDefault when the text has no positive number.
+// The offered item whose number is nearest to the number of strText; szDefault when the text has no
+// positive number.
 template <size_t N>
-std::string NearestRateItem(const std::string& strText, const int32_t (&anItems)[N], const char* szUnit,
+std::string NearestRateItem(const std::string& strText, const std::array<const char*, N>& items,
                             const char* szDefault)
 {
   const int32_t nValue = RateNumber(strText);
   if (nValue <= 0)
     return szDefault;
-  int32_t nBest = anItems[0];
-  for (const int32_t nItem : anItems) {
-    if (std::llabs(static_cast<int64_t>(nItem) - nValue) < std::llabs(static_cast<int64_t>(nBest) - nValue))
-      nBest = nItem;
+  const char* szBest = items[0];
+  for (const char* szItem : items) {
+    if (std::llabs(static_cast<int64_t>(RateNumber(szItem)) - nValue) <
+        std::llabs(static_cast<int64_t>(RateNumber(szBest)) - nValue))
+      szBest = szItem;
   }
-  return std::to_string(nBest) + szUnit;
+  return szBest;
 }
 
 int32_t Flag(int32_t nValue)
@@ -66,19 +67,19 @@ int32_t Flag(int32_t nValue)
 // Brings every value into what the options dialog allows.
 void BringIntoRange(RecorderSettings& settings)
 {
-  settings.SetBitRateStr(NearestRateItem(settings.BitRateStr(), RecorderSettings::kBitRatesKbps, "kbps",
+  settings.SetBitRateStr(NearestRateItem(settings.BitRateStr(), RecorderSettings::kBitRateItems,
                                          RecorderSettings::kDefaultBitRateStr));
   const std::string strSampleRate = settings.SampleRateStr();
   if (!strSampleRate.empty())
-    settings.SetSampleRateStr(NearestRateItem(strSampleRate, RecorderSettings::kSampleRatesHz, "Hz",
+    settings.SetSampleRateStr(NearestRateItem(strSampleRate, RecorderSettings::kSampleRateItems,
                                               RecorderSettings::kDefaultSampleRateStr));
   settings.IsCheckUpdate = Flag(settings.IsCheckUpdate);
   settings.IsAutoNoSave = Flag(settings.IsAutoNoSave);
   settings.IsAutoSplitTime = Flag(settings.IsAutoSplitTime);
-  settings.AutoSplitTime = std::clamp(settings.AutoSplitTime.load(), RecorderSettings::kMinAutoSplitTime,
-                                      RecorderSettings::kMaxAutoSplitTime);
-  settings.NotSaveTime = std::clamp(settings.NotSaveTime.load(), RecorderSettings::kMinNotSaveTime,
-                                    RecorderSettings::kMaxNotSaveTime);
+  settings.AutoSplitTime = std::clamp(settings.AutoSplitTime.load(), RecorderSettings::kMinAutoSplitTimeMs,
+                                      RecorderSettings::kMaxAutoSplitTimeMs);
+  settings.NotSaveTime = std::clamp(settings.NotSaveTime.load(), RecorderSettings::kMinNotSaveTimeS,
+                                    RecorderSettings::kMaxNotSaveTimeS);
 }
 
 } // namespace

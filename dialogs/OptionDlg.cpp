@@ -33,6 +33,15 @@ QCheckBox* MakeCheck(const char* pObjectName, QWidget* pParent)
   return pCheck;
 }
 
+// The items of a list of the settings store, in its order.
+template <size_t N> QStringList ItemList(const std::array<const char*, N>& items)
+{
+  QStringList list;
+  for (const char* szItem : items)
+    list.append(QString::fromLatin1(szItem));
+  return list;
+}
+
 // Selects the first item that begins with strStored, without regard to case; none if no item does.
 void SelectByPrefix(QComboBox* pCombo, const QString& strStored)
 {
@@ -53,18 +62,12 @@ OptionDlg::OptionDlg(RecorderSettings& settings, QWidget* pParent) : QDialog(pPa
 
 QStringList OptionDlg::BitRateItems()
 {
-  QStringList items;
-  for (const int32_t nKbps : RecorderSettings::kBitRatesKbps)
-    items << QStringLiteral("%1kbps").arg(nKbps);
-  return items;
+  return ItemList(RecorderSettings::kBitRateItems);
 }
 
 QStringList OptionDlg::SampleRateItems()
 {
-  QStringList items;
-  for (const int32_t nHz : RecorderSettings::kSampleRatesHz)
-    items << QStringLiteral("%1Hz").arg(nHz);
-  return items;
+  return ItemList(RecorderSettings::kSampleRateItems);
 }
 
 void OptionDlg::BuildControls()

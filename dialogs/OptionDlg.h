@@ -36,12 +36,11 @@ public:
   // The sample-rate items, in list order ("22050Hz" ... "96000Hz").
   static QStringList SampleRateItems();
 
-  // Bounds of the silence length (milliseconds) and of the minimum track length (seconds): the
-  // settings store brings loaded values into the same ones.
-  static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTime;
-  static constexpr int kMaxAutoSplitTimeMs = RecorderSettings::kMaxAutoSplitTime;
-  static constexpr int kMinNotSaveTimeS = RecorderSettings::kMinNotSaveTime;
-  static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTime;
+  // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
+  static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTimeMs;
+  static constexpr int kMaxAutoSplitTimeMs = RecorderSettings::kMaxAutoSplitTimeMs;
+  static constexpr int kMinNotSaveTimeS = RecorderSettings::kMinNotSaveTimeS;
+  static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTimeS;
 
 protected:
   void resizeEvent(QResizeEvent* pEvent) override;
