@@ -371,7 +371,9 @@ void CCalderwaveDlg::ResetRecordDisplay()
     killTimer(m_nElapsedTimer);
     m_nElapsedTimer = 0;
   }
+  m_nNoticeTicks = 0;
   Label(IDC_STATUS_LABEL)->setText(QStringLiteral("Ready!"));
+  Label(IDC_STATUS_LABEL)->setToolTip(QString());
   Label(IDC_TIME_LABEL)->setText(QStringLiteral("00:00:00"));
   update();
 }
@@ -394,6 +396,7 @@ void CCalderwaveDlg::OnElapsedTick()
     Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
   } else {
     Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+    Label(IDC_STATUS_LABEL)->setToolTip(QString());
   }
   Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
 }
@@ -619,8 +622,38 @@ void CCalderwaveDlg::OnRecordDataPosted()
 // Capture thread: nothing to show per track; the folder box follows OnOutputFolderChanged.
 void CCalderwaveDlg::OnTrackOpened(const std::string&) {}
 
-// Capture thread or the UI thread inside StopRecording: nothing to show.
-void CCalderwaveDlg::OnTrackClosed(const std::string&, bool, double) {}
+// Capture thread or the UI thread inside StopRecording: only a lost track is shown.
+void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double)
+{
+  if (end != ETrackEnd::Lost)
+    return;
+  const QString strFull =
+      QStringLiteral("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+  QMetaObject::invokeMethod(
+      this, [this, strFull] { ShowNotice(QStringLiteral("Track lost!"), strFull); }, Qt::QueuedConnection);
+}
+
+// Capture thread: the driver's buffer overflowed.
+void CCalderwaveDlg::OnAudioLost(double dLostSeconds)
+{
+  const QString strSeconds = QString::number(dLostSeconds, 'f', 1);
+  QMetaObject::invokeMethod(
+      this,
+      [this, strSeconds] {
+        ShowNotice(QStringLiteral("Lost %1 s").arg(strSeconds),
+                   QStringLiteral("%1 s of audio were lost: the recording fell behind.").arg(strSeconds));
+      },
+      Qt::QueuedConnection);
+}
+
+void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
+{
+  // While idle (a track lost at Stop) the notice stays until the next recording.
+  m_strRoutingNotice = strShort;
+  m_nNoticeTicks = m_bRecording ? 5 : 0;
+  Label(IDC_STATUS_LABEL)->setText(strShort);
+  Label(IDC_STATUS_LABEL)->setToolTip(strFull);
+}
 
 // Capture thread: posts a copy of the text for the box. SavedFold already holds it: the box only
 // shows it, nothing is stored back.
@@ -637,16 +670,19 @@ void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
 }
 
 // Capture thread, or the UI thread inside StopRecording: posts the message; the stop happens there.
-void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
+void CCalderwaveDlg::OnSessionError(uint64_t nSessionId, const std::string& strMessage)
 {
   const QString strText = FromUtf8(strMessage);
   QMetaObject::invokeMethod(
-      this, [this, strText] { OnSessionErrorPosted(strText); }, Qt::QueuedConnection);
+      this, [this, nSessionId, strText] { OnSessionErrorPosted(nSessionId, strText); }, Qt::QueuedConnection);
 }
 
-void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)
+void CCalderwaveDlg::OnSessionErrorPosted(uint64_t nSessionId, const QString& strMessage)
 {
-  StopRecording();
+  // The error of a session that has already been stopped (its last flush during New Track, for
+  // example) is shown, but the recording that runs now goes on.
+  if (nSessionId == m_pRecorder->SessionId())
+    StopRecording();
   Q_EMIT RecordingFailed(strMessage);
   ShowBox(strMessage, false);
 }

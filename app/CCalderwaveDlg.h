@@ -153,9 +153,10 @@ private:
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
   void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
-  void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
-  void OnSessionError(const std::string& strMessage) override;
+  void OnAudioLost(double dLostSeconds) override;
+  void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override;
 
   void CreateControls();
   void OnInitDialog();
@@ -165,7 +166,10 @@ private:
   void LoadPictures();
   // UI thread: analyses the newest block in the slot and feeds the meter.
   void OnRecordDataPosted();
-  void OnSessionErrorPosted(const QString& strMessage);
+  void OnSessionErrorPosted(uint64_t nSessionId, const QString& strMessage);
+  // UI thread: shows strShort in the status line for a few seconds instead of its blinking (when
+  // idle, until the next recording), with strFull as the line's tooltip.
+  void ShowNotice(const QString& strShort, const QString& strFull);
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();

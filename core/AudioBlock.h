@@ -30,6 +30,7 @@ struct AudioBlockView {
   int32_t nSerial = 0;     // the driver's stream serial: changes when a new stream begins
   int32_t nDataLength = 0; // bytes of the block as delivered; pcm may hold only its first part
   std::span<const uint8_t> pcm;
+  uint32_t nLostBytes = 0; // bytes of this format the driver lost to a full buffer just before it
 
   // The same block with pcm cut to its first nMaxBytes bytes (no copy).
   AudioBlockView Head(std::size_t nMaxBytes) const

@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -37,6 +39,47 @@ std::string ReadString(const QSettings& store, const char* szName, const char* s
   if (!value.isValid())
     return szDefault;
   return value.toString().toStdString();
+}
+
+// The offered item whose number is nearest to the number of strText; szDefault when the text has no
+// positive number.
+template <size_t N>
+std::string NearestRateItem(const std::string& strText, const std::array<const char*, N>& items,
+                            const char* szDefault)
+{
+  const int32_t nValue = RateNumber(strText);
+  if (nValue <= 0)
+    return szDefault;
+  const char* szBest = items[0];
+  for (const char* szItem : items) {
+    if (std::llabs(static_cast<int64_t>(RateNumber(szItem)) - nValue) <
+        std::llabs(static_cast<int64_t>(RateNumber(szBest)) - nValue))
+      szBest = szItem;
+  }
+  return szBest;
+}
+
+int32_t Flag(int32_t nValue)
+{
+  return nValue != 0 ? 1 : 0;
+}
+
+// Brings every value into what the options dialog allows.
+void BringIntoRange(RecorderSettings& settings)
+{
+  settings.SetBitRateStr(NearestRateItem(settings.BitRateStr(), RecorderSettings::kBitRateItems,
+                                         RecorderSettings::kDefaultBitRateStr));
+  const std::string strSampleRate = settings.SampleRateStr();
+  if (!strSampleRate.empty())
+    settings.SetSampleRateStr(NearestRateItem(strSampleRate, RecorderSettings::kSampleRateItems,
+                                              RecorderSettings::kDefaultSampleRateStr));
+  settings.IsCheckUpdate = Flag(settings.IsCheckUpdate);
+  settings.IsAutoNoSave = Flag(settings.IsAutoNoSave);
+  settings.IsAutoSplitTime = Flag(settings.IsAutoSplitTime);
+  settings.AutoSplitTime = std::clamp(settings.AutoSplitTime.load(), RecorderSettings::kMinAutoSplitTimeMs,
+                                      RecorderSettings::kMaxAutoSplitTimeMs);
+  settings.NotSaveTime = std::clamp(settings.NotSaveTime.load(), RecorderSettings::kMinNotSaveTimeS,
+                                    RecorderSettings::kMaxNotSaveTimeS);
 }
 
 } // namespace
@@ -112,6 +155,7 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.AutoSplitTime = ReadNumber(store, "AutoSplitTime", RecorderSettings::kDefaultAutoSplitTime);
   settings.NotSaveTime = ReadNumber(store, "NotSaveTime", RecorderSettings::kDefaultNotSaveTime);
   settings.SetSavedFold(ReadString(store, "SavedFold", ""));
+  BringIntoRange(settings);
 }
 
 void LoadSettings()

@@ -67,6 +67,10 @@ std::string SettingsFilePath();
 
 // Reads the eight values; each value that is missing or unreadable gets its default.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
+// Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime
+// and NotSaveTime are clamped to their ranges, and a rate text becomes the offered item nearest to its
+// number (its default when it has no number; an empty SampleRateStr stays empty and lets the encoder
+// choose the rate).
 void LoadSettings(RecorderSettings& settings, const std::string& strPath);
 void LoadSettings();
 

@@ -15,6 +15,7 @@ bool CDriverLibrary::Get(DriverReadHandle hRead, AudioBlockView& block)
   block.fmt = AudioFormat{driverBlock.Channels, driverBlock.BitsPerSample, driverBlock.SampleRate};
   block.nSerial = driverBlock.Serial;
   block.nDataLength = driverBlock.DataLength;
+  block.nLostBytes = driverBlock.Reserved;
   block.pcm = driverBlock.Data && driverBlock.DataLength > 0
                   ? std::span<const uint8_t>(driverBlock.Data, static_cast<size_t>(driverBlock.DataLength))
                   : std::span<const uint8_t>();

@@ -58,3 +58,8 @@ bool CRecordController::HasSessionEnded() const
 {
   return m_pSession && m_pSession->HasEnded();
 }
+
+uint64_t CRecordController::SessionId() const
+{
+  return m_pSession ? m_pSession->Id() : 0;
+}

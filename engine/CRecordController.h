@@ -2,6 +2,7 @@
 
 #include "ICaptureDriver.h"
 
+#include <cstdint>
 #include <memory>
 
 class CRecordSession;
@@ -39,6 +40,8 @@ public:
   bool IsRecording() const;
   // True when the running session ended itself after an error.
   bool HasSessionEnded() const;
+  // The running session's number (IRecordObserver::OnSessionError carries it); 0 when none runs.
+  uint64_t SessionId() const;
 
 private:
   ICaptureDriver& m_driver;

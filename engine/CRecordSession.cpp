@@ -25,6 +25,8 @@ std::string ErrnoText(int nError)
   return std::system_category().message(nError);
 }
 
+std::atomic<uint64_t> g_nLastSessionId{0};
+
 } // namespace
 
 // Hands the kept ranges of a scanned block to the session, in order.
@@ -44,8 +46,8 @@ private:
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                                IRecordObserver& observer, int nPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nBitRate(RateNumber(settings.BitRateStr())),
-      m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId),
+      m_nBitRate(RateNumber(settings.BitRateStr())), m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
 {
 }
 
@@ -80,18 +82,47 @@ bool CRecordSession::Start()
   return true;
 }
 
+void CRecordSession::SetPause(bool bPause)
+{
+  {
+    std::lock_guard lock(m_wakeMutex);
+    if (!bPause && m_bPause.load())
+      ++m_nResumes;
+    m_bPause.store(bPause);
+  }
+  m_wake.notify_all();
+}
+
 // Capture thread: polls until stopped or failed. No Qt, no allocation per block.
 void CRecordSession::CaptureLoop()
 {
+  // What the driver buffered before Record was played while nobody recorded.
+  m_driver.Discard(m_hRead);
+  uint64_t nResumesSeen = m_nResumes.load();
+  bool bPausedSeen = false;
   const auto period = std::chrono::milliseconds(m_nPollPeriodMs);
   while (!m_bEnded.load()) {
     if (m_nPollPeriodMs > 0) {
       std::unique_lock lock(m_wakeMutex);
-      m_wake.wait_for(lock, period, [this] { return m_bStop.load(); });
+      // A pause or a resume wakes the thread at once, so the cut falls where the user pressed.
+      m_wake.wait_for(lock, period, [&] {
+        return m_bStop.load() || m_bPause.load() != bPausedSeen || m_nResumes.load() != nResumesSeen;
+      });
     }
-    // After a stop one last poll still takes what arrived up to the moment of Stop.
-    if (!m_bPause.load())
+    const bool bPaused = m_bPause.load();
+    const uint64_t nResumes = m_nResumes.load();
+    if (bPaused && !bPausedSeen) {
+      // One last poll takes what arrived up to the moment of the pause.
       ReadAndRecordBlock();
+    } else if (nResumes != nResumesSeen && !bPaused) {
+      // Everything up to the resume was played while paused. The next poll comes a period later.
+      m_driver.Discard(m_hRead);
+    } else if (!bPaused) {
+      // After a stop one last poll still takes what arrived up to the moment of Stop.
+      ReadAndRecordBlock();
+    }
+    bPausedSeen = bPaused;
+    nResumesSeen = nResumes;
     if (m_bStop.load())
       break;
   }
@@ -115,6 +146,8 @@ void CRecordSession::ReadAndRecordBlock()
   // Formats the encoder cannot take are shown but not recorded.
   if (fmt.nChannels < 1 || (fmt.nBitsPerSample != 8 && fmt.nBitsPerSample != 16))
     return;
+  if (block.nLostBytes > 0 && fmt.nSampleRateHz > 0)
+    m_observer.OnAudioLost(static_cast<double>(block.nLostBytes / fmt.FrameBytes()) / fmt.nSampleRateHz);
 
   try {
     // A rate change flushes into the track that held the audio, before a new serial ends it.
@@ -134,9 +167,19 @@ void CRecordSession::ReadAndRecordBlock()
       CKeepSink sink(*this, pData);
       m_splitter.Scan(pData, nBytes, nThreshold, fmt.FrameBytes(), sink);
     }
+    CheckTrackStillOnDisk();
   } catch (const std::exception& e) {
     EndWithError(e.what());
   }
+}
+
+// Capture thread: a track file removed while it is written (its folder deleted) takes every later
+// block with it. Once that is seen, the track is reported lost and the next kept byte begins a new
+// track, in the folder the output folder rule gives (the stored one made again, or the default).
+void CRecordSession::CheckTrackStillOnDisk()
+{
+  if (IsTrackFileGone(m_pFile.get()))
+    EndLostTrack();
 }
 
 // Capture thread: opens the stream at the first block, reopens it when the input rate changes.
@@ -192,6 +235,10 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
 {
   if (!m_pFile)
     return;
+  if (IsTrackFileGone(m_pFile.get())) {
+    EndLostTrack();
+    return;
+  }
   bool bKept = true;
   bool bClosed;
   if (bApplyDiscard) {
@@ -200,9 +247,17 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     bClosed = std::fclose(m_pFile.release()) == 0;
   }
   const int nError = errno;
-  m_observer.OnTrackClosed(m_strPath, bKept, m_dTrackSeconds);
+  m_observer.OnTrackClosed(m_strPath, bKept ? ETrackEnd::Kept : ETrackEnd::Discarded, m_dTrackSeconds);
   if (!bClosed)
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(nError));
+}
+
+// Capture thread: closes a track whose file is gone. Its name is never deleted: it may name
+// another file by now.
+void CRecordSession::EndLostTrack()
+{
+  std::fclose(m_pFile.release());
+  m_observer.OnTrackClosed(m_strPath, ETrackEnd::Lost, m_dTrackSeconds);
 }
 
 // Capture thread, or the controlling thread: the session stops recording for good; what was
@@ -216,7 +271,7 @@ void CRecordSession::EndWithError(const std::string& strMessage)
     // the first error is the one reported
   }
   m_pEncoder.reset();
-  m_observer.OnSessionError(strMessage);
+  m_observer.OnSessionError(m_nId, strMessage);
 }
 
 void CRecordSession::StopSession()

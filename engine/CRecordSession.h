@@ -38,12 +38,16 @@ public:
   bool Start();
   // Ends the capture thread, flushes the encoder into the last track and closes it.
   void StopSession();
-  // While paused the capture thread polls nothing; blocks are neither read nor recorded.
-  void SetPause(bool bPause) { m_bPause.store(bPause); }
+  // While paused the capture thread polls nothing; blocks are neither read nor recorded. Pausing
+  // still records what arrived up to the moment of the pause; resuming drops what the driver
+  // buffered meanwhile, so nothing played while paused reaches a track.
+  void SetPause(bool bPause);
   // True while paused.
   bool IsPaused() const { return m_bPause.load(); }
   // True once the session ended itself after an error (reported through the observer).
   bool HasEnded() const { return m_bEnded.load(); }
+  // This session's number, unique within the process (never 0); session errors carry it.
+  uint64_t Id() const { return m_nId; }
 
   // The PCM byte rate per millisecond of a block format, in truncating 32-bit arithmetic
   // (176 for 16-bit stereo at 44100 Hz).
@@ -57,10 +61,12 @@ private:
 
   void CaptureLoop();
   void ReadAndRecordBlock();
+  void CheckTrackStillOnDisk();
   void EnsureEncoder(int32_t nSampleRateHz);
   void RecordBytes(const uint8_t* pData, size_t nBytes);
   void BeginTrack();
   void EndTrack(bool bApplyDiscard);
+  void EndLostTrack();
   void EndWithError(const std::string& strMessage);
 
   ICaptureDriver& m_driver;
@@ -68,6 +74,7 @@ private:
   RecorderSettings& m_settings;
   IRecordObserver& m_observer;
   const int m_nPollPeriodMs;
+  const uint64_t m_nId;
 
   // Capture thread while it runs; the controlling thread after it has ended.
   EncoderStreamPtr m_pEncoder;
@@ -84,6 +91,7 @@ private:
 
   std::atomic<bool> m_bStop{false};
   std::atomic<bool> m_bPause{false};
+  std::atomic<uint64_t> m_nResumes{0}; // resumes so far; the capture thread drops what came before each
   std::atomic<bool> m_bEnded{false};
   std::mutex m_wakeMutex;
   std::condition_variable m_wake;

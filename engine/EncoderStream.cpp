@@ -12,14 +12,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 constexpr const char* kLibraryPackage = "libmp3lame0";
 
-// Frames handed to LAME per call; the output buffer is sized by LAME's own worst-case rule for it.
+// Frames handed to LAME per call.
 constexpr int kChunkFrames = 16384;
-constexpr size_t kOutputBytes = kChunkFrames * 5 / 4 + 7200;
+// What LAME may hold back and hand out with a later call: its look-ahead and one frame in the making.
+constexpr int64_t kHeldBackSamples = 2 * 1152 + 576;
+
+// The output buffer one call may need: LAME's own worst-case rule (1.25 bytes per sample plus 7200)
+// and the constant bit rate's bytes per sample, whichever is more, counted in output samples, since
+// a stream that resamples upward makes more samples than it was given.
+size_t OutputBytesFor(int32_t nInRateHz, int32_t nOutRateHz, int32_t nBitRateKbps)
+{
+  const int64_t nOutSamples =
+      (static_cast<int64_t>(kChunkFrames) * nOutRateHz + nInRateHz - 1) / nInRateHz + kHeldBackSamples;
+  const double dCbrBytesPerSample = static_cast<double>(nBitRateKbps) * 1000.0 / 8.0 / nOutRateHz;
+  const double dBytesPerSample = std::max(1.25, dCbrBytesPerSample);
+  return static_cast<size_t>(static_cast<double>(nOutSamples) * dBytesPerSample) + 7200;
+}
 
 // The LAME functions the binding uses, resolved once per process.
 struct LameApi {
@@ -65,9 +79,9 @@ struct EncoderStream {
   int32_t nBitRateKbps = 0;
   int32_t nInSampleRateHz = 0;
   int32_t nOutSampleRateHz = 0;
-  // Allocated once per stream: nothing on the encoding path allocates.
+  // Allocated once per stream, for its own rates: nothing on the encoding path allocates.
   std::array<int16_t, kChunkFrames * 2> aPcm{};
-  std::array<unsigned char, kOutputBytes> aOutput{};
+  std::vector<unsigned char> vecOutput;
 };
 
 void LoadEncoderLibrary(const std::string& strFile)
@@ -134,7 +148,8 @@ EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, 
   auto pStream = std::make_unique<EncoderStream>();
   pStream->nBitRateKbps = nBitRateKbps;
   pStream->nInSampleRateHz = nInSampleRateHz;
-  pStream->nOutSampleRateHz = Mp3OutSampleRate(nOutSampleRateHz);
+  // 0 lets LAME choose the output rate that suits the input rate and the bit rate.
+  pStream->nOutSampleRateHz = nOutSampleRateHz > 0 ? Mp3OutSampleRate(nOutSampleRateHz) : 0;
   pStream->pFlags = api.init();
   if (!pStream->pFlags)
     throw CEncoderError("ERRORR in beInitStream.");
@@ -156,6 +171,8 @@ EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, 
     CloseEncoderStream(pStream.release());
     throw CEncoderError("ERRORR in beInitStream.");
   }
+  pStream->nOutSampleRateHz = api.get_out_samplerate(g);
+  pStream->vecOutput.resize(OutputBytesFor(nInSampleRateHz, pStream->nOutSampleRateHz, api.get_brate(g)));
   return pStream.release();
 }
 
@@ -221,11 +238,12 @@ bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, in
   while (nFramesLeft > 0) {
     const int nFrames = static_cast<int>(std::min<size_t>(nFramesLeft, kChunkFrames));
     ConvertFrames(pIn, nFrames, nChannels, nBitsPerSample, pStream->aPcm.data());
-    const int nOut = api.encode_buffer_interleaved(pStream->pFlags, pStream->aPcm.data(), nFrames,
-                                                   pStream->aOutput.data(), static_cast<int>(kOutputBytes));
+    const int nOut =
+        api.encode_buffer_interleaved(pStream->pFlags, pStream->aPcm.data(), nFrames,
+                                      pStream->vecOutput.data(), static_cast<int>(pStream->vecOutput.size()));
     if (nOut < 0)
       ThrowEncodeError(nOut);
-    if (!WriteFrames(pStream->aOutput.data(), nOut, pFile))
+    if (!WriteFrames(pStream->vecOutput.data(), nOut, pFile))
       return false;
     pIn += static_cast<size_t>(nFrames) * nFrameBytes;
     nFramesLeft -= static_cast<size_t>(nFrames);
@@ -237,11 +255,11 @@ bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile)
 {
   if (!pStream)
     return true;
-  const int nOut =
-      g_api.encode_flush(pStream->pFlags, pStream->aOutput.data(), static_cast<int>(kOutputBytes));
+  const int nOut = g_api.encode_flush(pStream->pFlags, pStream->vecOutput.data(),
+                                      static_cast<int>(pStream->vecOutput.size()));
   if (nOut < 0)
     ThrowEncodeError(nOut);
-  return WriteFrames(pStream->aOutput.data(), nOut, pFile);
+  return WriteFrames(pStream->vecOutput.data(), nOut, pFile);
 }
 
 void CloseEncoderStream(EncoderStream* pStream)

@@ -4,7 +4,15 @@
 
 #include "AudioBlock.h"
 
+#include <cstdint>
 #include <string>
+
+// How a track ended.
+enum class ETrackEnd {
+  Kept,      // the file stays
+  Discarded, // deleted as shorter than the minimum length
+  Lost,      // the file was removed while it was written (its folder deleted, for example)
+};
 
 // The session calls these while the front end may be blocked in StopRecording() waiting for the
 // capture thread, so no callback may wait for the front end's thread (no blocking queued call, no
@@ -22,14 +30,20 @@ public:
   // Capture thread: a new track file was created at strPath.
   virtual void OnTrackOpened(const std::string& strPath) = 0;
   // Capture thread, or the thread calling StopRecording() for the last track: a track file was
-  // closed; bKept false means it was deleted as too short. dAudioSeconds is the recorded audio.
-  virtual void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) = 0;
+  // closed and how it ended. dAudioSeconds is the audio recorded into it.
+  virtual void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) = 0;
   // Capture thread: the stored output folder was unusable and the default folder replaced it
   // (SavedFold already holds strFolder); told once per replacement. A window shows it in its folder
   // box; nothing needs to be stored.
   virtual void OnOutputFolderChanged(const std::string& strFolder) = 0;
-  // Capture thread, or the thread calling StopRecording(): the session failed and has ended itself;
-  // its last track is closed and kept. The front end should call StopRecording() (from its own
-  // thread, never from inside this callback) and show the message.
-  virtual void OnSessionError(const std::string& strMessage) = 0;
+  // Capture thread: the driver's buffer overflowed while the capture thread was late (a slow disk,
+  // an overloaded machine), and dLostSeconds of audio just before the current block never reached the
+  // track. Told once per block that follows a loss.
+  virtual void OnAudioLost(double dLostSeconds) = 0;
+  // Capture thread, or the thread calling StopRecording(): session nSessionId failed and has ended
+  // itself; its last track is closed and kept. The front end shows the message and, if that session
+  // is still its current one (CRecordController::SessionId()), calls StopRecording() from its own
+  // thread (never from inside this callback). An error of a session already stopped must not stop
+  // the next one.
+  virtual void OnSessionError(uint64_t nSessionId, const std::string& strMessage) = 0;
 };

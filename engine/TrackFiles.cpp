@@ -126,6 +126,10 @@ TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPa
       errno = nError;
       return nullptr;
     }
+    // Unbuffered: the frames of each block reach the file as they are encoded, so a program killed
+    // mid-track leaves everything up to the last block on disk (a stdio buffer would hold back 4 KiB,
+    // a quarter of a second at 128 kbit/s).
+    setvbuf(pFile.get(), nullptr, _IONBF, 0);
     if (pCreatedPath)
       *pCreatedPath = strTry;
     return pFile;
@@ -152,4 +156,10 @@ bool CloseTrack(TrackFilePtr& pFile, const std::string& strPath, double dAudioSe
     *pKept = !bDiscard;
   errno = nError;
   return bClosed;
+}
+
+bool IsTrackFileGone(std::FILE* pFile)
+{
+  struct stat info {};
+  return pFile && fstat(fileno(pFile), &info) == 0 && info.st_nlink == 0;
 }

@@ -44,10 +44,15 @@ std::string TrackFileName(std::time_t tNow);
 std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
                           std::optional<std::string>* pReplacedFolder = nullptr);
 
-// Creates a new track file for binary writing, never opening an existing file: when strPath is
+// Creates a new track file for unbuffered binary writing (each write goes to the file at once), never
+// opening an existing file: when strPath is
 // taken, "_2", "_3", ... is added before ".mp3". Returns the file and its path in *pCreatedPath,
 // or null with errno set.
 TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath);
+
+// True when the open track file no longer has a name on disk (it, or its folder, was deleted while
+// it was written): whatever is written to it is lost.
+bool IsTrackFileGone(std::FILE* pFile);
 
 // Closes a track file and deletes it when discarding is on (IsAutoNoSave) and its recorded audio is
 // shorter than NotSaveTime seconds. *pKept tells whether the file remains. Returns false (errno set)

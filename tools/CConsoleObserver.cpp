@@ -66,13 +66,23 @@ void CConsoleObserver::OnTrackOpened(const std::string& strPath)
   PrintLocked("Track opened: " + strPath);
 }
 
-void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds)
+void CConsoleObserver::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
   char szSeconds[32];
   std::snprintf(szSeconds, sizeof szSeconds, "%.1f s", dAudioSeconds);
+  const char* szHow = end == ETrackEnd::Kept        ? ", kept)"
+                      : end == ETrackEnd::Discarded ? ", deleted as too short)"
+                                                    : ", lost: the file was removed while it was recorded)";
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Track closed: " + strPath + " (" + szSeconds +
-              (bKept ? ", kept)" : ", deleted as too short)"));
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds + szHow);
+}
+
+void CConsoleObserver::OnAudioLost(double dLostSeconds)
+{
+  char szLine[96];
+  std::snprintf(szLine, sizeof szLine, "Audio lost: %.1f s (the recording fell behind)", dLostSeconds);
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked(szLine);
 }
 
 void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
@@ -81,7 +91,7 @@ void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
   PrintLocked("Output folder: " + strFolder);
 }
 
-void CConsoleObserver::OnSessionError(const std::string& strMessage)
+void CConsoleObserver::OnSessionError(uint64_t, const std::string& strMessage)
 {
   m_bError.store(true);
   std::lock_guard lock(m_outputMutex);

@@ -31,12 +31,15 @@ public:
   void OnRecordData(const AudioBlockView& block) override;
   // Capture thread: prints the new track's path.
   void OnTrackOpened(const std::string& strPath) override;
-  // Capture thread or main thread: prints the closed track and whether it was kept.
-  void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  // Capture thread or main thread: prints the closed track and whether it was kept, deleted or lost.
+  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) override;
   // Capture thread: prints the replaced output folder.
   void OnOutputFolderChanged(const std::string& strFolder) override;
-  // Capture thread or main thread: prints the error and remembers that the session ended.
-  void OnSessionError(const std::string& strMessage) override;
+  // Capture thread: prints how much audio the driver lost.
+  void OnAudioLost(double dLostSeconds) override;
+  // Capture thread or main thread: prints the error and remembers that the session ended (the
+  // recorder runs one session, so every error is its own).
+  void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override;
 
   // Main thread: prints a line (clearing the status line first on a terminal).
   void PrintLine(const std::string& strLine);

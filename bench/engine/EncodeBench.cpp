@@ -51,6 +51,8 @@ public:
     m_nOffset += nBytes;
     return true;
   }
+  // The whole file is to be recorded: nothing counts as played before Record.
+  void Discard(DriverReadHandle) override {}
   void End(DriverReadHandle) override {}
   bool Done() const { return m_bDone.load(); }
 
@@ -65,9 +67,10 @@ class CQuietObserver : public IRecordObserver {
 public:
   void OnRecordData(const AudioBlockView&) override {}
   void OnTrackOpened(const std::string&) override {}
-  void OnTrackClosed(const std::string&, bool, double) override {}
+  void OnTrackClosed(const std::string&, ETrackEnd, double) override {}
+  void OnAudioLost(double) override {}
   void OnOutputFolderChanged(const std::string&) override {}
-  void OnSessionError(const std::string& strMessage) override
+  void OnSessionError(uint64_t, const std::string& strMessage) override
   {
     std::fprintf(stderr, "error: %s\n", strMessage.c_str());
   }

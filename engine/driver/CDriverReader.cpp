@@ -22,21 +22,16 @@ int64_t NowMs()
 
 size_t BytesForMs(int32_t nSampleRateHz, int64_t nMs)
 {
-  return static_cast<size_t>(static_cast<int64_t>(nSampleRateHz) * nMs / 1000) *
-         CDriverReader::kFrameBytes;
+  return static_cast<size_t>(static_cast<int64_t>(nSampleRateHz) * nMs / 1000) * CDriverReader::kFrameBytes;
 }
 
-constexpr size_t kRingBytes =
-    static_cast<size_t>(CDriverReader::kMaxBufferedRateHz) * CDriverReader::kBufferMs / 1000 *
-    CDriverReader::kFrameBytes;
+constexpr size_t kRingBytes = static_cast<size_t>(CDriverReader::kMaxBufferedRateHz) *
+                              CDriverReader::kBufferMs / 1000 * CDriverReader::kFrameBytes;
 
 } // namespace
 
 CDriverReader::CDriverReader()
-    : m_nSinkIndex(PA_INVALID_INDEX),
-      m_ring(kRingBytes, kFrameBytes),
-      m_vOut(kRingBytes),
-      m_nLastPollMs(NowMs())
+    : m_nSinkIndex(PA_INVALID_INDEX), m_ring(kRingBytes, kFrameBytes), m_vOut(kRingBytes)
 {
 }
 
@@ -80,8 +75,7 @@ bool CDriverReader::Connect(int nTimeoutMs)
       this);
   if (pa_operation* pOp = pa_context_subscribe(
           pContext,
-          static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
-                                              PA_SUBSCRIPTION_MASK_SINK_INPUT),
+          static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SINK_INPUT),
           nullptr, nullptr))
     pa_operation_unref(pOp);
   // Replies come in the order of the requests, so the subscription is in place before the sink is
@@ -92,8 +86,6 @@ bool CDriverReader::Connect(int nTimeoutMs)
   // for the monitor stream to run (a failing server fails the stream too, which ends the wait).
   while (m_pStream && pa_stream_get_state(m_pStream) == PA_STREAM_CREATING)
     m_pLoop->Wait();
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_nLastPollMs = NowMs();
   return true;
 }
 
@@ -138,20 +130,17 @@ bool CDriverReader::Get(DriverAudioBlock* pBlock)
 {
   if (!pBlock)
     return false;
-  const int64_t nNowMs = NowMs();
+  // However late the poll, everything the buffer still holds is handed out: a capture thread that
+  // stalled (a slow disk) loses only what the full buffer had to give up, and that is reported.
   std::lock_guard<std::mutex> lock(m_mutex);
-  const bool bAway = nNowMs - m_nLastPollMs > kBufferMs;
-  m_nLastPollMs = nNowMs;
-  if (bAway)
-    m_ring.ForgetDrops();
-  const int64_t nKeepFromMs = bAway ? nNowMs - kFreshMs : std::numeric_limits<int64_t>::min();
-  const CCaptureRing::Block block = m_ring.Pop(nKeepFromMs, m_vOut.data(), m_vOut.size());
+  const CCaptureRing::Block block =
+      m_ring.Pop(std::numeric_limits<int64_t>::min(), m_vOut.data(), m_vOut.size());
   if (block.nBytes == 0)
     return false;
   pBlock->Channels = 2;
   pBlock->BitsPerSample = 16;
-  pBlock->Reserved = static_cast<uint32_t>(
-      std::min<uint64_t>(block.nDroppedBytes, std::numeric_limits<uint32_t>::max()));
+  pBlock->Reserved =
+      static_cast<uint32_t>(std::min<uint64_t>(block.nDroppedBytes, std::numeric_limits<uint32_t>::max()));
   pBlock->SampleRate = block.nSampleRateHz;
   pBlock->Serial = static_cast<int32_t>(block.nSerial);
   pBlock->DataLength = static_cast<int32_t>(block.nBytes);
@@ -184,8 +173,7 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
     if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
       pThis->m_setInputs.erase(nIndex);
       pThis->UpdateActivity();
-    } else if (pa_operation* pOp =
-                   pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
+    } else if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
       pa_operation_unref(pOp);
     }
   } else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK) {
@@ -193,8 +181,7 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
       if (nIndex == pThis->m_nSinkIndex)
         pThis->ForgetSink();
     } else if (nType == PA_SUBSCRIPTION_EVENT_NEW && pThis->m_nSinkIndex == PA_INVALID_INDEX) {
-      if (pa_operation* pOp =
-              pa_context_get_sink_info_by_index(pContext, nIndex, OnSinkInfo, pThis)) {
+      if (pa_operation* pOp = pa_context_get_sink_info_by_index(pContext, nIndex, OnSinkInfo, pThis)) {
         pa_operation_unref(pOp);
       }
     }
@@ -211,15 +198,13 @@ void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol,
   }
   if (!pInfo || std::strcmp(pInfo->name, CVirtualDevice::SinkName) != 0)
     return;
-  const bool bStreamGood =
-      pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
+  const bool bStreamGood = pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
   if (pInfo->index != pThis->m_nSinkIndex || !bStreamGood)
     pThis->AdoptSink(*pInfo);
 }
 
 // Connection thread: keeps the set of playback streams that play into the virtual sink.
-void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol,
-                                    void* pUser)
+void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
   if (nEol != 0 || !pInfo)
@@ -257,8 +242,8 @@ void CDriverReader::OnStreamState(pa_stream* pStream, void* pUser)
   pa_context* pContext = pThis->m_pLoop->Context();
   if (pa_context_get_state(pContext) != PA_CONTEXT_READY)
     return;
-  if (pa_operation* pOp = pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName,
-                                                           OnSinkInfo, pThis)) {
+  if (pa_operation* pOp =
+          pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName, OnSinkInfo, pThis)) {
     pa_operation_unref(pOp);
   }
 }
@@ -294,8 +279,8 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentMs * 1000, &spec));
   // The stream must not wander to another source when the virtual sink goes away, and must not keep
   // an idle virtual sink awake.
-  const auto flags = static_cast<pa_stream_flags_t>(
-      PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE |
+                                                    PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
   if (pa_stream_connect_record(m_pStream, info.monitor_source_name, &attr, flags) < 0) {
     CloseStream();
     return;
@@ -327,8 +312,7 @@ void CDriverReader::CloseStream()
 
 void CDriverReader::ListSinkInputs()
 {
-  if (pa_operation* pOp =
-          pa_context_get_sink_input_info_list(m_pLoop->Context(), OnSinkInputInfo, this))
+  if (pa_operation* pOp = pa_context_get_sink_input_info_list(m_pLoop->Context(), OnSinkInputInfo, this))
     pa_operation_unref(pOp);
 }
 
@@ -338,9 +322,7 @@ void CDriverReader::UpdateActivity()
   if (bPlaying && m_activity != EActivity::Active) {
     // Sound starts on a device that had no stream: a new serial, even if the previous stream's
     // grace period still runs (its tail already went out under the old serial).
-    m_nSerial = m_nSerial >= static_cast<uint32_t>(std::numeric_limits<int32_t>::max())
-                    ? 1
-                    : m_nSerial + 1;
+    m_nSerial = m_nSerial >= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) ? 1 : m_nSerial + 1;
     m_activity = EActivity::Active;
     m_nGraceBytesLeft = 0;
     FlushPreRoll(NowMs());

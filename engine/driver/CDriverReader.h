@@ -31,19 +31,18 @@ struct pa_sink_input_info;
 // received. The serial changes when sound starts on the idle device; a stream joining one that plays
 // keeps it.
 //
-// Buffering between polls: up to kBufferMs of audio. When a poll comes late and the buffer is full,
-// the oldest audio gives way and the loss is reported in the next block's Reserved word. When nobody
-// has polled for longer than kBufferMs (not recording, or paused), the reader is taken to be away:
-// the next poll gets only the audio of the last kFreshMs, never sound that played while nobody
-// recorded.
+// Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
+// However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
+// audio gives way and the loss is reported in the next block's Reserved word. Audio that played while
+// nobody recorded (not recording, or paused) is the caller's to drop when it starts listening again.
 class CDriverReader {
 public:
   static constexpr int64_t kBufferMs = 4000;
-  static constexpr int64_t kFreshMs = 250;
+  static constexpr int64_t kFreshMs = 250; // idle audio kept for a stream's first sound
   static constexpr int64_t kGraceMs = 500;
   static constexpr int64_t kFragmentMs = 80;
   static constexpr int32_t kMaxBufferedRateHz = 192000;
-  static constexpr int32_t kFrameBytes = 4;  // 16-bit stereo
+  static constexpr int32_t kFrameBytes = 4; // 16-bit stereo
   static constexpr int kReconnectPauseMs = 1000;
 
   CDriverReader();
@@ -71,8 +70,7 @@ private:
   static void OnContextState(pa_context* pContext, void* pUser);
   static void OnSubscription(pa_context* pContext, int nEvent, uint32_t nIndex, void* pUser);
   static void OnSinkInfo(pa_context* pContext, const pa_sink_info* pInfo, int nEol, void* pUser);
-  static void OnSinkInputInfo(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol,
-                              void* pUser);
+  static void OnSinkInputInfo(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol, void* pUser);
   static void OnStreamRead(pa_stream* pStream, size_t nBytes, void* pUser);
   static void OnStreamState(pa_stream* pStream, void* pUser);
 
@@ -95,12 +93,12 @@ private:
   pa_stream* m_pStream = nullptr;
   uint32_t m_nSinkIndex;
   int32_t m_nSampleRateHz = 0;
-  std::set<uint32_t> m_setInputs;  // playback streams on the virtual sink
+  std::set<uint32_t> m_setInputs; // playback streams on the virtual sink
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;
-  CByteRing m_preRoll;  // the newest idle audio, in case a stream's first sound arrives before we
-                        // learn that the stream is ours
+  CByteRing m_preRoll; // the newest idle audio, in case a stream's first sound arrives before we
+                       // learn that the stream is ours
 
   std::atomic<bool> m_bServerGone{false};
 
@@ -109,11 +107,10 @@ private:
   std::thread m_reconnector;
   std::mutex m_reconnectMutex;
   std::condition_variable m_reconnectWake;
-  bool m_bStopping = false;  // guarded by m_reconnectMutex
+  bool m_bStopping = false; // guarded by m_reconnectMutex
 
   // Shared between the connection's thread (Push) and the capture thread (Get).
   std::mutex m_mutex;
   CCaptureRing m_ring;
-  std::vector<uint8_t> m_vOut;  // the buffer the last block's Data points into
-  int64_t m_nLastPollMs;
+  std::vector<uint8_t> m_vOut; // the buffer the last block's Data points into
 };

@@ -5,8 +5,10 @@
 
    Audio is delivered only while at least one playback stream plays into the virtual device; the
    blocks are always 16-bit stereo at the virtual device's sample rate. What arrives between two
-   calls is buffered, up to about four seconds; a caller that has not asked for longer than that is
-   taken to have stopped listening, and its next call gets only the last quarter of a second. */
+   calls is buffered, at least four seconds of it; a late call gets everything still buffered, and
+   what a full buffer had to give up is counted in the next block's Reserved word. A caller that
+   starts listening after a while (a new recording, a resumed one) takes and drops what is buffered
+   first: it played while nobody recorded. */
 
 #include <stdint.h>
 

@@ -38,7 +38,9 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <cmath>
@@ -75,12 +77,17 @@ public:
     block.nSerial = 1;
     block.nDataLength = static_cast<int32_t>(m_vecBlock.size());
     block.pcm = m_vecBlock;
+    block.nLostBytes = m_nLostBytesOnce.exchange(0);
     return true;
   }
+  // The tone is made at each poll: nothing is buffered before Record or while paused.
+  void Discard(DriverReadHandle) override {}
   void End(DriverReadHandle) override {}
   std::atomic<int> m_nGets{0};
   // A rate no encoder takes ends the session with an error at the first block.
   std::atomic<int32_t> m_nSampleRateHz{44100};
+  // Reported as lost before the next block, once.
+  std::atomic<uint32_t> m_nLostBytesOnce{0};
 
 private:
   std::vector<uint8_t> m_vecBlock;
@@ -181,6 +188,22 @@ TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)
   EXPECT_EQ(TrackFiles().size(), 2);
 }
 
+TEST_F(CalderwaveDlgTest, LostAudioIsShownInTheStatusLine)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  RecordABit(dlg, m_driver);
+  m_driver.m_nLostBytesOnce = 44100 * 4 * 3 / 2;
+  ASSERT_TRUE(
+      WaitFor([&] { return dlg.Label(Dlg::IDC_STATUS_LABEL)->text() == QStringLiteral("Lost 1.5 s"); }));
+  EXPECT_TRUE(
+      dlg.Label(Dlg::IDC_STATUS_LABEL)->toolTip().contains(QStringLiteral("1.5 s of audio were lost")));
+  dlg.OnElapsedTick(); // the notice outlasts the status line's blinking for a few seconds
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Lost 1.5 s"));
+  dlg.StopRecording();
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!"));
+}
+
 TEST_F(CalderwaveDlgTest, PauseButtonReachesTheRunningSessionOnly)
 {
   Dlg dlg(m_driver, 1);
@@ -258,6 +281,35 @@ TEST_F(CalderwaveDlgTest, RecordButtonFollowsWhetherARecordingRuns)
        },
        false},
       {"new track while idle", 1, 44100, [](Dlg& dlg) { dlg.OnCommand(Dlg::IDC_NEWTRACK); }, true},
+      {"new track while the old track's last write fails", 1, 44100,
+       [&](Dlg& dlg) {
+         RecordABit(dlg, m_driver);
+         ASSERT_TRUE(WaitFor([] { return !TrackFiles().isEmpty() && FileSize(TrackFiles().back()) > 0; }));
+         // The file may grow no further: the old session's last flush fails (EFBIG, not a signal)
+         // while the new session begins a file of its own.
+         struct sigaction ignore {};
+         struct sigaction old {};
+         ignore.sa_handler = SIG_IGN;
+         sigaction(SIGXFSZ, &ignore, &old);
+         rlimit oldLimit{};
+         getrlimit(RLIMIT_FSIZE, &oldLimit);
+         rlimit limit = oldLimit;
+         limit.rlim_cur = static_cast<rlim_t>(FileSize(TrackFiles().back()));
+         setrlimit(RLIMIT_FSIZE, &limit);
+         QTest::mouseClick(dlg.Button(Dlg::IDC_NEWTRACK), Qt::LeftButton);
+         setrlimit(RLIMIT_FSIZE, &oldLimit);
+         sigaction(SIGXFSZ, &old, nullptr);
+         // The old session's error is shown, and the new recording goes on.
+         EXPECT_TRUE(WaitFor([&] { return dlg.LastMessageBox() != nullptr; }));
+         if (dlg.LastMessageBox()) {
+           EXPECT_TRUE(
+               dlg.LastMessageBox()->text().startsWith(QStringLiteral("Unable to write the track file")))
+               << dlg.LastMessageBox()->text().toStdString();
+           dlg.LastMessageBox()->close();
+         }
+         QTest::qWait(50);
+       },
+       true},
       {"the schedule starts", 1, 44100, [](Dlg& dlg) { dlg.StartRecording(); }, true},
       {"the schedule stops", 1, 44100,
        [&](Dlg& dlg) {

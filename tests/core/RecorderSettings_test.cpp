@@ -46,7 +46,7 @@ TEST(RecorderSettings, NothingStoredGivesTheDefaults)
 }
 
 struct NumberCase {
-  const char* szStored;  // the line's value, or nullptr for no line at all
+  const char* szStored; // the line's value, or nullptr for no line at all
   int32_t nExpected;
 };
 
@@ -64,10 +64,9 @@ TEST_P(SettingsNumberRead, MissingOrNonNumericReadsAsMissing)
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsNumberRead,
                          ::testing::Values(NumberCase{nullptr, 300}, NumberCase{"450", 450},
-                                           NumberCase{"0", 0}, NumberCase{"-20", -20},
-                                           NumberCase{"2147483647", 2147483647},
-                                           NumberCase{"2147483648", 300}, NumberCase{"12abc", 300},
-                                           NumberCase{"\"a long text value\"", 300},
+                                           NumberCase{"0", 1}, NumberCase{"-20", 1},
+                                           NumberCase{"2147483647", 100000}, NumberCase{"2147483648", 300},
+                                           NumberCase{"12abc", 300}, NumberCase{"\"a long text value\"", 300},
                                            NumberCase{"", 300}, NumberCase{"0x10", 300}));
 
 TEST(RecorderSettings, PresentEmptyStringStaysEmpty)
@@ -76,10 +75,50 @@ TEST(RecorderSettings, PresentEmptyStringStaysEmpty)
   RecorderSettings s;
   LoadSettings(s, strPath);
   EXPECT_EQ(s.SampleRateStr(), "");
-  EXPECT_EQ(RateNumber(s.SampleRateStr()), 0);
-  EXPECT_EQ(s.BitRateStr(), "kbps");
-  EXPECT_EQ(RateNumber(s.BitRateStr()), 0);
-  EXPECT_EQ(s.SavedFold(), "");  // missing: default, which is empty too
+  EXPECT_EQ(RateNumber(s.SampleRateStr()), 0) << "the encoder chooses the output rate";
+  EXPECT_EQ(s.BitRateStr(), "128kbps") << "a rate text without a number reads as missing";
+  EXPECT_EQ(s.SavedFold(), ""); // missing: default, which is empty too
+}
+
+// A hand-edited or damaged file: whatever it holds, loading leaves only values the options dialog
+// could have set, so the engine never sees one outside them.
+TEST(RecorderSettings, LoadingBringsEveryValueIntoTheOptionsDialogRange)
+{
+  struct Case {
+    const char* szLine;
+    const char* szBitRate;
+    const char* szSampleRate;
+    int32_t nAutoSplitTime;
+    int32_t nNotSaveTime;
+    int32_t nFlags; // IsCheckUpdate, IsAutoNoSave and IsAutoSplitTime alike
+  };
+  const Case cases[] = {
+      {"AutoSplitTime=-300", "128kbps", "44100Hz", 1, 5, 1},
+      {"AutoSplitTime=0", "128kbps", "44100Hz", 1, 5, 1},
+      {"AutoSplitTime=100001", "128kbps", "44100Hz", 100000, 5, 1},
+      {"NotSaveTime=2147483647", "128kbps", "44100Hz", 300, 3600, 1},
+      {"NotSaveTime=-1", "128kbps", "44100Hz", 300, 5, 1},
+      {"NotSaveTime=4", "128kbps", "44100Hz", 300, 5, 1},
+      {"BitRateStr=fast\nSampleRateStr=high", "128kbps", "44100Hz", 300, 5, 1},
+      {"BitRateStr=0kbps\nSampleRateStr=-5Hz", "128kbps", "44100Hz", 300, 5, 1},
+      {"BitRateStr=1000kbps\nSampleRateStr=8000Hz", "320kbps", "22050Hz", 300, 5, 1},
+      {"BitRateStr=100kbps\nSampleRateStr=44000", "96kbps", "44100Hz", 300, 5, 1},
+      {"BitRateStr=320KBPS\nSampleRateStr=48000hz", "320kbps", "48000Hz", 300, 5, 1},
+      {"IsCheckUpdate=7\nIsAutoNoSave=-1\nIsAutoSplitTime=2", "128kbps", "44100Hz", 300, 5, 1},
+      {"IsCheckUpdate=0\nIsAutoNoSave=0\nIsAutoSplitTime=0", "128kbps", "44100Hz", 300, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szLine);
+    RecorderSettings s;
+    LoadSettings(s, WriteConf(std::string(c.szLine) + "\n"));
+    EXPECT_EQ(s.BitRateStr(), c.szBitRate);
+    EXPECT_EQ(s.SampleRateStr(), c.szSampleRate);
+    EXPECT_EQ(s.AutoSplitTime, c.nAutoSplitTime);
+    EXPECT_EQ(s.NotSaveTime, c.nNotSaveTime);
+    EXPECT_EQ(s.IsCheckUpdate, c.nFlags);
+    EXPECT_EQ(s.IsAutoNoSave, c.nFlags);
+    EXPECT_EQ(s.IsAutoSplitTime, c.nFlags);
+  }
 }
 
 TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
@@ -90,7 +129,7 @@ TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
   s.SetSampleRateStr("22050Hz");
   s.IsCheckUpdate = 0;
   s.AutoSplitTime = 1500;
-  s.NotSaveTime = 0;
+  s.NotSaveTime = 3600;
   s.SetSavedFold("/tmp/Ünïcode folder/with, comma;");
   const std::string strPath = SettingsFilePath();
   ASSERT_TRUE(SaveSettings(s, strPath));
@@ -103,7 +142,7 @@ TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
   EXPECT_EQ(t.IsCheckUpdate, 0);
   EXPECT_EQ(t.IsAutoNoSave, 1);
   EXPECT_EQ(t.AutoSplitTime, 1500);
-  EXPECT_EQ(t.NotSaveTime, 0);
+  EXPECT_EQ(t.NotSaveTime, 3600);
   EXPECT_EQ(t.SavedFold(), "/tmp/Ünïcode folder/with, comma;");
 }
 
@@ -119,8 +158,8 @@ TEST(RecorderSettings, SaveIntoUnwritablePlaceReportsFailure)
 TEST(RecorderSettings, RateNumberTakesLeadingDigits)
 {
   const std::pair<const char*, int32_t> cases[] = {
-      {"128kbps", 128}, {"44100Hz", 44100}, {"kbps", 0},   {"", 0},
-      {"  64kbps", 64}, {"+32", 32},        {"-8k", -8},   {"99999999999Hz", 2147483647},
+      {"128kbps", 128}, {"44100Hz", 44100}, {"kbps", 0}, {"", 0},
+      {"  64kbps", 64}, {"+32", 32},        {"-8k", -8}, {"99999999999Hz", 2147483647},
       {"8 000", 8},
   };
   for (const auto& [szText, nExpected] : cases)

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 // A copy of one delivered block.
 struct Delivered {
   DriverAudioBlock block;
-  std::vector<int16_t> samples;  // interleaved
+  std::vector<int16_t> samples; // interleaved
 };
 
 // What a stretch of sound looks like: where its first and last non-silent frames are, and how often
@@ -103,10 +103,9 @@ std::vector<int32_t> SerialsOf(const std::vector<Delivered>& blocks)
 
 // Polls a handle as the capture thread does; onPoll runs before each poll with the time since the
 // start and the blocks so far, and may start sounds.
-std::vector<Delivered> Poll(DriverReadHandle hRead, std::chrono::milliseconds total,
-                            std::chrono::milliseconds period,
-                            const std::function<void(std::chrono::milliseconds,
-                                                     const std::vector<Delivered>&)>& onPoll = {})
+std::vector<Delivered>
+Poll(DriverReadHandle hRead, std::chrono::milliseconds total, std::chrono::milliseconds period,
+     const std::function<void(std::chrono::milliseconds, const std::vector<Delivered>&)>& onPoll = {})
 {
   std::vector<Delivered> blocks;
   const auto start = Clock::now();
@@ -137,20 +136,18 @@ public:
   std::string Tone(int nRateHz, int nFrequencyHz, double dSeconds)
   {
     const std::string strPath = m_strFolder + "/tone_" + std::to_string(nRateHz) + "_" +
-                                std::to_string(nFrequencyHz) + "_" + std::to_string(dSeconds) +
-                                ".wav";
+                                std::to_string(nFrequencyHz) + "_" + std::to_string(dSeconds) + ".wav";
     const std::string strCommand = "sox -D -n -r " + std::to_string(nRateHz) + " -c 2 -b 16 " +
-                                   ShellQuote(strPath) + " synth " + std::to_string(dSeconds) +
-                                   " sine " + std::to_string(nFrequencyHz) + " vol 0.5";
+                                   ShellQuote(strPath) + " synth " + std::to_string(dSeconds) + " sine " +
+                                   std::to_string(nFrequencyHz) + " vol 0.5";
     EXPECT_EQ(RunCommand(strCommand), 0) << strCommand;
     return strPath;
   }
 
   void Play(const std::string& strPath, const std::string& strSink = CVirtualDevice::SinkName)
   {
-    m_threads.emplace_back([strPath, strSink] {
-      RunCommand("paplay -d " + ShellQuote(strSink) + " " + ShellQuote(strPath));
-    });
+    m_threads.emplace_back(
+        [strPath, strSink] { RunCommand("paplay -d " + ShellQuote(strSink) + " " + ShellQuote(strPath)); });
   }
 
   void Wait()
@@ -167,17 +164,16 @@ private:
 
 void LoadVirtualSinkAtRate(int nRateHz)
 {
-  ASSERT_EQ(RunCommand(std::string("pactl load-module module-null-sink rate=") +
-                       std::to_string(nRateHz) + " " + ShellQuote(CVirtualDevice::ModuleArguments) +
-                       " >/dev/null"),
+  ASSERT_EQ(RunCommand(std::string("pactl load-module module-null-sink rate=") + std::to_string(nRateHz) +
+                       " " + ShellQuote(CVirtualDevice::ModuleArguments) + " >/dev/null"),
             0);
 }
 
 std::string VirtualSinkModule()
 {
   std::string strOut;
-  RunCommand(std::string("pactl list short modules | grep 'sink_name=") +
-                 CVirtualDevice::SinkName + " ' | cut -f1",
+  RunCommand(std::string("pactl list short modules | grep 'sink_name=") + CVirtualDevice::SinkName +
+                 " ' | cut -f1",
              &strOut);
   return strOut.substr(0, strOut.find('\n'));
 }
@@ -294,11 +290,11 @@ TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
         firstSound = now;
     }
     if (!bNotified && firstSound.count() >= 0 && now - firstSound > 500ms) {
-      bNotified = true;  // a second stream joins the music
+      bNotified = true; // a second stream joins the music
       m_player.Play(strNotification);
     }
     if (bNotified && !bNextStarted && now - lastSound > 1200ms) {
-      bNextStarted = true;  // the device went idle; a new stream starts
+      bNextStarted = true; // the device went idle; a new stream starts
       m_player.Play(strNext);
     }
   });
@@ -314,7 +310,7 @@ TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
   EXPECT_NEAR(next.dFrequencyHz, 660, 3);
 }
 
-TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutLater)
+TEST_F(CaptureDriver, SlowPollsAndStallsLoseNothing)
 {
   const DriverReadHandle hRead = Begin();
   ASSERT_NE(hRead, 0u);
@@ -328,11 +324,19 @@ TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutL
   EXPECT_NEAR(shape.dDurationS, 2.3, 0.005);
   EXPECT_NEAR(shape.dFrequencyHz, 500, 2);
 
-  // Nobody polls while this plays (a paused or stopped recording): it is not delivered afterwards.
-  m_player.Play(m_player.Tone(44100, 500, 1.0));
+  // The capture thread stalls (a slow disk) for longer than four seconds while this plays: the
+  // buffer still holds all of it and hands it out whole. (What played while nobody recorded is the
+  // session's to drop, at Record and at Resume.)
+  m_player.Play(m_player.Tone(44100, 700, 1.0));
   std::this_thread::sleep_for(4500ms);
   m_player.Wait();
-  EXPECT_TRUE(Poll(hRead, 300ms, 80ms).empty());
+  const auto late = Poll(hRead, 300ms, 80ms);
+  ASSERT_FALSE(late.empty());
+  for (const Delivered& d : late)
+    EXPECT_EQ(d.block.Reserved, 0u);
+  const Shape stalled = Analyse(SamplesOf(late, late.front().block.Serial), 44100);
+  EXPECT_NEAR(stalled.dDurationS, 1.0, 0.005);
+  EXPECT_NEAR(stalled.dFrequencyHz, 700, 3);
   EndDriverReadMode(hRead);
 }
 

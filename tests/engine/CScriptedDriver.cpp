@@ -18,10 +18,39 @@ void CScriptedDriver::AddAudio(const Format& format, const std::vector<uint8_t>&
   }
 }
 
-void CScriptedDriver::AddBlock(const Format& format, std::vector<uint8_t> bytes)
+void CScriptedDriver::AddBlock(const Format& format, std::vector<uint8_t> bytes, uint32_t nLostBytes)
 {
   std::lock_guard lock(m_mutex);
-  m_steps.push_back(Step{true, format, std::move(bytes)});
+  m_steps.push_back(Step{true, format, std::move(bytes), false, nLostBytes, {}});
+}
+
+void CScriptedDriver::AddAction(std::function<void()> fn)
+{
+  std::lock_guard lock(m_mutex);
+  Step step;
+  step.action = std::move(fn);
+  m_steps.push_back(std::move(step));
+}
+
+void CScriptedDriver::AddStale(const Format& format, const std::vector<uint8_t>& bytes, int nBlockMs)
+{
+  size_t nFirst;
+  {
+    std::lock_guard lock(m_mutex);
+    nFirst = m_steps.size();
+  }
+  AddAudio(format, bytes, nBlockMs);
+  std::lock_guard lock(m_mutex);
+  for (size_t i = nFirst; i < m_steps.size(); ++i)
+    m_steps[i].bStale = true;
+}
+
+void CScriptedDriver::Discard(DriverReadHandle)
+{
+  ++m_nDiscardCalls;
+  std::lock_guard lock(m_mutex);
+  while (!m_steps.empty() && m_steps.front().bStale)
+    m_steps.pop_front();
 }
 
 void CScriptedDriver::AddEmptyPoll()
@@ -47,10 +76,17 @@ bool CScriptedDriver::WaitUntilPlayed(std::chrono::milliseconds timeout) const
 bool CScriptedDriver::Get(DriverReadHandle, AudioBlockView& block)
 {
   ++m_nGetCalls;
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   if (m_steps.empty())
     return false;
   m_current = std::move(m_steps.front());
+  if (m_current.action) {
+    // Run before the step leaves the script, so a test that waits for the script to be played sees
+    // its effect.
+    lock.unlock();
+    m_current.action();
+    lock.lock();
+  }
   m_steps.pop_front();
   if (!m_current.bData)
     return false;
@@ -59,6 +95,7 @@ bool CScriptedDriver::Get(DriverReadHandle, AudioBlockView& block)
   block.nSerial = m_current.format.nSerial;
   block.nDataLength = static_cast<int32_t>(m_current.bytes.size());
   block.pcm = m_current.bytes;
+  block.nLostBytes = m_current.nLostBytes;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -24,19 +25,29 @@ public:
 
   // Adds the bytes, cut into blocks of nBlockMs milliseconds of audio (the last one may be shorter).
   void AddAudio(const Format& format, const std::vector<uint8_t>& bytes, int nBlockMs = 80);
-  // Adds one block of exactly these bytes.
-  void AddBlock(const Format& format, std::vector<uint8_t> bytes);
+  // Adds one block of exactly these bytes; nLostBytes is the loss the driver reports before it.
+  void AddBlock(const Format& format, std::vector<uint8_t> bytes, uint32_t nLostBytes = 0);
+  // Adds a poll that delivers nothing and runs fn on the capture thread (the world changing between
+  // two blocks).
+  void AddAction(std::function<void()> fn);
   // Adds a poll that delivers nothing.
   void AddEmptyPoll();
+  // Adds audio that is already buffered when the session looks next: played while nobody recorded
+  // (before Record, while paused). Discard drops it; a Get before that hands it out like any block.
+  void AddStale(const Format& format, const std::vector<uint8_t>& bytes, int nBlockMs = 80);
 
   // Waits until every scripted poll has been consumed; false on time-out.
   bool WaitUntilPlayed(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
   // Number of Get calls so far.
   int GetCalls() const { return m_nGetCalls.load(); }
+  // Number of Discard calls so far.
+  int DiscardCalls() const { return m_nDiscardCalls.load(); }
 
   DriverReadHandle Begin() override { return 1; }
   // Capture thread.
   bool Get(DriverReadHandle hRead, AudioBlockView& block) override;
+  // Capture thread: drops the stale blocks at the front of the script.
+  void Discard(DriverReadHandle hRead) override;
   void End(DriverReadHandle) override {}
 
 private:
@@ -44,11 +55,15 @@ private:
     bool bData = false;
     Format format;
     std::vector<uint8_t> bytes;
+    bool bStale = false;
+    uint32_t nLostBytes = 0;
+    std::function<void()> action;
   };
   mutable std::mutex m_mutex;
   std::deque<Step> m_steps;
   Step m_current; // the block handed out last; its bytes stay valid until the next Get
   std::atomic<int> m_nGetCalls{0};
+  std::atomic<int> m_nDiscardCalls{0};
 };
 
 // Interleaved PCM of a sine tone (amplitude 0..1) in the given format; 8-bit is unsigned.

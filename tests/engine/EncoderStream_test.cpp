@@ -114,4 +114,44 @@ TEST(Encoder, EveryOfferedBitRateAndSampleRateGivesAValidFile)
   }
 }
 
+TEST(Encoder, OutputRateZeroLetsTheEncoderChooseTheInputRate)
+{
+  const Format format;
+  const std::vector<uint8_t> tone = MakeTone(1000.0, 0.5, format);
+  for (const int32_t nBitRate : {128, 160, 192, 256, 320}) {
+    SCOPED_TRACE(testing::Message() << nBitRate << "kbps");
+    const std::string strPath = EncodeToFile("auto.mp3", nBitRate, 0, format, tone);
+    const Mp3Summary mp3 = InspectMp3(strPath);
+    ASSERT_TRUE(mp3.bValid) << mp3.strError;
+    EXPECT_EQ(mp3.nSampleRateHz, 44100);
+    EXPECT_EQ(mp3.nMpegVersion, 1);
+    EXPECT_EQ(mp3.nBitRateKbps, nBitRate);
+  }
+}
+
+TEST(Encoder, LongBlocksThatTheEncoderResamplesUpwardFitTheOutputBuffer)
+{
+  struct Case {
+    int32_t nInRateHz;
+    int32_t nOutRateHz;
+    int32_t nBitRateKbps;
+  };
+  // Upward resampling makes more output than input samples; the lowest rates have the most bytes
+  // per sample at their highest bit rate.
+  const Case cases[] = {{16000, 48000, 320}, {22050, 48000, 320}, {8000, 48000, 320},
+                        {11025, 44100, 320}, {8000, 8000, 320},   {48000, 22050, 320}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nInRateHz << " -> " << c.nOutRateHz << " Hz, " << c.nBitRateKbps);
+    Format format;
+    format.nSampleRateHz = c.nInRateHz;
+    const std::vector<uint8_t> tone = MakeTone(440.0, 3.0, format); // one block, as after a pause
+    std::string strPath;
+    ASSERT_NO_THROW(strPath =
+                        EncodeToFile("up.mp3", c.nBitRateKbps, c.nOutRateHz, format, tone, tone.size()));
+    const DecodedAudio audio = DecodeMp3(strPath);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_NEAR(SoundingSeconds(audio), 3.0, 0.06);
+  }
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // The headless recorder on the private sound server: sound played into the virtual device comes out
 // as one MP3 file per track.
+#include "CDriverLibrary.h"
+#include "CRecordController.h"
 #include "CTestDirs.h"
+#include "IRecordObserver.h"
 #include "Mp3Inspect.h"
 #include "RecorderSettings.h"
 #include "SoundServer.h"
@@ -9,7 +12,11 @@
 
 #include <QDir>
 
+#include <chrono>
+#include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,7 +31,7 @@ protected:
     m_strFolder = CurrentTestDirs().MusicDir() + "/e2e/";
     RecorderSettings settings;
     settings.ResetToDefaults();
-    settings.NotSaveTime = 1;
+    settings.IsAutoNoSave = 0; // the 1.5 s tracks are kept (the shortest minimum is 5 s)
     settings.SetSavedFold(m_strFolder);
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
   }
@@ -86,6 +93,122 @@ TEST_F(RecordEndToEndTest, NothingPlayedGivesNoFile)
   RecordWhile("sleep 1");
   EXPECT_TRUE(Tracks().empty()) << m_strLog;
   EXPECT_EQ(m_strLog.find("Track opened"), std::string::npos) << m_strLog;
+}
+
+TEST_F(RecordEndToEndTest, KilledRecorderLeavesEverythingButTheLastFractionOnDisk)
+{
+  const std::string strWav = CurrentTestDirs().Home() + "/killed.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strWav) + " synth 3 sine 440 vol 0.5"),
+            0);
+  // Splitting off: the track is still open when the recorder is killed, just after the tone.
+  RecorderSettings settings;
+  LoadSettings(settings, SettingsFilePath());
+  settings.IsAutoSplitTime = 0;
+  ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
+  const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
+  const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
+                                " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
+                                ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
+  RunCommand("sh -c " + ShellQuote(strScript));
+  RunCommand("cat " + ShellQuote(strLog), &m_strLog);
+
+  const std::vector<std::string> tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 1u) << m_strLog;
+  const DecodedAudio audio = DecodeMp3(tracks[0]);
+  ASSERT_TRUE(audio.bOk);
+  // Frames reach the file as each block is encoded: only what the encoder itself still holds (a few
+  // hundredths of a second) is missing, not a stdio buffer's worth (up to a quarter of a second).
+  const double dSounding = SoundingSeconds(audio);
+  std::cout << "sounding after SIGKILL: " << dSounding << " s of 3 s\n";
+  EXPECT_GE(dSounding, 3.0 - 0.08);
+  EXPECT_LE(dSounding, 3.0 + 0.02);
+}
+
+// Keeps the closed tracks; called from the capture thread and the test's thread.
+class CTrackObserver : public IRecordObserver {
+public:
+  struct Closed {
+    std::string strPath;
+    ETrackEnd end;
+    double dSeconds;
+  };
+  void OnRecordData(const AudioBlockView&) override {}
+  void OnTrackOpened(const std::string&) override {}
+  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dSeconds) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_closed.push_back({strPath, end, dSeconds});
+  }
+  void OnOutputFolderChanged(const std::string&) override {}
+  void OnAudioLost(double) override {}
+  void OnSessionError(uint64_t, const std::string& strMessage) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_errors.push_back(strMessage);
+  }
+  std::vector<Closed> ClosedTracks() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_closed;
+  }
+  std::vector<std::string> Errors() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_errors;
+  }
+
+private:
+  mutable std::mutex m_mutex;
+  std::vector<Closed> m_closed;
+  std::vector<std::string> m_errors;
+};
+
+// The real driver while one tone plays throughout: what plays before Record, while paused and between
+// Stop and the next Record never reaches a track.
+TEST_F(RecordEndToEndTest, SoundPlayedWhilePausedOrStoppedNeverReachesATrack)
+{
+  using namespace std::chrono_literals;
+  const std::string strWav = CurrentTestDirs().Home() + "/long.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strWav) + " synth 9 sine 440 vol 0.5"),
+            0);
+  CDriverLibrary driver;
+  const DriverReadHandle hRead = driver.Begin();
+  ASSERT_NE(hRead, 0u);
+  RecorderSettings settings;
+  settings.ResetToDefaults();
+  settings.NotSaveTime = 1;
+  settings.SetSavedFold(m_strFolder);
+  CTrackObserver observer;
+  {
+    CRecordController controller(driver, hRead, settings, observer);
+    std::thread player([&] { RunCommand("paplay -d brindlecast_recorder " + ShellQuote(strWav)); });
+    std::this_thread::sleep_for(1000ms); // before Record
+    ASSERT_TRUE(controller.StartRecording());
+    std::this_thread::sleep_for(1500ms);
+    controller.SetPause(true);
+    std::this_thread::sleep_for(2000ms); // paused
+    controller.SetPause(false);
+    std::this_thread::sleep_for(1500ms);
+    controller.StopRecording();
+    std::this_thread::sleep_for(1000ms); // stopped
+    ASSERT_TRUE(controller.StartRecording());
+    std::this_thread::sleep_for(1000ms);
+    controller.StopRecording();
+    player.join();
+  }
+  driver.End(hRead);
+
+  const auto closed = observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 2u);
+  const double expected[] = {3.0, 1.0};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    EXPECT_NEAR(closed[i].dSeconds, expected[i], 0.2);
+    const DecodedAudio audio = DecodeMp3(closed[i].strPath);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_NEAR(SoundingSeconds(audio), expected[i], 0.2);
+  }
+  EXPECT_TRUE(observer.Errors().empty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,6 +33,7 @@ public:
     std::string strPath;
     bool bKept;
     double dSeconds;
+    ETrackEnd end;
   };
 
   void OnRecordData(const AudioBlockView& block) override
@@ -51,20 +53,26 @@ public:
     if (fn)
       fn();
   }
-  void OnTrackClosed(const std::string& strPath, bool bKept, double dSeconds) override
+  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dSeconds) override
   {
     std::lock_guard lock(m_mutex);
-    m_closed.push_back({strPath, bKept, dSeconds});
+    m_closed.push_back({strPath, end == ETrackEnd::Kept, dSeconds, end});
+  }
+  void OnAudioLost(double dSeconds) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_lost.push_back(dSeconds);
   }
   void OnOutputFolderChanged(const std::string& strFolder) override
   {
     std::lock_guard lock(m_mutex);
     m_folders.push_back(strFolder);
   }
-  void OnSessionError(const std::string& strMessage) override
+  void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override
   {
     std::lock_guard lock(m_mutex);
     m_errors.push_back(strMessage);
+    m_errorSessions.push_back(nSessionId);
   }
 
   std::vector<std::string> Opened() const
@@ -81,6 +89,16 @@ public:
   {
     std::lock_guard lock(m_mutex);
     return m_errors;
+  }
+  std::vector<uint64_t> ErrorSessions() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_errorSessions;
+  }
+  std::vector<double> LostSeconds() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_lost;
   }
   std::vector<std::string> Folders() const
   {
@@ -108,6 +126,8 @@ private:
   std::vector<std::string> m_opened;
   std::vector<Closed> m_closed;
   std::vector<std::string> m_errors;
+  std::vector<uint64_t> m_errorSessions;
+  std::vector<double> m_lost;
   std::vector<std::string> m_folders;
   int m_nBlocks = 0;
   size_t m_nLargestMeterBytes = 0;
@@ -286,8 +306,12 @@ TEST_F(RecordSessionTest, PauseReadsNothingUntilResumed)
   CRecordController controller(m_driver, 1, m_settings, m_observer, 30);
   ASSERT_TRUE(controller.StartRecording());
   controller.SetPause(true);
+  // Pausing takes what arrived up to the press (at most one poll); then nothing is polled.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const int nCallsAtPause = m_driver.GetCalls();
+  EXPECT_LE(nCallsAtPause, 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  EXPECT_EQ(m_driver.GetCalls(), 0);
+  EXPECT_EQ(m_driver.GetCalls(), nCallsAtPause);
   controller.SetPause(false);
   ASSERT_TRUE(m_driver.WaitUntilPlayed());
   controller.SetPause(true);
@@ -301,6 +325,96 @@ TEST_F(RecordSessionTest, PauseReadsNothingUntilResumed)
   EXPECT_FALSE(controller.IsPaused());
   EXPECT_TRUE(m_driver.WaitUntilPlayed());
   controller.StopRecording();
+}
+
+// Waits until the capture thread has made nCalls driver polls.
+bool WaitForGetCalls(const CScriptedDriver& driver, int nCalls)
+{
+  for (int i = 0; i < 3000 && driver.GetCalls() < nCalls; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return driver.GetCalls() >= nCalls;
+}
+
+TEST_F(RecordSessionTest, SoundPlayedBeforeRecordOrWhilePausedNeverReachesATrack)
+{
+  // 880 Hz plays while nobody records (before Record, during the pause); 440 Hz while recording.
+  const Format& f = m_format;
+  m_driver.AddStale(f, MakeTone(880.0, 1.0, f));
+  m_driver.AddAudio(f, MakeTone(440.0, 0.8, f));
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 5);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  const int nCallsBeforePause = m_driver.GetCalls();
+  controller.SetPause(true);
+  ASSERT_TRUE(WaitForGetCalls(m_driver, nCallsBeforePause + 1)) << "the poll at the pause";
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  m_driver.AddStale(f, MakeTone(880.0, 2.0, f));
+  m_driver.AddAudio(f, MakeTone(440.0, 0.8, f));
+  controller.SetPause(false);
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+
+  EXPECT_EQ(m_driver.DiscardCalls(), 2) << "at Record and at Resume";
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_NEAR(closed[0].dSeconds, 1.6, 0.01);
+  const DecodedAudio audio = DecodeMp3(closed[0].strPath);
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_NEAR(SoundingSeconds(audio), 1.6, 0.05);
+  EXPECT_NEAR(EstimateFrequencyHz(audio, 0.2, 0.7), 440.0, 3.0);
+  EXPECT_NEAR(EstimateFrequencyHz(audio, 0.9, 1.5), 440.0, 3.0);
+}
+
+TEST_F(RecordSessionTest, DriverOverflowIsReportedWithTheLostSeconds)
+{
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.5, m_format));
+  m_driver.AddBlock(m_format, MakeTone(440.0, 0.08, m_format), 44100 * 4 * 3 / 2); // 1.5 s lost before it
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.5, m_format));
+  Record();
+  EXPECT_EQ(m_observer.LostSeconds(), std::vector<double>{1.5});
+  EXPECT_TRUE(m_observer.Errors().empty());
+}
+
+TEST_F(RecordSessionTest, TrackWhoseFolderIsRemovedIsLostAndRecordingGoesOnInANewTrack)
+{
+  struct Case {
+    const char* szName;
+    std::string strFolder;  // the output folder
+    std::string strRemoved; // removed while the first track is written
+    std::string strNewTrackFolder;
+  };
+  const std::string strMusic = CurrentTestDirs().MusicDir();
+  const Case cases[] = {
+      {"the folder itself: made again", strMusic + "/gone/", strMusic + "/gone", strMusic + "/gone/"},
+      {"its parent too: the default folder", strMusic + "/parent/gone/", strMusic + "/parent",
+       strMusic + "/Calderwave/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szName);
+    CScriptedDriver driver;
+    CCollectingObserver observer;
+    m_settings.SetSavedFold(c.strFolder);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(c.strFolder)));
+    driver.AddAudio(m_format, MakeTone(440.0, 1.5, m_format));
+    driver.AddAction([&] { QDir(QString::fromStdString(c.strRemoved)).removeRecursively(); });
+    driver.AddAudio(m_format, MakeTone(880.0, 2.0, m_format));
+    CRecordController controller(driver, 1, m_settings, observer, 1);
+    ASSERT_TRUE(controller.StartRecording());
+    ASSERT_TRUE(driver.WaitUntilPlayed());
+    controller.StopRecording();
+
+    const auto closed = observer.ClosedTracks();
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed[0].end, ETrackEnd::Lost);
+    EXPECT_EQ(closed[1].end, ETrackEnd::Kept);
+    EXPECT_EQ(closed[1].strPath.rfind(c.strNewTrackFolder + "Recorded_", 0), 0u) << closed[1].strPath;
+    const DecodedAudio audio = DecodeMp3(closed[1].strPath);
+    ASSERT_TRUE(audio.bOk);
+    // At most the block written into the lost file is missing.
+    EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.1);
+    EXPECT_NEAR(EstimateFrequencyHz(audio, 0.5, 1.5), 880.0, 3.0);
+    EXPECT_TRUE(observer.Errors().empty());
+  }
 }
 
 TEST_F(RecordSessionTest, NoReadHandleMeansRecordingFails)
@@ -397,6 +511,53 @@ TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
   EXPECT_LE(QFileInfo(QString::fromStdString(m_observer.ClosedTracks()[0].strPath)).size(), 20000);
+}
+
+TEST_F(RecordSessionTest, EachBlocksFramesAreOnDiskWhileTheTrackIsStillOpen)
+{
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 2.0, m_format));
+  m_driver.AddEmptyPoll(); // played once the last block is encoded and written
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  ASSERT_EQ(m_observer.Opened().size(), 1u);
+  // Read as a program killed now would leave it: only what the encoder itself holds is missing.
+  const DecodedAudio audio = DecodeMp3(m_observer.Opened()[0]);
+  controller.StopRecording();
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.06);
+}
+
+TEST_F(RecordSessionTest, FullDiskEndsTheSessionWithAClearMessageAndTheTrackDecodes)
+{
+  // A real file system that fills up: a small tmpfs over the output folder.
+  const std::string strFull = CurrentTestDirs().MusicDir() + "/full";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(strFull)));
+  if (std::system(("mount -t tmpfs -o size=48k tmpfs '" + strFull + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "mounting a small file system needs root";
+  m_settings.SetSavedFold(strFull + "/");
+  m_driver.AddAudio(m_format, MakeTone(440.0, 8.0, m_format)); // 128 KB of MP3 at 128 kbit/s
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  const bool bStarted = controller.StartRecording();
+  const bool bEnded = bStarted && WaitForEnd(controller);
+  controller.StopRecording();
+
+  const auto closed = m_observer.ClosedTracks();
+  DecodedAudio audio;
+  if (closed.size() == 1)
+    audio = DecodeMp3(closed[0].strPath);
+  std::system(("umount '" + strFull + "'").c_str());
+
+  ASSERT_TRUE(bEnded);
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + strFull + "/Recorded_", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].end, ETrackEnd::Kept);
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GT(SoundingSeconds(audio), 2.0) << "what fitted on the disk stays playable";
 }
 
 } // namespace

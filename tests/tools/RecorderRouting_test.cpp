@@ -43,7 +43,7 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
   const std::string strFolder = CurrentTestDirs().MusicDir() + "/routing/";
   RecorderSettings settings;
   settings.ResetToDefaults();
-  settings.NotSaveTime = 1;
+  settings.IsAutoNoSave = 0; // short tracks are kept (the shortest minimum is 5 s)
   settings.SetSavedFold(strFolder);
   ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
 
