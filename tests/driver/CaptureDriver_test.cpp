@@ -334,7 +334,7 @@ TEST_F(CaptureDriver, SlowPollsAndStallsLoseNothing)
   ASSERT_FALSE(late.empty());
   for (const Delivered& d : late)
     EXPECT_EQ(d.block.Reserved, 0u);
-  const Shape stalled = Analyse(SamplesOf(late, late.front().block.Serial), 44100);
+  const Shape stalled = AnalyseSerial(late, late.front().block.Serial);
   EXPECT_NEAR(stalled.dDurationS, 1.0, 0.005);
   EXPECT_NEAR(stalled.dFrequencyHz, 700, 3);
   EndDriverReadMode(hRead);
