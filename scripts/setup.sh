@@ -8,9 +8,11 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-  libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev
+  libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # run: the sound server and fonts for the window
   pulseaudio pulseaudio-utils fonts-dejavu-core
+  # the session bus, where media players report what they play
+  dbus dbus-x11
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
   # fuzzing and sanitizers

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(RecorderSettings, NothingStoredGivesTheDefaults)
 }
 
 struct NumberCase {
-  const char* szStored;  // the line's value, or nullptr for no line at all
+  const char* szStored; // the line's value, or nullptr for no line at all
   int32_t nExpected;
 };
 
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsNumberRead,
                                            NumberCase{"0", 0}, NumberCase{"-20", -20},
                                            NumberCase{"2147483647", 2147483647},
                                            NumberCase{"2147483648", 300}, NumberCase{"12abc", 300},
-                                           NumberCase{"\"a long text value\"", 300},
-                                           NumberCase{"", 300}, NumberCase{"0x10", 300}));
+                                           NumberCase{"\"a long text value\"", 300}, NumberCase{"", 300},
+                                           NumberCase{"0x10", 300}));
 
 TEST(RecorderSettings, PresentEmptyStringStaysEmpty)
 {
@@ -79,7 +80,7 @@ TEST(RecorderSettings, PresentEmptyStringStaysEmpty)
   EXPECT_EQ(RateNumber(s.SampleRateStr()), 0);
   EXPECT_EQ(s.BitRateStr(), "kbps");
   EXPECT_EQ(RateNumber(s.BitRateStr()), 0);
-  EXPECT_EQ(s.SavedFold(), "");  // missing: default, which is empty too
+  EXPECT_EQ(s.SavedFold(), ""); // missing: default, which is empty too
 }
 
 TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
@@ -119,10 +120,44 @@ TEST(RecorderSettings, SaveIntoUnwritablePlaceReportsFailure)
 TEST(RecorderSettings, RateNumberTakesLeadingDigits)
 {
   const std::pair<const char*, int32_t> cases[] = {
-      {"128kbps", 128}, {"44100Hz", 44100}, {"kbps", 0},   {"", 0},
-      {"  64kbps", 64}, {"+32", 32},        {"-8k", -8},   {"99999999999Hz", 2147483647},
+      {"128kbps", 128}, {"44100Hz", 44100}, {"kbps", 0}, {"", 0},
+      {"  64kbps", 64}, {"+32", 32},        {"-8k", -8}, {"99999999999Hz", 2147483647},
       {"8 000", 8},
   };
   for (const auto& [szText, nExpected] : cases)
     EXPECT_EQ(RateNumber(szText), nExpected) << szText;
+}
+
+TEST(RecorderSettings, NowPlayingSettingsDefaultClampAndRoundTrip)
+{
+  RecorderSettings d;
+  LoadSettings(d, SettingsFilePath());
+  EXPECT_EQ(d.IsWriteTags, 1);
+  EXPECT_EQ(d.IsSplitOnTrackChange, 1);
+  EXPECT_EQ(d.TrackNamePattern(), "");
+
+  // Switches read as 0 or 1 whatever number is stored; unreadable ones keep the default.
+  const std::tuple<const char*, int32_t, int32_t> cases[] = {
+      {"IsWriteTags=0\nIsSplitOnTrackChange=0\n", 0, 0},
+      {"IsWriteTags=7\nIsSplitOnTrackChange=-1\n", 1, 1},
+      {"IsWriteTags=x\nIsSplitOnTrackChange=2147483648\n", 1, 1},
+  };
+  for (const auto& [szBody, nTags, nSplit] : cases) {
+    RecorderSettings s;
+    LoadSettings(s, WriteConf(szBody));
+    EXPECT_EQ(s.IsWriteTags, nTags) << szBody;
+    EXPECT_EQ(s.IsSplitOnTrackChange, nSplit) << szBody;
+  }
+
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.IsWriteTags = 0;
+  s.IsSplitOnTrackChange = 0;
+  s.SetTrackNamePattern("%artist% - %title% (%album%, 100%) ;#=");
+  ASSERT_TRUE(SaveSettings(s, SettingsFilePath()));
+  RecorderSettings t;
+  LoadSettings(t, SettingsFilePath());
+  EXPECT_EQ(t.IsWriteTags, 0);
+  EXPECT_EQ(t.IsSplitOnTrackChange, 0);
+  EXPECT_EQ(t.TrackNamePattern(), "%artist% - %title% (%album%, 100%) ;#=");
 }
