@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ICaptureDriver.h"
+#include "NowPlaying.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 class CRecordSession;
@@ -39,6 +42,10 @@ public:
   bool IsRecording() const;
   // True when the running session ended itself after an error.
   bool HasSessionEnded() const;
+  // The player reported new details (see CRecordSession::OnTrackChange); kept for the next
+  // recording too, whose first track takes them.
+  void OnTrackChange(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                     int64_t nLatencyUs);
 
 private:
   ICaptureDriver& m_driver;
@@ -47,4 +54,5 @@ private:
   IRecordObserver& m_observer;
   int m_nPollPeriodMs;
   std::unique_ptr<CRecordSession> m_pSession;
+  NowPlaying m_nowPlaying;
 };

@@ -12,12 +12,11 @@ constexpr int kBarWidth = 30;
 constexpr double kFloorDb = -60.0;
 
 // Eight heights of a band in the status line, lowest first.
-constexpr const char* kBandGlyphs[] = {" ", "\u2581", "\u2582", "\u2583", "\u2584",
+constexpr const char* kBandGlyphs[] = {" ",      "\u2581", "\u2582", "\u2583", "\u2584",
                                        "\u2585", "\u2586", "\u2587", "\u2588"};
 
 // Raises a slot to nValue unless it already holds more (several readings folded into one maximum).
-template <typename T>
-void RaiseTo(std::atomic<T>& nSlot, T nValue)
+template <typename T> void RaiseTo(std::atomic<T>& nSlot, T nValue)
 {
   T nOld = nSlot.load();
   while (nValue > nOld && !nSlot.compare_exchange_weak(nOld, nValue)) {
@@ -74,6 +73,16 @@ void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, dou
               (bKept ? ", kept)" : ", deleted as too short)"));
 }
 
+void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlaying& info,
+                                      const std::string& strNote)
+{
+  const std::string strTitle = info.DisplayText();
+  std::lock_guard lock(m_outputMutex);
+  PrintLocked("Track title: " + (strTitle.empty() ? std::string("(unknown)") : strTitle) + " -> " + strPath);
+  if (!strNote.empty())
+    PrintLocked("Track note: " + strPath + ": " + strNote);
+}
+
 void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
 {
   std::lock_guard lock(m_outputMutex);
@@ -119,11 +128,10 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
     strBands += kBandGlyphs[(nLevel * 8 + 99) / 100];
   }
   char szLine[256];
-  std::snprintf(szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
-                static_cast<long long>(nElapsedSeconds / 3600),
-                static_cast<long long>(nElapsedSeconds / 60 % 60),
-                static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(),
-                strLevel.c_str());
+  std::snprintf(
+      szLine, sizeof szLine, "%02lld:%02lld:%02lld  [%s] |%s| %s",
+      static_cast<long long>(nElapsedSeconds / 3600), static_cast<long long>(nElapsedSeconds / 60 % 60),
+      static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(), strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
   if (m_bInteractive) {
     std::fputs("\r\033[K", stdout);

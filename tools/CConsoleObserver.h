@@ -27,6 +27,9 @@ public:
   void OnTrackOpened(const std::string& strPath) override;
   // Capture thread or main thread: prints the closed track and whether it was kept.
   void OnTrackClosed(const std::string& strPath, bool bKept, double dAudioSeconds) override;
+  // Capture thread or main thread: prints the finished track's title and what could not be done.
+  void OnTrackDetails(const std::string& strPath, const NowPlaying& info,
+                      const std::string& strNote) override;
   // Capture thread: prints the replaced output folder.
   void OnOutputFolderChanged(const std::string& strFolder) override;
   // Capture thread or main thread: prints the error and remembers that the session ended.

@@ -1,10 +1,14 @@
 // calderwave-record: records what the computer plays into the output folder, without a window.
 #include "CConsoleObserver.h"
 #include "CDriverLibrary.h"
+#include "CNowPlayingWatcher.h"
 #include "CRecordController.h"
 #include "CRouting.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
 
 #include <unistd.h>
 
@@ -26,6 +30,9 @@ struct RecordOptions {
   bool bHelp = false;
   bool bVersion = false;
   long nSeconds = 0; // 0: until a signal
+  bool bNoTags = false;
+  bool bNoTrackSplit = false;
+  std::optional<std::string> namePattern;
 };
 
 void PrintHelp()
@@ -46,6 +53,13 @@ void PrintHelp()
       "\n"
       "Options:\n"
       "  --seconds N   stop after N seconds (a whole number, at least 1)\n"
+      "  --no-tags     write no ID3 tag into the tracks\n"
+      "  --no-track-split\n"
+      "                do not split when the media player reports a new track\n"
+      "  --name PATTERN\n"
+      "                name tracks from the player's details, e.g. \"%%artist%% - %%title%%\"\n"
+      "                (also %%album%% and %%track%%); an empty PATTERN names them by time\n"
+      "  (these three apply to this run only; the stored settings are left as they are)\n"
       "  --version     print the version and exit\n"
       "  -h, --help    show this help and exit\n"
       "\n"
@@ -66,6 +80,22 @@ std::optional<RecordOptions> ParseOptions(int argc, char** argv)
     }
     if (strArg == "--version") {
       options.bVersion = true;
+      continue;
+    }
+    if (strArg == "--no-tags") {
+      options.bNoTags = true;
+      continue;
+    }
+    if (strArg == "--no-track-split") {
+      options.bNoTrackSplit = true;
+      continue;
+    }
+    if (strArg == "--name" || strArg.rfind("--name=", 0) == 0) {
+      if (strArg == "--name" && i + 1 >= argc) {
+        std::fprintf(stderr, "%s: --name needs a pattern\n", kProgram);
+        return std::nullopt;
+      }
+      options.namePattern = strArg == "--name" ? std::string(argv[++i]) : strArg.substr(7);
       continue;
     }
     std::string strValue;
@@ -110,9 +140,32 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   const DriverReadHandle hRead = routing.ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
 
+  // The options of this run change the settings only until they are saved.
+  RecorderSettings& settings = Settings();
+  const int32_t nStoredWriteTags = settings.IsWriteTags.load();
+  const int32_t nStoredSplit = settings.IsSplitOnTrackChange.load();
+  const std::string strStoredPattern = settings.TrackNamePattern();
+  if (options.bNoTags)
+    settings.IsWriteTags = 0;
+  if (options.bNoTrackSplit)
+    settings.IsSplitOnTrackChange = 0;
+  if (options.namePattern)
+    settings.SetTrackNamePattern(*options.namePattern);
+
   int nStatus = 0;
   {
     CRecordController controller(driver, hRead, Settings(), observer);
+    // Media players on the session bus, when there is one; their reports arrive on this thread
+    // while it waits for signals below.
+    CNowPlayingWatcher watcher(QDBusConnection::sessionBus(),
+                               [&controller, &observer](const NowPlaying& info,
+                                                        CNowPlayingWatcher::Clock::time_point tReport,
+                                                        int64_t nLatencyUs) {
+                                 controller.OnTrackChange(info, tReport, nLatencyUs);
+                                 if (!info.IsEmpty())
+                                   observer.PrintLine("Now playing: " + info.DisplayText());
+                               });
+    watcher.Start();
     if (!controller.StartRecording()) {
       observer.PrintLine(CRecordController::kRecordingFailedText);
       nStatus = 1;
@@ -120,10 +173,12 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
       const auto start = std::chrono::steady_clock::now();
       int64_t nShownSeconds = -1;
       for (;;) {
-        const timespec wait{0, 200 * 1000 * 1000};
+        // Short waits: a player's report is taken within 20 ms of its arrival.
+        const timespec wait{0, 20 * 1000 * 1000};
         const int nSignal = sigtimedwait(&stopSignals, nullptr, &wait);
         if (nSignal > 0)
           break;
+        QCoreApplication::processEvents();
         if (observer.HasError())
           break;
         const int64_t nElapsed =
@@ -144,6 +199,9 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   }
   // Stop the pipe, give the user's output back, end read mode and save the settings.
   routing.Exit();
+  settings.IsWriteTags = nStoredWriteTags;
+  settings.IsSplitOnTrackChange = nStoredSplit;
+  settings.SetTrackNamePattern(strStoredPattern);
   SaveSettings();
   return nStatus;
 }
@@ -174,6 +232,8 @@ int main(int argc, char** argv)
   sigaddset(&stopSignals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // An event loop's application object for the session bus; no window.
+  QCoreApplication app(argc, argv);
   LoadSettings();
   return Record(*options, stopSignals);
 }
