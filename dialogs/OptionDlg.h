@@ -8,6 +8,7 @@ class CSpinNumberEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class RecorderSettings;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
@@ -17,7 +18,8 @@ class RecorderSettings;
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "CheckUpdateLabel", "OkButton", "CancelButton".
+// "CheckUpdateLabel", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit", "OkButton",
+// "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
 public:
@@ -60,4 +62,7 @@ private:
   CSpinNumberEdit* m_pNotSaveTimeEdit = nullptr;
   QCheckBox* m_pCheckUpdateCheck = nullptr;
   QLabel* m_pCheckUpdateLabel = nullptr;
+  QCheckBox* m_pWriteTagsCheck = nullptr;
+  QCheckBox* m_pSplitOnTrackChangeCheck = nullptr;
+  QLineEdit* m_pTrackNamePatternEdit = nullptr;
 };
