@@ -2,15 +2,19 @@
 
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "CDesktopNotifications.h"
 #include "CDriverLibrary.h"
 #include "CExitSignals.h"
 #include "CRouting.h"
 #include "CSoundErrorRelay.h"
+#include "CTrayIcon.h"
 #include "CUpdateCheck.h"
 #include "CUpdateNotifier.h"
+#include "CWindowLink.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,6 +22,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -94,7 +99,21 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
 
   m_pDriver = std::make_unique<CDriverLibrary>();
   m_pRouting = std::make_unique<CRouting>(*m_pDriver, std::move(m_preparedConnection));
-  if (m_pRouting->Start() == CRouting::EStart::NoVirtualInput) {
+  m_pServerEventContext = std::make_unique<QObject>();
+  QObject* pContext = m_pServerEventContext.get();
+  m_pRouting->SetServerEventHandler([this, pContext] {
+    // Server-watch thread: only posts; the queued call is dropped if the context is gone.
+    QMetaObject::invokeMethod(
+        pContext, [this] { OnServerEvents(); }, Qt::QueuedConnection);
+  });
+  const CRouting::EStart eStart = m_pRouting->Start();
+  if (eStart == CRouting::EStart::AlreadyRunning) {
+    std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
+    CWindowLink::AskRunningWindowToShow();
+    m_bSaveAtExit = false; // the running one saves its settings
+    return false;
+  }
+  if (eStart == CRouting::EStart::NoVirtualInput) {
     std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
     m_bSaveAtExit = false;
     if (pnExitCode)
@@ -108,12 +127,23 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   CCalderwaveDlg dlg(*m_pDriver, m_pRouting->ReadHandle());
   m_pWindow = &dlg;
   m_pErrorRelay->AttachWindow(&dlg);
+  m_pWindowLink = std::make_unique<CWindowLink>();
+  m_pWindowLink->Listen(&dlg);
   if (pUpdateNotifier)
     pUpdateNotifier->SetWindow(&dlg);
-  dlg.exec();
-  // exec() returns after done(), which has stopped any recording: the capture thread has ended
+  // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
+  // which would end an exec(). The tray (children of the window) is made once the loop runs, since
+  // it asks the session bus whether the desktop has a tray.
+  new CDesktopNotifications(dlg);
+  QEventLoop loop;
+  QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(0, &dlg, [&dlg] { new CTrayIcon(dlg); });
+  dlg.show();
+  loop.exec();
+  // The loop ends after done(), which has stopped any recording: the capture thread has ended
   // and the last track is closed before the routing is taken down.
   m_pErrorRelay->AttachWindow(nullptr);
+  m_pWindowLink.reset();
   m_pWindow = nullptr;
   return false;
 }
@@ -127,6 +157,7 @@ int CCalderwaveApp::ExitInstance()
   // The routing's exit (pipe stopped, the user's output device back, read mode ended), then the
   // settings, saved last.
   m_pRouting.reset();
+  m_pServerEventContext.reset();
   m_preparedConnection = {};
   if (m_bSaveAtExit)
     SaveSettings();
@@ -136,6 +167,18 @@ int CCalderwaveApp::ExitInstance()
   m_pErrorRelay.reset();
   CExitSignals::Uninstall();
   return 0;
+}
+
+void CCalderwaveApp::OnServerEvents()
+{
+  if (!m_pRouting)
+    return;
+  for (const std::string& strLine : m_pRouting->OnServerEvents()) {
+    if (m_pWindow)
+      m_pWindow->ShowRoutingNotice(QString::fromStdString(strLine));
+    else
+      std::fprintf(stderr, "calderwave: %s\n", strLine.c_str());
+  }
 }
 
 void CCalderwaveApp::OnExitSignal()

@@ -8,6 +8,8 @@ class CCalderwaveDlg;
 class CDriverLibrary;
 class CRouting;
 class CSoundErrorRelay;
+class CWindowLink;
+class QObject;
 class QSocketNotifier;
 
 // The application: the start sequence (settings, sound routing, capture driver read mode, update
@@ -21,7 +23,8 @@ public:
   ~CCalderwaveApp();
 
   // Runs the program from start to end; returns the process exit code (0, or 1 when the virtual
-  // device has no wave input).
+  // device has no wave input). A second start in the same session brings the running window to the
+  // front and ends with 0, touching nothing.
   int Run();
 
   // The start sequence and the window's modal run. Returns false in the normal course: the program
@@ -36,6 +39,9 @@ public:
 private:
   // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
+  // UI thread (queued from the routing's server watch): lets the routing follow the server and
+  // shows each line in the window's status line.
+  void OnServerEvents();
 
   CPreparedConnection m_preparedConnection; // handed to the routing when it is made
   std::unique_ptr<CDriverLibrary> m_pDriver;
@@ -43,6 +49,9 @@ private:
   CCalderwaveDlg* m_pWindow = nullptr;
   std::unique_ptr<CSoundErrorRelay> m_pErrorRelay;
   std::unique_ptr<QSocketNotifier> m_pSignalNotifier;
+  // Receiver of the server watch's queued calls; outlives the routing's watch thread.
+  std::unique_ptr<QObject> m_pServerEventContext;
+  std::unique_ptr<CWindowLink> m_pWindowLink;
   bool m_bExited = false;
   bool m_bSaveAtExit = true;
 };

@@ -328,6 +328,7 @@ bool CCalderwaveDlg::StartRecording()
   ResetRecordDisplay();
   m_nElapsedSeconds = 0;
   m_nElapsedTimer = startTimer(1000, Qt::PreciseTimer);
+  Q_EMIT RecordingChanged(true);
   return true;
 }
 
@@ -336,6 +337,7 @@ bool CCalderwaveDlg::StartRecordingOrReport()
   const bool bWasRecording = IsRecording();
   if (StartRecording() || bWasRecording)
     return IsRecording();
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
   return false;
 }
@@ -350,6 +352,7 @@ void CCalderwaveDlg::StopRecording()
   m_pRecorder->StopRecording();
   ResetRecordDisplay();
   m_analyzer.Release();
+  Q_EMIT RecordingChanged(false);
 }
 
 void CCalderwaveDlg::ShowRecordButtonState()
@@ -362,6 +365,7 @@ void CCalderwaveDlg::ShowRecordButtonState()
 void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
+  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
   ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
   connect(m_pLastBox, &QDialog::finished, m_pSchedule,
           [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
@@ -369,6 +373,7 @@ void CCalderwaveDlg::ShowStartFailure()
 
 void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 {
+  Q_EMIT DeviceErrorShown(strText);
   ShowBox(strText, false);
 }
 
@@ -396,10 +401,25 @@ void CCalderwaveDlg::ResetRecordDisplay()
   update();
 }
 
+void CCalderwaveDlg::ShowRoutingNotice(const QString& strText)
+{
+  constexpr int kNoticeSeconds = 5;
+  m_strRoutingNotice = strText;
+  m_nNoticeTicks = kNoticeSeconds;
+  QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  pStatus->setText(strText);
+  pStatus->setToolTip(strText);
+}
+
 void CCalderwaveDlg::OnElapsedTick()
 {
   const int32_t n = ++m_nElapsedSeconds;
-  Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  if (m_nNoticeTicks > 0) {
+    --m_nNoticeTicks;
+    Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
+  } else {
+    Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
+  }
   Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
 }
 
@@ -652,5 +672,6 @@ void CCalderwaveDlg::OnSessionError(const std::string& strMessage)
 void CCalderwaveDlg::OnSessionErrorPosted(const QString& strMessage)
 {
   StopRecording();
+  Q_EMIT RecordingFailed(strMessage);
   ShowBox(strMessage, false);
 }

@@ -93,6 +93,9 @@ public:
   void OnElapsedTick();
   // Back to "Ready!" and "00:00:00", the elapsed timer stopped.
   void ResetRecordDisplay();
+  // Shows a change of the sound routing (an output device gone or back, a restarted server) in the
+  // status line, for a few seconds while recording; never a box.
+  void ShowRoutingNotice(const QString& strText);
   // Writes the configured bit rate and output sample rate into their labels.
   void ShowRateLabels();
   // Opens the About box (the context menu's "&About Calderwave...").
@@ -131,6 +134,14 @@ public:
   // starts itself); shown on the grille and handed to the recording.
   void OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
                     int64_t nLatencyUs);
+
+Q_SIGNALS:
+  // A recording started (true) or stopped (false), by any command, the schedule or an error.
+  void RecordingChanged(bool bRecording);
+  // A recording could not start or ended on an error; strText is what the window's box says.
+  void RecordingFailed(const QString& strText);
+  // A device error of the monitoring pipe is being shown.
+  void DeviceErrorShown(const QString& strText);
 
 public Q_SLOTS:
   // Ends the modal run like the OK action; a recording is stopped first.
@@ -194,6 +205,8 @@ private:
   bool m_bRecording = false;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
+  QString m_strRoutingNotice; // shown instead of the blinking status while m_nNoticeTicks > 0
+  int m_nNoticeTicks = 0;
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

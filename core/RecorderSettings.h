@@ -2,6 +2,7 @@
 
 // The program's persistent settings.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -21,6 +22,18 @@ public:
   static constexpr int32_t kDefaultNotSaveTime = 5;
   static constexpr int32_t kDefaultIsWriteTags = 1;
   static constexpr int32_t kDefaultIsSplitOnTrackChange = 1;
+
+  // The values a user may choose, in the options dialog and on the headless recorder's command line:
+  // the rate texts in list order, and the bounds of the silence length (ms) and minimum track length (s).
+  static constexpr std::array<const char*, 11> kBitRateItems = {"16kbps",  "32kbps",  "40kbps",  "48kbps",
+                                                                "64kbps",  "96kbps",  "128kbps", "160kbps",
+                                                                "192kbps", "256kbps", "320kbps"};
+  static constexpr std::array<const char*, 5> kSampleRateItems = {"22050Hz", "32000Hz", "44100Hz", "48000Hz",
+                                                                  "96000Hz"};
+  static constexpr int32_t kMinAutoSplitTimeMs = 1;
+  static constexpr int32_t kMaxAutoSplitTimeMs = 100000;
+  static constexpr int32_t kMinNotSaveTimeS = 5;
+  static constexpr int32_t kMaxNotSaveTimeS = 3600;
 
   // MP3 bit rate as listed in the options dialog, e.g. "128kbps" (UTF-8).
   std::string BitRateStr() const;

@@ -34,6 +34,15 @@ QCheckBox* MakeCheck(const char* pObjectName, QWidget* pParent)
   return pCheck;
 }
 
+// The items of a list of the settings store, in its order.
+template <size_t N> QStringList ItemList(const std::array<const char*, N>& items)
+{
+  QStringList list;
+  for (const char* szItem : items)
+    list.append(QString::fromLatin1(szItem));
+  return list;
+}
+
 // Selects the first item that begins with strStored, without regard to case; none if no item does.
 void SelectByPrefix(QComboBox* pCombo, const QString& strStored)
 {
@@ -54,16 +63,12 @@ OptionDlg::OptionDlg(RecorderSettings& settings, QWidget* pParent) : QDialog(pPa
 
 QStringList OptionDlg::BitRateItems()
 {
-  return {QStringLiteral("16kbps"),  QStringLiteral("32kbps"),  QStringLiteral("40kbps"),
-          QStringLiteral("48kbps"),  QStringLiteral("64kbps"),  QStringLiteral("96kbps"),
-          QStringLiteral("128kbps"), QStringLiteral("160kbps"), QStringLiteral("192kbps"),
-          QStringLiteral("256kbps"), QStringLiteral("320kbps")};
+  return ItemList(RecorderSettings::kBitRateItems);
 }
 
 QStringList OptionDlg::SampleRateItems()
 {
-  return {QStringLiteral("22050Hz"), QStringLiteral("32000Hz"), QStringLiteral("44100Hz"),
-          QStringLiteral("48000Hz"), QStringLiteral("96000Hz")};
+  return ItemList(RecorderSettings::kSampleRateItems);
 }
 
 void OptionDlg::BuildControls()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecorderSettings.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QStringList>
@@ -9,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class RecorderSettings;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
 // program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
@@ -38,10 +39,10 @@ public:
   static QStringList SampleRateItems();
 
   // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
-  static constexpr int kMinAutoSplitTimeMs = 1;
-  static constexpr int kMaxAutoSplitTimeMs = 100000;
-  static constexpr int kMinNotSaveTimeS = 5;
-  static constexpr int kMaxNotSaveTimeS = 3600;
+  static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTimeMs;
+  static constexpr int kMaxAutoSplitTimeMs = RecorderSettings::kMaxAutoSplitTimeMs;
+  static constexpr int kMinNotSaveTimeS = RecorderSettings::kMinNotSaveTimeS;
+  static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTimeS;
 
 protected:
   void resizeEvent(QResizeEvent* pEvent) override;

@@ -48,7 +48,8 @@ public:
   // and nQueuedBytes what the owner keeps queued, so the backend can size its own buffering.
   // pClient must outlive the stream. Returns 0 and sets pStream, or an error code.
   virtual uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
-                        uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream) = 0;
+                        uint32_t nQueuedBytes, CWaveClient* pClient,
+                        std::unique_ptr<CWaveStream>& pStream) = 0;
 
   // The sentence for an error code (at most 100 characters).
   virtual std::string ErrorText(uint32_t nError);
@@ -56,9 +57,14 @@ public:
   // Lists the render endpoints in index order. Returns false when the server does not answer.
   virtual bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) = 0;
 
-  // Makes the endpoint the default for every role and moves the streams already playing to it.
-  // Returns false when the server refused (the default is then unchanged).
+  // Makes the endpoint the default for every role. Streams stay where they play (see
+  // MovePlaybackStreams). Returns false when the server refused (the default is then unchanged).
   virtual bool SetDefaultRenderEndpoint(const std::string& strId) = 0;
+
+  // Moves every playback stream that plays on endpoint strFromId to endpoint strToId; streams on
+  // other endpoints (placed there by the user) stay. Returns how many moved; a stream that refuses
+  // to move stays where it is.
+  virtual int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) = 0;
 };
 
 // The product name of a device: its description cut to 31 UTF-16 characters (a character that

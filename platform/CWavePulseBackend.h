@@ -22,6 +22,7 @@ public:
   std::string ErrorText(uint32_t nError) override;
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
+  int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
 
 private:
   // The live connection, or null when no server answers. Caller holds m_mutex.

@@ -26,6 +26,19 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
   return true;
 }
 
+namespace {
+
+// The sink's index, or PA_INVALID_INDEX when there is no sink of that name. Caller holds the lock.
+uint32_t SinkIndex(CPulseMainLoop& loop, const std::string& strName)
+{
+  for (const CDeviceEntry& entry : ListDevices(loop, CWaveBackend::EDirection::Output))
+    if (entry.strName == strName)
+      return entry.nIndex;
+  return PA_INVALID_INDEX;
+}
+
+} // namespace
+
 bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
 {
   std::lock_guard lock(m_mutex);
@@ -33,29 +46,35 @@ bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  uint32_t nSinkIndex = PA_INVALID_INDEX;
-  for (const CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output))
-    if (entry.strName == strId)
-      nSinkIndex = entry.nIndex;
-  if (nSinkIndex == PA_INVALID_INDEX)
+  if (SinkIndex(*pLoop, strId) == PA_INVALID_INDEX)
     return false;
-
   CSuccessRequest request{pLoop.get(), false};
   pLoop->WaitForOperation(
       pa_context_set_default_sink(pLoop->Context(), strId.c_str(), SuccessCallback, &request));
-  if (!request.bSuccess)
-    return false;
+  return request.bSuccess;
+}
 
-  // Sound that is already playing follows the new default, as the desktop's volume control does;
-  // a stream that refuses to move stays where it is.
+int CWavePulseBackend::MovePlaybackStreams(const std::string& strFromId, const std::string& strToId)
+{
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return 0;
+  CPulseMainLoop::Guard guard(*pLoop);
+  const uint32_t nFrom = SinkIndex(*pLoop, strFromId);
+  const uint32_t nTo = SinkIndex(*pLoop, strToId);
+  if (nFrom == PA_INVALID_INDEX || nTo == PA_INVALID_INDEX || nFrom == nTo)
+    return 0;
   CSinkInputRequest inputs{pLoop.get(), {}};
   pLoop->WaitForOperation(pa_context_get_sink_input_info_list(pLoop->Context(), SinkInputCallback, &inputs));
+  int nMoved = 0;
   for (const auto& [nInput, nSink] : inputs.inputs) {
-    if (nSink == nSinkIndex)
+    if (nSink != nFrom)
       continue;
     CSuccessRequest move{pLoop.get(), false};
     pLoop->WaitForOperation(
-        pa_context_move_sink_input_by_index(pLoop->Context(), nInput, nSinkIndex, SuccessCallback, &move));
+        pa_context_move_sink_input_by_index(pLoop->Context(), nInput, nTo, SuccessCallback, &move));
+    nMoved += move.bSuccess ? 1 : 0;
   }
-  return true;
+  return nMoved;
 }

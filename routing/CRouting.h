@@ -4,8 +4,14 @@
 #include "CPreparedConnection.h"
 #include "ICaptureDriver.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CGuardian;
+class CInstanceLock;
+class CPulseServerWatch;
 class CWaveBackend;
 
 // The sound routing of one front end, as one object: the wave layer it works on, the one current
@@ -13,10 +19,15 @@ class CWaveBackend;
 // driver's read-mode handle. The window and the headless recorder make one at start, keep it while
 // they run and destroy it at exit:
 //
-//   Start:      make sure the virtual device exists, SwitchPlaybackToVirtualDevice, StartPipe,
-//               the driver's Begin (the handle is kept here);
+//   Start:      (on the sound server) the session's instance lock, the guardian and the server
+//               watch; make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
+//               StartPipe, the driver's Begin (the handle is kept here);
 //   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
-//               is held).
+//               is held), then the guardian is told and the lock given up.
+//
+// On the sound server the routing follows the desktop while it runs (OnServerEvents): the pipe
+// moves to the first real output when its device goes away and back when that device returns, and
+// after a server restart the virtual device, the default switch and the pipe are made again.
 //
 // The routing never loads or saves settings: the front end loads them before Start and saves them
 // after Exit. The front end stops any recording before Exit. Every call on the main thread.
@@ -27,10 +38,15 @@ public:
     // No wave input of the virtual device: the default device has already been switched back, and
     // the caller ends the process with kExitCodeNoVirtualInput without opening its window.
     NoVirtualInput,
+    // Another Calderwave (window or headless recorder) runs in this session: nothing was touched.
+    AlreadyRunning,
   };
   static constexpr int kExitCodeNoVirtualInput = 1;
+  // How long a start waits for the lock of an instance that is ending (its guardian restoring).
+  static constexpr int kLockWaitMs = 3000;
 
-  // Routing on the sound server, through a wave layer of its own. A prepared connection (see
+  // Routing on the sound server, through a wave layer of its own, as the front ends run it: one
+  // instance per session, a guardian, and the server watched. A prepared connection (see
   // CPreparedConnection) is used by Start's first step.
   explicit CRouting(ICaptureDriver& driver, CPreparedConnection prepared = {});
   // Routing on the given wave layer (which must outlive this object); the pipe's ring slots get
@@ -41,6 +57,11 @@ public:
   ~CRouting();
   CRouting(const CRouting&) = delete;
   CRouting& operator=(const CRouting&) = delete;
+
+  // bMonitor false (before Start): the default output and the monitoring pipe are left alone and
+  // only what is sent to the virtual device is recorded. Start then makes sure the virtual device
+  // exists, checks its wave input and begins read mode; NoVirtualInput has switched nothing.
+  void SetMonitor(bool bMonitor) { m_bMonitor = bMonitor; }
 
   // Runs the start sequence. A second call while started does nothing and returns Started.
   EStart Start();
@@ -68,10 +89,23 @@ public:
   // The wave layer the routing works on.
   CWaveBackend& Backend() { return m_backend; }
 
+  // A server-watch thread calls the handler when something changed on the sound server; the front
+  // end then calls OnServerEvents on the main thread (the window by a queued call, the headless
+  // recorder from its loop). Set before Start; no blocking in the handler.
+  void SetServerEventHandler(std::function<void()> handler) { m_serverEventHandler = std::move(handler); }
+  // Main thread: follows what changed on the server since the last call and returns one line for
+  // each thing the user should know (the pipe moved to another output or back, the server
+  // restarted and the routing was made again). Nothing while not started or without a watch.
+  std::vector<std::string> OnServerEvents();
+  // The product name of the output the pipe plays on ("" when none).
+  const std::string& PipeOutputName() const { return m_strPipeOutput; }
+
 private:
   // The virtual device's sink checked (and made) over the prepared connection, or over a new one
   // when none was prepared or it did not come up.
   void EnsureVirtualDeviceForStart();
+  // The output the pipe should play on now: the saved device when present, else the first real one.
+  std::string ChosenOutputName();
 
   ICaptureDriver& m_driver;
   std::unique_ptr<CWaveBackend> m_pOwnBackend; // null when the caller gave the wave layer
@@ -80,7 +114,15 @@ private:
   CBuffer::Allocate m_pAllocateRingSlot = nullptr;
   std::unique_ptr<CPipe> m_pPipe;
   DriverReadHandle m_hRead = 0;
+  bool m_bMonitor = true;
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;
+  // Only on the sound server (the front ends' constructor):
+  bool m_bDesktop = false;
+  std::unique_ptr<CInstanceLock> m_pLock;
+  std::unique_ptr<CGuardian> m_pGuardian;
+  std::function<void()> m_serverEventHandler;
+  std::unique_ptr<CPulseServerWatch> m_pWatch; // destroyed first: its thread calls the handler
+  std::string m_strPipeOutput;
 };

@@ -1,5 +1,6 @@
 #include "EndpointSwitcher.h"
 
+#include "CVirtualDevice.h"
 #include "CWaveBackend.h"
 #include "PlayDevFile.h"
 
@@ -10,9 +11,7 @@ constexpr const char16_t* kVirtualDeviceName = u"Brindlecast Recorder";
 
 } // namespace
 
-EndpointSwitcher::EndpointSwitcher(CWaveBackend& backend) : m_backend(backend)
-{
-}
+EndpointSwitcher::EndpointSwitcher(CWaveBackend& backend) : m_backend(backend) {}
 
 bool EndpointSwitcher::IsServerAvailable()
 {
@@ -61,37 +60,110 @@ bool EndpointSwitcher::GetDefaultEndpointName(std::u16string& strName)
   return false;
 }
 
+bool IsRealOutput(const EndpointEntry& entry)
+{
+  const std::string& strId = entry.strId;
+  const bool bMonitor = strId.size() >= 8 && strId.compare(strId.size() - 8, 8, ".monitor") == 0;
+  return !bMonitor && entry.strId != CVirtualDevice::SinkName && !IsVirtualDeviceName(entry.strFriendlyName);
+}
+
+const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints)
+{
+  for (const EndpointEntry& entry : endpoints)
+    if (IsRealOutput(entry))
+      return &entry;
+  return nullptr;
+}
+
+namespace {
+
+const EndpointEntry* DefaultEntry(const std::vector<EndpointEntry>& endpoints)
+{
+  for (const EndpointEntry& entry : endpoints)
+    if (entry.bDefault[0] || entry.bDefault[1])
+      return &entry;
+  return nullptr;
+}
+
+// The name cut to what the file holds, never ending in half a UTF-16 pair.
+std::u16string SavedForm(std::u16string strName)
+{
+  if (strName.size() > kMaxNameChars)
+    strName.resize(kMaxNameChars);
+  if (!strName.empty() && strName.back() >= 0xD800 && strName.back() < 0xDC00)
+    strName.pop_back();
+  return strName;
+}
+
+} // namespace
+
 void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
 {
   EndpointSwitcher switcher(backend);
   // Without a sound server there is nothing to switch, and the name saved by an earlier run is
-  // worth more than an empty one.
-  if (!switcher.IsServerAvailable())
+  // worth more than none.
+  if (!switcher.EnumerateRenderEndpoints())
     return;
-  std::u16string strName;
-  switcher.GetDefaultEndpointName(strName);
+  const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
+  const EndpointEntry* pDefault = DefaultEntry(endpoints);
 
-  // When the virtual device is already the default (an earlier run was killed before it could
-  // switch back), the user's own device saved by that run is kept: saving the virtual device's
-  // name would leave the user's sound on it after this run.
-  bool bKeepSaved = false;
-  if (strName.find(kVirtualDeviceName) != std::u16string::npos) {
+  // The file always names a real output. When the default is not one (the virtual device is
+  // already the default because an earlier run was killed, or there is no default), the name an
+  // earlier run saved is kept; without a usable one, the first real output is saved instead.
+  if (pDefault && IsRealOutput(*pDefault)) {
+    WritePlayDev(SavedForm(pDefault->strFriendlyName));
+  } else {
     std::u16string strSaved;
-    if (ReadPlayDevLine(kMaxNameChars, strSaved) && !strSaved.empty() &&
-        strSaved.find(kVirtualDeviceName) == std::u16string::npos)
-      bKeepSaved = true;
+    if (!ReadSavedPlaybackDevice(strSaved))
+      if (const EndpointEntry* pFirst = FirstRealOutput(endpoints))
+        WritePlayDev(SavedForm(pFirst->strFriendlyName));
   }
-  if (!bKeepSaved)
-    WritePlayDev(strName);
-  switcher.SelectDefaultEndpointByName(kVirtualDeviceName);
+
+  for (const EndpointEntry& entry : endpoints) {
+    if (entry.strFriendlyName.find(kVirtualDeviceName) == std::u16string::npos)
+      continue;
+    if (!backend.SetDefaultRenderEndpoint(entry.strId))
+      return;
+    // Only the streams that followed the default come along; a stream the user placed on another
+    // device (a headset) stays there.
+    if (pDefault && pDefault->strId != entry.strId)
+      backend.MovePlaybackStreams(pDefault->strId, entry.strId);
+    return;
+  }
 }
 
 void RestorePlaybackDevice(CWaveBackend& backend)
 {
-  std::u16string strName;
-  if (!ReadPlayDevLine(kMaxNameChars, strName))
+  EndpointSwitcher switcher(backend);
+  if (!switcher.EnumerateRenderEndpoints())
     return;
-  if (!strName.empty() && strName.back() == u'\n')
-    strName.pop_back();
-  EndpointSwitcher(backend).SelectDefaultEndpointByName(strName);
+  const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
+  const EndpointEntry* pTarget = nullptr;
+  std::u16string strSaved;
+  if (ReadSavedPlaybackDevice(strSaved)) {
+    for (const EndpointEntry& entry : endpoints) {
+      if (IsRealOutput(entry) && entry.strFriendlyName.find(strSaved) != std::u16string::npos) {
+        pTarget = &entry;
+        break;
+      }
+    }
+  }
+  const EndpointEntry* pDefault = DefaultEntry(endpoints);
+  if (!pTarget) {
+    // The saved device is gone (or nothing usable was saved): the user's sound must not stay on
+    // the virtual device, so the first real output takes its place. A real default stays.
+    if (pDefault && IsRealOutput(*pDefault))
+      pTarget = pDefault;
+    else
+      pTarget = FirstRealOutput(endpoints);
+  }
+  if (!pTarget)
+    return;
+  if (pTarget != pDefault && !backend.SetDefaultRenderEndpoint(pTarget->strId))
+    return;
+  // Only what plays on the virtual device comes back with the default.
+  for (const EndpointEntry& entry : endpoints)
+    if (!IsRealOutput(entry) && entry.strId != pTarget->strId &&
+        entry.strFriendlyName.find(kVirtualDeviceName) != std::u16string::npos)
+      backend.MovePlaybackStreams(entry.strId, pTarget->strId);
 }

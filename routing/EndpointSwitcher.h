@@ -39,10 +39,19 @@ private:
   std::vector<EndpointEntry> m_endpoints;
 };
 
+// A real output: neither the virtual device nor a monitor.
+bool IsRealOutput(const EndpointEntry& entry);
+// The first real output in enumeration order, or null.
+const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints);
+
 // Start-up: saves the user's default playback device name in "PlayDev.ini" and makes the virtual
-// device ("Brindlecast Recorder") the default, moving the streams already playing to it. Silent on
-// every failure. Main thread. (CRouting runs it on its wave layer.)
+// device ("Brindlecast Recorder") the default, moving the streams that played on the old default
+// to it (streams on other devices stay). The file only ever names a real output: when the default
+// is the virtual device or there is none, a usable saved name is kept, else the first real output
+// is saved. Silent on every failure. Main thread. (CRouting runs it on its wave layer.)
 void SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
-// Exit: makes the device named in "PlayDev.ini" the default again, moving the streams with it.
-// Nothing when the file cannot be read or no server answers. Main thread.
+// Exit (and the guardian after a crash): makes the first real output whose name contains the
+// saved name the default again, and moves the streams playing on the virtual device to it. When
+// the saved device is gone or nothing usable is saved, a real default stays and otherwise the first
+// real output becomes the default. Nothing when no server answers. Main thread.
 void RestorePlaybackDevice(CWaveBackend& backend);

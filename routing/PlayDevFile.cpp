@@ -83,6 +83,49 @@ bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine)
   return true;
 }
 
+bool IsVirtualDeviceName(const std::u16string& strName)
+{
+  return strName.find(u"Brindlecast Recorder") != std::u16string::npos;
+}
+
+bool ReadSavedPlaybackDevice(std::u16string& strName)
+{
+  strName.clear();
+  FilePtr pFile(std::fopen(PlayDevReadPath().c_str(), "rb"));
+  if (!pFile)
+    return false;
+  // A name is at most 199 characters; one more for a line feed and one to see what follows.
+  unsigned char bytes[2 * 201];
+  const size_t nBytes = std::fread(bytes, 1, sizeof bytes, pFile.get());
+  if (nBytes == 0 || nBytes % 2 != 0)
+    return false;
+  std::u16string strLine;
+  for (size_t i = 0; i < nBytes; i += 2) {
+    const auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (c == u'\n')
+      break;
+    strLine.push_back(c);
+  }
+  if (strLine.empty() || strLine.size() > 199 || IsVirtualDeviceName(strLine))
+    return false;
+  for (size_t i = 0; i < strLine.size(); ++i) {
+    const char16_t c = strLine[i];
+    if (c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF)
+      return false;
+    const bool bHigh = c >= 0xD800 && c < 0xDC00;
+    const bool bLow = c >= 0xDC00 && c < 0xE000;
+    if (bLow)
+      return false;
+    if (bHigh) {
+      if (i + 1 >= strLine.size() || strLine[i + 1] < 0xDC00 || strLine[i + 1] >= 0xE000)
+        return false;
+      ++i;
+    }
+  }
+  strName = std::move(strLine);
+  return true;
+}
+
 std::u16string Utf8ToUtf16(const std::string& str)
 {
   std::u16string out;

@@ -19,6 +19,15 @@ bool WritePlayDev(const std::u16string& strName);
 // in the text) or at the end of the file. Returns false when the file cannot be opened.
 bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine);
 
+// The saved device name when the file holds a usable one: the first line without its line feed.
+// A missing, empty or damaged file (an odd number of bytes, control characters, a half of a UTF-16
+// pair standing alone) and a name of the virtual device itself all count as "nothing saved", so
+// that a broken file never leads the user's sound onto the virtual device.
+bool ReadSavedPlaybackDevice(std::u16string& strName);
+
+// Whether a device name is the virtual device's own ("Brindlecast Recorder" in it).
+bool IsVirtualDeviceName(const std::u16string& strName);
+
 // Conversions between the device layer's UTF-8 and the file's UTF-16 (invalid input is replaced).
 std::u16string Utf8ToUtf16(const std::string& str);
 std::string Utf16ToUtf8(const std::u16string& str);

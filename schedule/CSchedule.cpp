@@ -33,14 +33,20 @@ void CSchedule::OnScheduleTick(CScheduleHost& host)
     return;
   const QDateTime now = Now();
   if (!host.IsRecording()) {
-    if (now >= m_scheduleStart && now < m_scheduleStop && !host.StartRecording() && !m_bFailureBoxOpen) {
-      // Set before showing: a modal box runs a nested loop in which further ticks arrive.
-      m_bFailureBoxOpen = true;
-      host.ShowStartFailure();
+    if (now >= m_scheduleStart && now < m_scheduleStop) {
+      if (host.StartRecording()) {
+        Q_EMIT RecordingStarted();
+      } else if (!m_bFailureBoxOpen) {
+        // Set before showing: a modal box runs a nested loop in which further ticks arrive.
+        m_bFailureBoxOpen = true;
+        host.ShowStartFailure();
+      }
     }
     if (!host.IsRecording())
       return;
   }
-  if (now >= m_scheduleStop)
+  if (now >= m_scheduleStop) {
     host.StopRecording();
+    Q_EMIT RecordingStopped();
+  }
 }

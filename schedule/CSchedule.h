@@ -48,6 +48,9 @@ Q_SIGNALS:
   // The schedule was armed (true; also when re-armed) or disarmed (false): start or stop the
   // 1000 ms tick timer.
   void ArmedChanged(bool bArmed);
+  // A tick started a recording, or stopped one at the stop moment (for the desktop's notifications).
+  void RecordingStarted();
+  void RecordingStopped();
 
 private:
   ClockFn m_fnClock;

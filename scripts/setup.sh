@@ -15,6 +15,8 @@ PACKAGES=(
   dbus dbus-x11
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
+  # tests: a private session bus that captures the desktop notifications
+  dbus-daemon
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # benchmarks

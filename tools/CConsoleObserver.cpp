@@ -25,13 +25,15 @@ template <typename T> void RaiseTo(std::atomic<T>& nSlot, T nValue)
 
 } // namespace
 
-CConsoleObserver::CConsoleObserver(bool bInteractive) : m_bInteractive(bInteractive)
+CConsoleObserver::CConsoleObserver(EOutput eOutput) : m_eOutput(eOutput)
 {
   m_analyzer.Prepare();
 }
 
 void CConsoleObserver::OnRecordData(const AudioBlockView& block)
 {
+  if (m_eOutput != EOutput::Terminal)
+    return; // no status line shows the levels
   uint32_t nPeak = 0;
   const std::span<const uint8_t> pcm = block.pcm;
   if (block.fmt.nBitsPerSample == 16) {
@@ -93,7 +95,7 @@ void CConsoleObserver::OnSessionError(const std::string& strMessage)
 {
   m_bError.store(true);
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Recording stopped: " + strMessage);
+  PrintErrorLocked("Recording stopped: " + strMessage);
 }
 
 void CConsoleObserver::PrintLine(const std::string& strLine)
@@ -102,19 +104,43 @@ void CConsoleObserver::PrintLine(const std::string& strLine)
   PrintLocked(strLine);
 }
 
-void CConsoleObserver::PrintLocked(const std::string& strLine)
+void CConsoleObserver::PrintError(const std::string& strLine)
+{
+  std::lock_guard lock(m_outputMutex);
+  PrintErrorLocked(strLine);
+}
+
+void CConsoleObserver::ClearStatusLocked()
 {
   if (m_bStatusShown) {
     std::fputs("\r\033[K", stdout);
+    std::fflush(stdout);
     m_bStatusShown = false;
   }
+}
+
+void CConsoleObserver::PrintLocked(const std::string& strLine)
+{
+  if (m_eOutput == EOutput::Quiet)
+    return;
+  ClearStatusLocked();
   std::fputs(strLine.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
 
+void CConsoleObserver::PrintErrorLocked(const std::string& strLine)
+{
+  ClearStatusLocked();
+  std::fputs(strLine.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
 {
+  if (m_eOutput != EOutput::Terminal)
+    return;
   const uint32_t nPeak = m_nPeak.exchange(0);
   const double dDb = nPeak > 0 ? 20.0 * std::log10(nPeak / 32768.0) : kFloorDb;
   const double dClamped = dDb < kFloorDb ? kFloorDb : dDb;
@@ -133,14 +159,9 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
       static_cast<long long>(nElapsedSeconds / 3600), static_cast<long long>(nElapsedSeconds / 60 % 60),
       static_cast<long long>(nElapsedSeconds % 60), strBar.c_str(), strBands.c_str(), strLevel.c_str());
   std::lock_guard lock(m_outputMutex);
-  if (m_bInteractive) {
-    std::fputs("\r\033[K", stdout);
-    std::fputs(szLine, stdout);
-    m_bStatusShown = true;
-  } else {
-    std::fputs(szLine, stdout);
-    std::fputc('\n', stdout);
-  }
+  std::fputs("\r\033[K", stdout);
+  std::fputs(szLine, stdout);
+  m_bStatusShown = true;
   std::fflush(stdout);
 }
 

@@ -15,13 +15,19 @@
 // The headless recorder's view of a session: prints tracks and errors as they happen and keeps the
 // latest level and spectrum for the status line, which the main thread draws. The spectrum comes from
 // the same analysis as the window's meter, run on the capture thread's copy of each block.
+// Event lines go to standard output, errors to standard error.
 class CConsoleObserver : public IRecordObserver {
 public:
-  // bInteractive: stdout is a terminal, so the status line is redrawn in place.
-  explicit CConsoleObserver(bool bInteractive);
+  enum class EOutput {
+    Terminal, // stdout is a terminal: event lines, and a status line redrawn in place
+    Lines,    // event lines only, each written whole (no carriage returns): for logs and scripts
+    Quiet,    // errors only
+  };
+  explicit CConsoleObserver(EOutput eOutput);
 
-  // Capture thread: folds the block's peak and band levels into the level slots. No printing, no
-  // allocation (the analysis gets its work arrays in the constructor).
+  // Capture thread: folds the block's peak and band levels into the level slots (on a terminal only,
+  // where the status line shows them). No printing, no allocation (the analysis gets its work
+  // arrays in the constructor).
   void OnRecordData(const AudioBlockView& block) override;
   // Capture thread: prints the new track's path.
   void OnTrackOpened(const std::string& strPath) override;
@@ -37,7 +43,10 @@ public:
 
   // Main thread: prints a line (clearing the status line first on a terminal).
   void PrintLine(const std::string& strLine);
-  // Main thread: draws the status line with the elapsed time and the peak level since the last call.
+  // Main thread: prints a line on standard error, in every output mode.
+  void PrintError(const std::string& strLine);
+  // Main thread: draws the status line with the elapsed time and the peak level since the last
+  // call; nothing unless the output is a terminal.
   void PrintStatus(int64_t nElapsedSeconds);
   // Main thread: ends the status line before the program's last messages.
   void FinishStatus();
@@ -46,8 +55,10 @@ public:
 
 private:
   void PrintLocked(const std::string& strLine);
+  void PrintErrorLocked(const std::string& strLine);
+  void ClearStatusLocked();
 
-  const bool m_bInteractive;
+  const EOutput m_eOutput;
   static constexpr size_t kShownBands = 18; // the bands the window's meter shows
 
   std::atomic<uint32_t> m_nPeak{0}; // largest sample magnitude since the last status line, 0..32768

@@ -4,32 +4,42 @@
 #include "CAboutDlg.h"
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "CDesktopNotifications.h"
 #include "CMarqueeLabel.h"
 #include "CPeakMeterCtrl.h"
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
+#include "CTrayIcon.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "OptionDlg.h"
 #include "RecorderSettings.h"
+#include "SoundServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <atomic>
 #include <cmath>
@@ -698,6 +708,204 @@ TEST_F(CalderwaveDlgTest, WindowPictures)
   CAboutDlg about(&dlg);
   about.show();
   EXPECT_TRUE(about.grab().save(strDir + QStringLiteral("/about-offscreen.png")));
+}
+
+// The tray icon's menu, as the desktop would use it. On the offscreen platform there is no tray: the
+// icon stays hidden, and its menu works all the same.
+TEST_F(CalderwaveDlgTest, TrayMenuRecordsStopsShowsHidesAndExits)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  CTrayIcon tray(dlg);
+  EXPECT_EQ(tray.Icon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+  EXPECT_EQ(tray.Icon()->contextMenu(), tray.Menu());
+  EXPECT_EQ(tray.Menu()->actions().count(tray.RecordAction()), 1);
+  EXPECT_EQ(tray.Menu()->actions().count(tray.ShowHideAction()), 1);
+  EXPECT_EQ(tray.Menu()->actions().count(tray.ExitAction()), 1);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+  EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: ready"));
+  const QImage readyIcon = tray.Icon()->icon().pixmap(32, 32).toImage();
+
+  // Record and Stop: a real recording, with the record button showing it.
+  tray.RecordAction()->trigger();
+  ASSERT_TRUE(dlg.IsRecording());
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Stop"));
+  EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: recording"));
+  EXPECT_NE(tray.Icon()->icon().pixmap(32, 32).toImage(), readyIcon);
+  EXPECT_TRUE(WaitFor([&] { return TrackFiles().size() == 1 && FileSize(TrackFiles().front()) > 0; }));
+  tray.RecordAction()->trigger();
+  EXPECT_FALSE(dlg.IsRecording());
+  EXPECT_FALSE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+  EXPECT_EQ(tray.Icon()->icon().pixmap(32, 32).toImage(), readyIcon);
+  // The window's own record button: the tray follows.
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Stop"));
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
+
+  // Show and Hide, also for a window minimised by the desktop; a click on the icon does the same.
+  // (Hiding is not closing: the program, which runs while the window has not finished, goes on.)
+  QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QSignalSpy finishedEarly(&dlg, &QDialog::finished);
+  tray.ShowHideAction()->trigger();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Show"));
+  QTest::qWait(50);
+  EXPECT_EQ(lastWindowClosed.size(), 0);
+  EXPECT_EQ(finishedEarly.size(), 0);
+  tray.ShowHideAction()->trigger();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+  dlg.showMinimized();
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Show"));
+  Q_EMIT tray.Icon()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_FALSE(dlg.isMinimized());
+  EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
+
+  // Exit, while recording from a hidden window: the window's Close, the recording stopped first.
+  tray.RecordAction()->trigger();
+  ASSERT_TRUE(dlg.IsRecording());
+  tray.ShowHideAction()->trigger();
+  QSignalSpy finished(&dlg, &QDialog::finished);
+  tray.ExitAction()->trigger();
+  EXPECT_FALSE(dlg.IsRecording());
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished.front().front().toInt(), QDialog::Accepted);
+}
+
+// The desktop's notification service on a private session bus: records every Notify call.
+class CNotificationCapture : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+  struct Notice {
+    QString strApp, strIcon, strSummary, strBody;
+    QVariantMap hints;
+  };
+  std::vector<Notice> m_notices;
+
+public Q_SLOTS:
+  uint Notify(const QString& strApp, uint, const QString& strIcon, const QString& strSummary,
+              const QString& strBody, const QStringList&, const QVariantMap& hints, int)
+  {
+    m_notices.push_back({strApp, strIcon, strSummary, strBody, hints});
+    return static_cast<uint>(m_notices.size());
+  }
+};
+
+class DesktopNotificationsTest : public CalderwaveDlgTest {
+protected:
+  void SetUp() override
+  {
+    CalderwaveDlgTest::SetUp();
+    std::string strOut;
+    ASSERT_EQ(RunCommand("dbus-daemon --session --fork --print-address=1 --print-pid=1", &strOut), 0);
+    const QStringList lines = QString::fromStdString(strOut).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << strOut;
+    m_strAddress = lines[0];
+    m_nBusPid = lines[1].toInt();
+    ASSERT_GT(m_nBusPid, 0);
+    m_service = QDBusConnection::connectToBus(m_strAddress, QStringLiteral("notification-service"));
+    ASSERT_TRUE(m_service.isConnected());
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_capture,
+                                         QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+  }
+  void TearDown() override
+  {
+    QDBusConnection::disconnectFromBus(QStringLiteral("notification-service"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("notification-sender"));
+    if (m_nBusPid > 0)
+      kill(m_nBusPid, SIGTERM);
+    CalderwaveDlgTest::TearDown();
+  }
+  QDBusConnection Sender() const
+  {
+    return QDBusConnection::connectToBus(m_strAddress, QStringLiteral("notification-sender"));
+  }
+  bool WaitForNotices(size_t nCount)
+  {
+    return WaitFor([&] { return m_capture.m_notices.size() >= nCount; });
+  }
+
+  QString m_strAddress;
+  pid_t m_nBusPid = 0;
+  QDBusConnection m_service{QString()};
+  CNotificationCapture m_capture;
+};
+
+TEST_F(DesktopNotificationsTest, ScheduleFailuresAndDeviceErrorsReachTheDesktop)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  new CDesktopNotifications(dlg, Sender());
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime stop = now.addSecs(3600);
+  dlg.Schedule().Arm(now.addSecs(-5), stop);
+  dlg.Schedule().OnScheduleTick(dlg);
+  ASSERT_TRUE(dlg.IsRecording());
+  ASSERT_TRUE(WaitForNotices(1));
+  dlg.Schedule().Arm(now.addSecs(-5), now.addSecs(-1));
+  dlg.Schedule().OnScheduleTick(dlg);
+  EXPECT_FALSE(dlg.IsRecording());
+  ASSERT_TRUE(WaitForNotices(2));
+  dlg.Schedule().Disarm();
+  dlg.ShowDeviceError(QStringLiteral("WAVEOUT:2:No such device waveOutOpen()"));
+  dlg.LastMessageBox()->close();
+  ASSERT_TRUE(WaitForNotices(3));
+
+  // A scheduled start that fails, on a window without read mode.
+  Dlg failing(m_driver, 0);
+  new CDesktopNotifications(failing, Sender());
+  failing.Schedule().Arm(now.addSecs(-5), stop);
+  failing.Schedule().OnScheduleTick(failing);
+  EXPECT_FALSE(failing.IsRecording());
+  failing.LastMessageBox()->close();
+  ASSERT_TRUE(WaitForNotices(4));
+
+  const struct {
+    const char* szSummary;
+    QString strBody;
+    uchar nUrgency;
+  } expected[] = {
+      {"Scheduled recording started",
+       QStringLiteral("Recording until %1.").arg(QLocale().toString(stop, QLocale::ShortFormat)), 1},
+      {"Scheduled recording stopped",
+       QStringLiteral("The tracks are in ") + OutputFolder() + QLatin1Char('/'), 1},
+      {"Sound device error", QStringLiteral("WAVEOUT:2:No such device waveOutOpen()"), 2},
+      {"Recording failed", QStringLiteral("Recording failed."), 2},
+  };
+  ASSERT_EQ(m_capture.m_notices.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].szSummary);
+    const CNotificationCapture::Notice& notice = m_capture.m_notices[i];
+    EXPECT_EQ(notice.strApp, QStringLiteral("Calderwave"));
+    EXPECT_EQ(notice.strIcon, QStringLiteral("calderwave"));
+    EXPECT_EQ(notice.strSummary, QLatin1String(expected[i].szSummary));
+    EXPECT_EQ(notice.strBody, expected[i].strBody);
+    EXPECT_EQ(notice.hints.value(QStringLiteral("urgency")).value<uchar>(), expected[i].nUrgency);
+    EXPECT_EQ(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("calderwave"));
+  }
+}
+
+// Without a bus the window works as before: the error is shown, no notice is sent.
+TEST_F(CalderwaveDlgTest, WithoutASessionBusNothingIsSent)
+{
+  Dlg dlg(m_driver, 1);
+  const QDBusConnection none = QDBusConnection::connectToBus(
+      QStringLiteral("unix:path=/nonexistent/calderwave-bus"), QStringLiteral("none"));
+  auto* pNotifications = new CDesktopNotifications(dlg, none);
+  EXPECT_FALSE(pNotifications->Notify(QStringLiteral("summary"), QStringLiteral("body"),
+                                      CDesktopNotifications::EUrgency::Normal));
+  dlg.ShowDeviceError(QStringLiteral("WAVEIN:2:No such device waveInOpen()"));
+  ASSERT_TRUE(dlg.LastMessageBox());
+  EXPECT_EQ(dlg.LastMessageBox()->text(), QStringLiteral("WAVEIN:2:No such device waveInOpen()"));
+  dlg.LastMessageBox()->close();
+  QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 
 } // namespace

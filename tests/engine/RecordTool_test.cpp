@@ -1,10 +1,12 @@
 // The headless recorder's command line, run as the real program.
 #include "CTestDirs.h"
+#include "RecorderSettings.h"
 #include "SoundServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <string>
 
@@ -18,6 +20,10 @@ TEST(RecordTool, HelpExplainsTheOptions)
   EXPECT_EQ(RunCommand(ShellQuote(kTool) + " --help 2>&1", &strOut), 0);
   EXPECT_NE(strOut.find("--seconds N"), std::string::npos) << strOut;
   EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
+  for (const char* szPart : {"--output DIR", "--bitrate KBPS", "--rate HZ", "--split-silence MS",
+                             "--no-split", "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet",
+                             "--version", "-h, --help", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
+    EXPECT_NE(strOut.find(szPart), std::string::npos) << szPart;
 }
 
 TEST(RecordTool, VersionIsTheProjectVersion)
@@ -29,14 +35,89 @@ TEST(RecordTool, VersionIsTheProjectVersion)
 
 TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
 {
-  const char* badLines[] = {"--bogus", "--seconds", "--seconds 0", "--seconds abc", "--seconds=5x", "extra"};
-  for (const char* szLine : badLines) {
-    SCOPED_TRACE(szLine);
+  const struct {
+    const char* szLine;
+    const char* szMessage; // what the first line says after the program's name
+  } badLines[] = {
+      {"--bogus", "unknown option '--bogus'"},
+      {"--seconds", "--seconds needs a value (N)"},
+      {"--seconds 0", "--seconds wants a whole number of seconds from 1 to "},
+      {"--seconds abc", "--seconds wants a whole number of seconds from 1 to "},
+      {"--seconds=5x", "--seconds wants a whole number of seconds from 1 to "},
+      {"--seconds 99999999999999999999", "--seconds wants a whole number of seconds from 1 to "},
+      {"extra", "unexpected argument 'extra'"},
+      {"--bitrate 100",
+       "--bitrate wants one of 16, 32, 40, 48, 64, 96, 128, 160, 192, 256 or 320 (kbit/s), not '100'"},
+      {"--bitrate=128k", "--bitrate wants one of "},
+      {"--bitrate -128", "--bitrate wants one of "},
+      {"--rate 44", "--rate wants one of 22050, 32000, 44100, 48000 or 96000 (Hz), not '44'"},
+      {"--split-silence 0", "--split-silence wants a whole number of milliseconds from 1 to 100000, not '0'"},
+      {"--split-silence 100001", "--split-silence wants a whole number of milliseconds from 1 to 100000"},
+      {"--min-seconds 4", "--min-seconds wants a whole number of seconds from 5 to 3600, not '4'"},
+      {"--min-seconds=3601", "--min-seconds wants a whole number of seconds from 5 to 3600"},
+      {"--no-split --split-silence 300", "--no-split and --split-silence contradict each other"},
+      {"--keep-short --min-seconds=10", "--keep-short and --min-seconds contradict each other"},
+      {"--quiet=yes", "--quiet takes no value"},
+      {"--output", "--output needs a value (DIR)"},
+      {"--output ''", "--output wants a folder, not an empty text"},
+  };
+  for (const auto& bad : badLines) {
+    SCOPED_TRACE(bad.szLine);
     std::string strOut;
-    EXPECT_EQ(RunCommand(ShellQuote(kTool) + " " + szLine + " 2>&1", &strOut), 2);
+    EXPECT_EQ(RunCommand(ShellQuote(kTool) + " " + bad.szLine + " 2>&1 >/dev/null", &strOut), 2);
     EXPECT_EQ(strOut.rfind("calderwave-record: ", 0), 0u) << strOut;
+    EXPECT_EQ(strOut.find(bad.szMessage), std::string("calderwave-record: ").size()) << strOut;
     EXPECT_NE(strOut.find("Try 'calderwave-record --help'"), std::string::npos);
   }
+}
+
+// An output folder that cannot be made or written is a bad value too: said before anything starts.
+TEST(RecordTool, UnusableOutputFolderIsABadValue)
+{
+  const std::string strFile = CurrentTestDirs().Home() + "/plain-file";
+  ASSERT_EQ(RunCommand("touch " + ShellQuote(strFile)), 0);
+  for (const std::string& strFolder : {strFile, strFile + "/sub"}) {
+    SCOPED_TRACE(strFolder);
+    std::string strOut;
+    EXPECT_EQ(
+        RunCommand(ShellQuote(kTool) + " --output " + ShellQuote(strFolder) + " 2>&1 >/dev/null", &strOut),
+        2);
+    EXPECT_EQ(strOut.rfind("calderwave-record: cannot write into the output folder '" + strFolder + "': ", 0),
+              0u)
+        << strOut;
+  }
+}
+
+// Accepted command lines get as far as the sound server (none here): the recorder says so on standard
+// error, also with --quiet, and ends with status 1. A folder given with --output is made first.
+TEST(RecordTool, AcceptedCommandLinesReachTheSoundServer)
+{
+  const std::string strOutput = CurrentTestDirs().Home() + "/made/by/output";
+  const std::string goodLines[] = {
+      "--seconds 5",
+      "--seconds=5 --bitrate 320 --rate 48000",
+      "--bitrate 192kbps --rate 22050Hz --bitrate 64",
+      "--split-silence 1 --min-seconds 3600",
+      "--no-split --keep-short --no-monitor",
+      "-q --no-monitor",
+      "--output " + ShellQuote(strOutput),
+  };
+  for (const std::string& strLine : goodLines) {
+    SCOPED_TRACE(strLine);
+    std::string strOut;
+    std::string strErr;
+    const std::string strRun =
+        "PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " " + strLine + " 2>&1 >/dev/null";
+    EXPECT_EQ(RunCommand(strRun, &strErr), 1) << strErr;
+    EXPECT_NE(strErr.find("has no input to record from"), std::string::npos) << strErr;
+    EXPECT_EQ(RunCommand("PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " " + strLine +
+                             " 2>/dev/null",
+                         &strOut),
+              1);
+    EXPECT_EQ(strOut, "") << "errors only on standard error";
+  }
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(strOutput)).isDir());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(SettingsFilePath())));
 }
 
 // Without a sound server there is no virtual input to record from: the recorder says so and ends

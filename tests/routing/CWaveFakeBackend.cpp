@@ -256,8 +256,8 @@ std::vector<std::string> CWaveFakeBackend::ProductNames(EDirection eDirection)
   return names;
 }
 
-uint32_t CWaveFakeBackend::Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t, uint32_t,
-                                CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream)
+uint32_t CWaveFakeBackend::Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t,
+                                uint32_t, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream)
 {
   std::lock_guard lock(m_mutex);
   CDirectionState& state = State(eDirection);
@@ -310,4 +310,51 @@ bool CWaveFakeBackend::SetDefaultRenderEndpoint(const std::string& strId)
     return false;
   m_strDefault = strId;
   return true;
+}
+
+int CWaveFakeBackend::MovePlaybackStreams(const std::string& strFromId, const std::string& strToId)
+{
+  std::lock_guard lock(m_mutex);
+  const auto& ids = State(EDirection::Output).ids;
+  if (!m_bAvailable || strFromId == strToId || std::find(ids.begin(), ids.end(), strToId) == ids.end())
+    return 0;
+  int nMoved = 0;
+  for (std::string& strEndpoint : m_streamEndpoints) {
+    if (strEndpoint == strFromId) {
+      strEndpoint = strToId;
+      ++nMoved;
+    }
+  }
+  return nMoved;
+}
+
+int CWaveFakeBackend::AddPlaybackStream(const std::string& strEndpointId)
+{
+  std::lock_guard lock(m_mutex);
+  m_streamEndpoints.push_back(strEndpointId);
+  return static_cast<int>(m_streamEndpoints.size()) - 1;
+}
+
+std::string CWaveFakeBackend::PlaybackStreamEndpoint(int nStream) const
+{
+  std::lock_guard lock(m_mutex);
+  return m_streamEndpoints.at(static_cast<size_t>(nStream));
+}
+
+void CWaveFakeBackend::RemoveOutputDevice(const std::string& strId)
+{
+  std::lock_guard lock(m_mutex);
+  CDirectionState& state = State(EDirection::Output);
+  for (size_t i = 0; i < state.ids.size(); ++i) {
+    if (state.ids[i] == strId) {
+      state.ids.erase(state.ids.begin() + static_cast<std::ptrdiff_t>(i));
+      state.descriptions.erase(state.descriptions.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
+  for (std::string& strEndpoint : m_streamEndpoints)
+    if (strEndpoint == strId)
+      strEndpoint.clear();
+  if (m_strDefault == strId)
+    m_strDefault.clear();
 }

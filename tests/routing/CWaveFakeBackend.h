@@ -42,6 +42,12 @@ public:
   bool IsInputStarted() const;
   // Endpoint identifiers given to SetDefaultRenderEndpoint, in order.
   std::vector<std::string> DefaultEndpointCalls() const;
+  // A playback stream playing on the endpoint; returns its number.
+  int AddPlaybackStream(const std::string& strEndpointId);
+  // The endpoint the stream plays on now.
+  std::string PlaybackStreamEndpoint(int nStream) const;
+  // Removes an output device (its streams go with it), as when a headset is unplugged.
+  void RemoveOutputDevice(const std::string& strId);
 
   // Plays the oldest nBuffers queued output buffers and reports them done; their bytes are
   // appended to *pPlayed when given. Returns how many were played.
@@ -56,6 +62,7 @@ public:
   std::string ErrorText(uint32_t nError) override;
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
+  int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
 
   class CFakeStream;
 
@@ -84,4 +91,5 @@ private:
   uint32_t m_nFailStart = 0;
   bool m_bFailSetDefault = false;
   std::vector<std::string> m_defaultCalls;
+  std::vector<std::string> m_streamEndpoints; // by stream number
 };

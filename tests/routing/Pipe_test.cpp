@@ -179,3 +179,39 @@ TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
   routing.Exit();
   EXPECT_EQ(fake.DefaultEndpointCalls().size(), 2u); // nothing left to undo
 }
+
+// Without monitoring the routing only checks the virtual input and begins read mode: the default
+// output is never touched and no device is opened, whether the virtual input is there or not.
+TEST(RoutingLifecycle, WithoutMonitorOnlyReadModeBegins)
+{
+  class CCountingDriver : public CNoCaptureDriver {
+  public:
+    DriverReadHandle Begin() override { return static_cast<DriverReadHandle>(++m_nBegun); }
+    void End(DriverReadHandle) override { ++m_nEnded; }
+    int m_nBegun = 0;
+    int m_nEnded = 0;
+  };
+  for (const bool bVirtualInput : {true, false}) {
+    SCOPED_TRACE(bVirtualInput);
+    CWaveFakeBackend fake;
+    fake.AddOutputDevice("Speakers", "speakers");
+    fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+    fake.AddInputDevice("Monitor of Speakers");
+    if (bVirtualInput)
+      fake.AddInputDevice("Monitor of Brindlecast Recorder");
+    fake.SetDefaultEndpoint("speakers");
+    CCountingDriver driver;
+    {
+      CRouting routing(driver, fake);
+      routing.SetMonitor(false);
+      EXPECT_EQ(routing.Start(),
+                bVirtualInput ? CRouting::EStart::Started : CRouting::EStart::NoVirtualInput);
+      EXPECT_EQ(routing.ReadHandle(), bVirtualInput ? 1u : 0u);
+      EXPECT_EQ(routing.CurrentPipe(), nullptr);
+    }
+    EXPECT_EQ(driver.m_nEnded, bVirtualInput ? 1 : 0);
+    EXPECT_TRUE(fake.DefaultEndpointCalls().empty());
+    EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
+    EXPECT_EQ(fake.OpenCount(EDirection::Output) + fake.OpenCount(EDirection::Input), 0);
+  }
+}

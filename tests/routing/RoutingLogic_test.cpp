@@ -90,10 +90,12 @@ TEST(WaveLayer, ProductNamesAreCutTo31Utf16Characters)
   EXPECT_EQ(WaveProductName(std::string(40, 'a')), std::string(31, 'a'));
   // 30 ASCII characters and a character outside the basic plane (two UTF-16 units): it does not fit.
   EXPECT_EQ(WaveProductName(std::string(30, 'a') + "\xF0\x9F\x8E\xB5"), std::string(30, 'a'));
-  EXPECT_EQ(WaveProductName(std::string(29, 'a') + "\xF0\x9F\x8E\xB5"), std::string(29, 'a') + "\xF0\x9F\x8E\xB5");
+  EXPECT_EQ(WaveProductName(std::string(29, 'a') + "\xF0\x9F\x8E\xB5"),
+            std::string(29, 'a') + "\xF0\x9F\x8E\xB5");
   EXPECT_EQ(FormatWaveError(true, 0x102, "The device index is out of range.", "in start()"),
             "WAVEOUT:102:The device index is out of range. in start()");
-  EXPECT_EQ(FormatWaveError(false, 6, "Connection refused", "in Start()"), "WAVEIN:6:Connection refused in Start()");
+  EXPECT_EQ(FormatWaveError(false, 6, "Connection refused", "in Start()"),
+            "WAVEIN:6:Connection refused in Start()");
 }
 
 TEST(PipeDevices, OutputChoice)
@@ -114,9 +116,18 @@ TEST(PipeDevices, OutputChoice)
        2},
       {"12-character name gives an 11-character pattern", {"Speakers", "USB Headset 2"}, u"USB Headset9", 1},
       {"no match: first acceptable", {"Brindlecast Recorder", "HDMI Output", "Speakers"}, u"USB Headset", 1},
-      {"virtual or fake in any case never chosen", {"FaKe Speakers", "my VIRTUAL out", "Speakers"}, u"FaKe Speakers", 2},
-      {"the fragment only in another case is not excluded", {"Speakers", "brindlecast out"}, u"brindlecast out", 1},
-      {"saved virtual device: first acceptable", {"Brindlecast Recorder", "Speakers"}, u"Brindlecast Recorder", 1},
+      {"virtual or fake in any case never chosen",
+       {"FaKe Speakers", "my VIRTUAL out", "Speakers"},
+       u"FaKe Speakers",
+       2},
+      {"the fragment only in another case is not excluded",
+       {"Speakers", "brindlecast out"},
+       u"brindlecast out",
+       1},
+      {"saved virtual device: first acceptable",
+       {"Brindlecast Recorder", "Speakers"},
+       u"Brindlecast Recorder",
+       1},
       {"nothing acceptable: index 0", {"Virtual One", "Brindlecast Recorder"}, u"Speakers", 0},
       {"no devices: index 0", {}, u"Speakers", 0},
   };
@@ -126,8 +137,9 @@ TEST(PipeDevices, OutputChoice)
     CWaveFakeBackend fake;
     for (const std::string& strDescription : c.descriptions)
       fake.AddOutputDevice(strDescription);
-    EXPECT_EQ(ChooseOutputDevice(fake.ProductNames(CWaveBackend::EDirection::Output), ReadOutputDevicePattern()),
-              c.nExpected);
+    EXPECT_EQ(
+        ChooseOutputDevice(fake.ProductNames(CWaveBackend::EDirection::Output), ReadOutputDevicePattern()),
+        c.nExpected);
   }
 }
 
@@ -197,10 +209,12 @@ TEST_F(EndpointSwitching, EdgeCasesOfSavingAndRestoring)
   EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
   Use(m_fake);
 
-  // No default endpoint: an empty file, and the empty name restores the first endpoint.
+  // No default endpoint: the file never holds an empty name; the first real output is saved and
+  // restored.
+  ASSERT_EQ(std::remove(PlayDevPath().c_str()), 0);
   m_fake.SetDefaultEndpoint("");
   SwitchPlaybackToVirtualDevice();
-  EXPECT_EQ(ReadBytes(PlayDevPath()), "");
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
   RestorePlaybackDevice();
   EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
 
@@ -234,13 +248,79 @@ TEST_F(EndpointSwitching, VirtualDeviceAlreadyDefaultKeepsTheUsersSavedDevice)
   RestorePlaybackDevice();
   EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
 
-  // Without such a file the virtual device's own name is saved and made the default again.
+  // Without such a file the virtual device's own name is never saved: the first real output is,
+  // and becomes the default at exit.
   ASSERT_EQ(std::remove(PlayDevPath().c_str()), 0);
   m_fake.SetDefaultEndpoint("brindlecast_recorder");
   SwitchPlaybackToVirtualDevice();
-  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Brindlecast Recorder"));
+  EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
   RestorePlaybackDevice();
-  EXPECT_EQ(m_fake.DefaultEndpoint(), "brindlecast_recorder");
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+}
+
+// A file left empty, cut or overwritten by a crash counts as missing, and a saved device that is
+// gone does not keep the user's sound on the virtual device: the first real output (not the
+// virtual device, not a monitor) takes its place.
+TEST_F(EndpointSwitching, DamagedFileOrVanishedDeviceRestoresTheFirstRealOutput)
+{
+  CWaveFakeBackend fake;
+  fake.AddOutputDevice("Monitor of Dock", "dock.monitor");
+  fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+  fake.AddOutputDevice("Headset", "headset");
+  fake.AddOutputDevice("Speakers", "speakers");
+  Use(fake);
+  struct Case {
+    const char* szWhat;
+    std::string bytes; // the file's content; "-" for no file
+    const char* szDefaultAfter;
+  };
+  const std::vector<Case> cases = {
+      {"saved device present", Utf16LeBytes(u"Speakers"), "speakers"},
+      {"empty file", "", "headset"},
+      {"no file", "-", "headset"},
+      {"odd byte count", Utf16LeBytes(u"Speakers") + "x", "headset"},
+      {"control characters", std::string("S\0\x01\0", 4), "headset"},
+      {"half a UTF-16 pair", std::string("S\0\x00\xD8", 4), "headset"},
+      {"the virtual device's name", Utf16LeBytes(u"Brindlecast Recorder"), "headset"},
+      {"a device that is gone", Utf16LeBytes(u"USB Headphones"), "headset"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    std::remove(PlayDevWritePath().c_str());
+    if (c.bytes != "-")
+      std::ofstream(PlayDevPath(), std::ios::binary | std::ios::trunc) << c.bytes;
+    fake.SetDefaultEndpoint("brindlecast_recorder");
+    RestorePlaybackDevice();
+    EXPECT_EQ(fake.DefaultEndpoint(), c.szDefaultAfter);
+    // A start while the virtual device is the default saves a real output in place of a damaged
+    // file (a usable name is kept: its device may come back).
+    fake.SetDefaultEndpoint("brindlecast_recorder");
+    SwitchPlaybackToVirtualDevice();
+    const std::string strSaved = ReadBytes(PlayDevPath());
+    std::u16string strName;
+    EXPECT_TRUE(ReadSavedPlaybackDevice(strName)) << strSaved;
+    if (c.bytes != Utf16LeBytes(u"USB Headphones") && c.bytes != Utf16LeBytes(u"Speakers")) {
+      EXPECT_EQ(strSaved, Utf16LeBytes(u"Headset"));
+    }
+  }
+}
+
+// Only the streams that followed the default go to the virtual device, and only those on the
+// virtual device come back: a stream on the headset stays on the headset throughout.
+TEST_F(EndpointSwitching, StreamsPlacedByTheUserStayWhereTheyAre)
+{
+  m_fake.AddOutputDevice("Headset", "headset");
+  const int nFollowing = m_fake.AddPlaybackStream("speakers");
+  const int nOnHeadset = m_fake.AddPlaybackStream("headset");
+  SwitchPlaybackToVirtualDevice();
+  EXPECT_EQ(m_fake.PlaybackStreamEndpoint(nFollowing), "brindlecast_recorder");
+  EXPECT_EQ(m_fake.PlaybackStreamEndpoint(nOnHeadset), "headset");
+  const int nStartedMeanwhile = m_fake.AddPlaybackStream("brindlecast_recorder");
+  RestorePlaybackDevice();
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+  EXPECT_EQ(m_fake.PlaybackStreamEndpoint(nFollowing), "speakers");
+  EXPECT_EQ(m_fake.PlaybackStreamEndpoint(nStartedMeanwhile), "speakers");
+  EXPECT_EQ(m_fake.PlaybackStreamEndpoint(nOnHeadset), "headset");
 }
 
 TEST_F(EndpointSwitching, NoServerChangesNothing)

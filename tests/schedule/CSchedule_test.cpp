@@ -70,11 +70,18 @@ TEST(CSchedule, OneTick)
     CFakeHost host;
     host.m_bRecording = c.bRecording;
     host.m_bStartWorks = c.bStartWorks;
+    int nStartedSignals = 0;
+    int nStoppedSignals = 0;
+    QObject::connect(&schedule, &CSchedule::RecordingStarted, [&] { ++nStartedSignals; });
+    QObject::connect(&schedule, &CSchedule::RecordingStopped, [&] { ++nStoppedSignals; });
     schedule.OnScheduleTick(host);
     EXPECT_EQ(host.m_nStarts, c.nStarts);
     EXPECT_EQ(host.m_nStops, c.nStops);
     EXPECT_EQ(host.m_nFailureBoxes, c.nBoxes);
     EXPECT_EQ(host.m_bRecording, c.bRecordingAfter);
+    // What the desktop is told: only starts that worked, and every stop.
+    EXPECT_EQ(nStartedSignals, c.nStarts - c.nBoxes);
+    EXPECT_EQ(nStoppedSignals, c.nStops);
   }
 }
 

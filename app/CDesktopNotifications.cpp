@@ -1,0 +1,65 @@
+#include "CDesktopNotifications.h"
+
+#include "CCalderwaveDlg.h"
+#include "CSchedule.h"
+#include "RecorderSettings.h"
+
+#include <QDBusMessage>
+#include <QLocale>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+
+} // namespace
+
+CDesktopNotifications::CDesktopNotifications(CCalderwaveDlg& window) : QObject(&window), m_window(window)
+{
+  ConnectTo(window);
+}
+
+CDesktopNotifications::CDesktopNotifications(CCalderwaveDlg& window, const QDBusConnection& connection)
+    : QObject(&window), m_window(window), m_connection(connection)
+{
+  ConnectTo(window);
+}
+
+void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
+{
+  connect(&window.Schedule(), &CSchedule::RecordingStarted, this, [this] {
+    const QString strStop = QLocale().toString(m_window.Schedule().ScheduleStop(), QLocale::ShortFormat);
+    Notify(QStringLiteral("Scheduled recording started"), QStringLiteral("Recording until %1.").arg(strStop),
+           EUrgency::Normal);
+  });
+  connect(&window.Schedule(), &CSchedule::RecordingStopped, this, [this] {
+    Notify(QStringLiteral("Scheduled recording stopped"),
+           QStringLiteral("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
+           EUrgency::Normal);
+  });
+  connect(&window, &CCalderwaveDlg::RecordingFailed, this, [this](const QString& strText) {
+    Notify(QStringLiteral("Recording failed"), strText, EUrgency::Critical);
+  });
+  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this, [this](const QString& strText) {
+    Notify(QStringLiteral("Sound device error"), strText, EUrgency::Critical);
+  });
+}
+
+bool CDesktopNotifications::Notify(const QString& strSummary, const QString& strBody, EUrgency eUrgency)
+{
+  if (!m_connection)
+    m_connection = QDBusConnection::sessionBus();
+  if (!m_connection->isConnected())
+    return false;
+  QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+  QVariantMap hints;
+  hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(eUrgency)));
+  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("calderwave"));
+  // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the server's)
+  message << QStringLiteral("Calderwave") << 0u << QStringLiteral("calderwave") << strSummary << strBody
+          << QStringList() << hints << -1;
+  // Sent without waiting: the answer (the notice's id, or an error when no service runs) is dropped.
+  return m_connection->send(message);
+}

@@ -1,0 +1,109 @@
+#include "CTrayIcon.h"
+
+#include "CArtwork.h"
+#include "CCalderwaveDlg.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// The program's icon with a red dot in its lower right corner: the look of a running recording.
+QIcon RecordingIcon()
+{
+  constexpr int kSizePx = 64;
+  QPixmap pixmap = CArtwork::ApplicationIcon().pixmap(kSizePx, kSizePx);
+  if (pixmap.isNull()) {
+    pixmap = QPixmap(kSizePx, kSizePx);
+    pixmap.fill(Qt::transparent);
+  }
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::white, 3));
+  painter.setBrush(QColor(220, 20, 20));
+  painter.drawEllipse(QRectF(kSizePx * 0.5, kSizePx * 0.5, kSizePx * 0.46, kSizePx * 0.46));
+  return QIcon(pixmap);
+}
+
+} // namespace
+
+CTrayIcon::CTrayIcon(CCalderwaveDlg& window)
+    : QObject(&window), m_window(window), m_readyIcon(CArtwork::ApplicationIcon()),
+      m_recordingIcon(RecordingIcon())
+{
+  m_pMenu = new QMenu();
+  m_pRecordAction = m_pMenu->addAction(QString(), this, &CTrayIcon::OnRecord);
+  m_pRecordAction->setObjectName(QStringLiteral("RecordAction"));
+  m_pShowHideAction = m_pMenu->addAction(QString(), this, &CTrayIcon::OnShowHide);
+  m_pShowHideAction->setObjectName(QStringLiteral("ShowHideAction"));
+  m_pMenu->addSeparator();
+  // Exit is the window's Close button: a recording is stopped and the program ends.
+  m_pExitAction = m_pMenu->addAction(QStringLiteral("E&xit"), &window, &CCalderwaveDlg::accept);
+  m_pExitAction->setObjectName(QStringLiteral("ExitAction"));
+  connect(m_pMenu, &QMenu::aboutToShow, this, &CTrayIcon::Refresh);
+
+  m_pIcon = new QSystemTrayIcon(this);
+  m_pIcon->setContextMenu(m_pMenu);
+  connect(m_pIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason eReason) {
+    if (eReason == QSystemTrayIcon::Trigger)
+      OnShowHide();
+  });
+  connect(&window, &CCalderwaveDlg::RecordingChanged, this, &CTrayIcon::Refresh);
+  window.installEventFilter(this);
+  Refresh();
+  if (QSystemTrayIcon::isSystemTrayAvailable())
+    m_pIcon->show();
+}
+
+CTrayIcon::~CTrayIcon()
+{
+  m_window.removeEventFilter(this);
+  delete m_pMenu;
+}
+
+void CTrayIcon::OnRecord()
+{
+  m_window.OnCommand(CCalderwaveDlg::IDC_RECORD);
+}
+
+bool CTrayIcon::IsWindowShown() const
+{
+  return m_window.isVisible() && !m_window.isMinimized();
+}
+
+void CTrayIcon::OnShowHide()
+{
+  if (IsWindowShown()) {
+    m_window.hide();
+  } else {
+    m_window.showNormal();
+    m_window.raise();
+    m_window.activateWindow();
+  }
+  Refresh();
+}
+
+void CTrayIcon::Refresh()
+{
+  const bool bRecording = m_window.IsRecording();
+  m_pRecordAction->setText(bRecording ? QStringLiteral("&Stop") : QStringLiteral("&Record"));
+  m_pShowHideAction->setText(IsWindowShown() ? QStringLiteral("&Hide") : QStringLiteral("&Show"));
+  m_pIcon->setIcon(bRecording ? m_recordingIcon : m_readyIcon);
+  m_pIcon->setToolTip(bRecording ? QStringLiteral("Calderwave: recording")
+                                 : QStringLiteral("Calderwave: ready"));
+}
+
+bool CTrayIcon::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+  if (pWatched == &m_window) {
+    const QEvent::Type eType = pEvent->type();
+    if (eType == QEvent::Show || eType == QEvent::Hide || eType == QEvent::WindowStateChange)
+      Refresh();
+  }
+  return QObject::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,89 @@
+#include "CPulseServerWatch.h"
+
+#include "CPulseMainLoop.h"
+#include "PulseRequests.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <chrono>
+
+namespace {
+
+// How often the watcher looks at its connection, and how long one attempt to connect may take.
+constexpr auto kCheckPeriod = std::chrono::milliseconds(100);
+constexpr int kConnectTimeoutMs = 1000;
+
+// Loop thread, lock held: sorts the event into the watch's flags.
+void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t, void* pUser)
+{
+  const auto nFacility = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+  const auto nKind = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+  auto* pWatch = static_cast<CPulseServerWatch*>(pUser);
+  if (nFacility == PA_SUBSCRIPTION_EVENT_SINK && nKind != PA_SUBSCRIPTION_EVENT_CHANGE)
+    pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
+  else if (nFacility == PA_SUBSCRIPTION_EVENT_SERVER)
+    pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
+}
+
+} // namespace
+
+CPulseServerWatch::CPulseServerWatch(Handler handler) : m_handler(std::move(handler))
+{
+  m_thread = std::thread([this] { Run(); });
+}
+
+CPulseServerWatch::~CPulseServerWatch()
+{
+  {
+    std::lock_guard lock(m_mutex);
+    m_bStop = true;
+  }
+  m_wake.notify_all();
+  m_thread.join();
+}
+
+void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
+{
+  m_nEvents.fetch_or(nEventBits);
+  if (m_handler)
+    m_handler();
+}
+
+void CPulseServerWatch::Run()
+{
+  std::unique_ptr<CPulseMainLoop> pLoop;
+  bool bLost = false;
+  std::unique_lock lock(m_mutex);
+  while (!m_bStop) {
+    lock.unlock();
+    if (pLoop && !pLoop->IsConnected()) {
+      pLoop.reset(); // no callback runs after this
+      m_bConnected.store(false);
+      bLost = true;
+    }
+    if (!pLoop) {
+      auto pNew = std::make_unique<CPulseMainLoop>();
+      if (pNew->Connect("Calderwave watch", kConnectTimeoutMs)) {
+        CPulseMainLoop::Guard guard(*pNew);
+        pa_context_set_subscribe_callback(pNew->Context(), SubscribeCallback, this);
+        CSuccessRequest request{pNew.get(), false};
+        pNew->WaitForOperation(pa_context_subscribe(
+            pNew->Context(),
+            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
+            SuccessCallback, &request));
+      }
+      if (pNew->IsConnected()) {
+        pLoop = std::move(pNew);
+        m_bConnected.store(true);
+        if (bLost) {
+          bLost = false;
+          OnServerEvent(kServerRestarted);
+        }
+      }
+    }
+    lock.lock();
+    m_wake.wait_for(lock, kCheckPeriod, [this] { return m_bStop; });
+  }
+  lock.unlock();
+  pLoop.reset();
+}

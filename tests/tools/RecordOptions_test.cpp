@@ -1,0 +1,161 @@
+// The headless recorder's options: what each accepted command line does to the loaded settings.
+// (Bad command lines and the exit statuses are checked on the real program, in the engine's tests.)
+#include "RecordOptions.h"
+#include "RecorderSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The settings after the command line (words separated by spaces) is applied to loaded settings that
+// differ from every default: splitting and discarding off, 777 ms, 42 s, folder "/loaded/".
+struct Applied {
+  std::string strBitRate, strSampleRate, strFolder;
+  int32_t nIsAutoSplitTime, nAutoSplitTime, nIsAutoNoSave, nNotSaveTime;
+  bool bChangesSettings;
+};
+
+Applied Apply(const std::string& strLine)
+{
+  std::vector<std::string> words{"calderwave-record"};
+  std::istringstream in(strLine);
+  for (std::string strWord; in >> strWord;)
+    words.push_back(strWord);
+  std::vector<const char*> argv;
+  for (const std::string& strWord : words)
+    argv.push_back(strWord.c_str());
+  std::string strError;
+  const std::optional<RecordOptions> options =
+      ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError);
+  EXPECT_TRUE(options) << strError;
+  RecorderSettings settings;
+  settings.ResetToDefaults();
+  settings.SetBitRateStr("64kbps");
+  settings.SetSampleRateStr("32000Hz");
+  settings.SetSavedFold("/loaded/");
+  settings.IsAutoSplitTime = 0;
+  settings.AutoSplitTime = 777;
+  settings.IsAutoNoSave = 0;
+  settings.NotSaveTime = 42;
+  if (options)
+    options->ApplyTo(settings);
+  return {settings.BitRateStr(),  settings.SampleRateStr(),
+          settings.SavedFold(),   settings.IsAutoSplitTime,
+          settings.AutoSplitTime, settings.IsAutoNoSave,
+          settings.NotSaveTime,   options && options->ChangesSettings()};
+}
+
+TEST(RecordOptions, EachOptionOverridesOnlyItsSettings)
+{
+  const std::string strHere = QDir::currentPath().toStdString();
+  struct Case {
+    const char* szLine;
+    Applied expected;
+  };
+  const Case cases[] = {
+      {"", {"64kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, false}},
+      {"--seconds 5 --no-monitor -q", {"64kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, false}},
+      {"--bitrate 320", {"320kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--bitrate=16KBPS --bitrate 192", {"192kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--rate 22050Hz", {"64kbps", "22050Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--rate=96000", {"64kbps", "96000Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--split-silence 1", {"64kbps", "32000Hz", "/loaded/", 1, 1, 0, 42, true}},
+      {"--split-silence=100000", {"64kbps", "32000Hz", "/loaded/", 1, 100000, 0, 42, true}},
+      {"--no-split", {"64kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--min-seconds 5", {"64kbps", "32000Hz", "/loaded/", 0, 777, 1, 5, true}},
+      {"--min-seconds=3600", {"64kbps", "32000Hz", "/loaded/", 0, 777, 1, 3600, true}},
+      {"--keep-short", {"64kbps", "32000Hz", "/loaded/", 0, 777, 0, 42, true}},
+      {"--output /srv/rec/../tracks/", {"64kbps", "32000Hz", "/srv/tracks/", 0, 777, 0, 42, true}},
+      {"--output=rec", {"64kbps", "32000Hz", strHere + "/rec", 0, 777, 0, 42, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szLine);
+    const Applied applied = Apply(c.szLine);
+    EXPECT_EQ(applied.strBitRate, c.expected.strBitRate);
+    EXPECT_EQ(applied.strSampleRate, c.expected.strSampleRate);
+    EXPECT_EQ(applied.strFolder, c.expected.strFolder);
+    EXPECT_EQ(applied.nIsAutoSplitTime, c.expected.nIsAutoSplitTime);
+    EXPECT_EQ(applied.nAutoSplitTime, c.expected.nAutoSplitTime);
+    EXPECT_EQ(applied.nIsAutoNoSave, c.expected.nIsAutoNoSave);
+    EXPECT_EQ(applied.nNotSaveTime, c.expected.nNotSaveTime);
+    EXPECT_EQ(applied.bChangesSettings, c.expected.bChangesSettings);
+  }
+}
+
+// The choices and bounds are the options dialog's: every listed rate is accepted by its number, and
+
+TEST(RecordOptions, NowPlayingOptionsApplyForTheRunOnly)
+{
+  const std::tuple<const char*, int32_t, int32_t, std::string> cases[] = {
+      {"--no-tags", 0, 1, "%title%"},
+      {"--no-track-split", 1, 0, "%title%"},
+      {"--name '%artist% - %title%'", 1, 1, "%artist% - %title%"},
+      {"--name=", 1, 1, ""},
+  };
+  for (const auto& [szLine, nTags, nSplit, strPattern] : cases) {
+    SCOPED_TRACE(szLine);
+    std::vector<std::string> args = {"calderwave-record"};
+    const std::string strLine = szLine;
+    if (strLine.rfind("--name '", 0) == 0) {
+      args.push_back("--name");
+      args.push_back(strLine.substr(8, strLine.size() - 9));
+    } else {
+      args.push_back(strLine);
+    }
+    std::vector<const char*> argv;
+    for (const std::string& str : args)
+      argv.push_back(str.c_str());
+    std::string strError;
+    const std::optional<RecordOptions> options =
+        ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError);
+    ASSERT_TRUE(options.has_value()) << strError;
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.SetTrackNamePattern("%title%");
+    options->ApplyTo(settings);
+    EXPECT_EQ(settings.IsWriteTags, nTags);
+    EXPECT_EQ(settings.IsSplitOnTrackChange, nSplit);
+    EXPECT_EQ(settings.TrackNamePattern(), strPattern);
+    EXPECT_TRUE(options->ChangesSettings()) << "not saved";
+  }
+  EXPECT_NE(RecordOptionsHelp().find("--name PATTERN"), std::string::npos);
+}
+
+// the bounds of both lengths are accepted while one beyond them is not.
+TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
+{
+  auto Accepts = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "calderwave-record");
+    std::vector<const char*> argv;
+    for (const std::string& strArg : args)
+      argv.push_back(strArg.c_str());
+    std::string strError;
+    return ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError).has_value();
+  };
+  for (const char* szItem : RecorderSettings::kBitRateItems)
+    EXPECT_TRUE(Accepts({"--bitrate", std::to_string(RateNumber(szItem))})) << szItem;
+  for (const char* szItem : RecorderSettings::kSampleRateItems)
+    EXPECT_TRUE(Accepts({"--rate", std::to_string(RateNumber(szItem))})) << szItem;
+  const struct {
+    const char* szOption;
+    int32_t nMin, nMax;
+  } bounds[] = {
+      {"--split-silence", RecorderSettings::kMinAutoSplitTimeMs, RecorderSettings::kMaxAutoSplitTimeMs},
+      {"--min-seconds", RecorderSettings::kMinNotSaveTimeS, RecorderSettings::kMaxNotSaveTimeS}};
+  for (const auto& b : bounds) {
+    SCOPED_TRACE(b.szOption);
+    EXPECT_TRUE(Accepts({b.szOption, std::to_string(b.nMin)}));
+    EXPECT_TRUE(Accepts({b.szOption, std::to_string(b.nMax)}));
+    EXPECT_FALSE(Accepts({b.szOption, std::to_string(b.nMin - 1)}));
+    EXPECT_FALSE(Accepts({b.szOption, std::to_string(b.nMax + 1)}));
+  }
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include "RecordOptions.h"
+
+#include "RecorderSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
+constexpr size_t kHelpIndent = 24;
+constexpr size_t kHelpWidth = 100;
+
+// One option of the command line.
+struct OptionRow {
+  const char* szName;     // "--bitrate"
+  const char* szAlias;    // a short form ("-h"), or null
+  const char* szValue;    // the value's name in the help ("KBPS"), or null for a switch
+  const char* szExcludes; // an option that contradicts this one, or null
+  std::string strHelp;
+  // Stores the value (empty for a switch) in options. Returns what is wrong with it, to follow the
+  // option's name in the message ("wants ..."), or the empty text when it is taken.
+  std::string (*pTake)(RecordOptions& options, const std::string& strValue);
+};
+
+// A whole decimal number from nMin to nMax, digits only.
+std::optional<long> WholeNumber(const std::string& strValue, long nMin, long nMax)
+{
+  if (strValue.empty() ||
+      !std::all_of(strValue.begin(), strValue.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  errno = 0;
+  const long nValue = std::strtol(strValue.c_str(), nullptr, 10);
+  if (errno != 0 || nValue < nMin || nValue > nMax)
+    return std::nullopt;
+  return nValue;
+}
+
+std::string RangeError(const char* szUnit, long nMin, long nMax, const std::string& strValue)
+{
+  return std::string("wants a whole number of ") + szUnit + " from " + std::to_string(nMin) + " to " +
+         std::to_string(nMax) + ", not '" + strValue + "'";
+}
+
+// The numbers of a list of rate texts ("16kbps" ... gives "16, 32, ... or 320").
+template <size_t N> std::string ItemNumbers(const std::array<const char*, N>& items)
+{
+  std::string strList;
+  for (size_t i = 0; i < N; ++i) {
+    if (i > 0)
+      strList += i + 1 == N ? " or " : ", ";
+    strList += std::to_string(RateNumber(items[i]));
+  }
+  return strList;
+}
+
+// The list item a value names, by its number ("192") or its whole text in any case ("192KBPS").
+template <size_t N>
+std::optional<std::string> ChooseItem(const std::array<const char*, N>& items, const std::string& strValue)
+{
+  for (const char* szItem : items) {
+    const std::string strItem = szItem;
+    const bool bSameText =
+        strItem.size() == strValue.size() &&
+        std::equal(strItem.begin(), strItem.end(), strValue.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    if (bSameText || strValue == std::to_string(RateNumber(strItem)))
+      return strItem;
+  }
+  return std::nullopt;
+}
+
+const std::vector<OptionRow>& OptionTable()
+{
+  using S = RecorderSettings;
+  static const std::vector<OptionRow> rows = {
+      {"--seconds", nullptr, "N", nullptr, "stop after N seconds (1 to " + std::to_string(kMaxSeconds) + ")",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         const std::optional<long> nValue = WholeNumber(strValue, 1, kMaxSeconds);
+         if (!nValue)
+           return RangeError("seconds", 1, kMaxSeconds, strValue);
+         options.nSeconds = *nValue;
+         return {};
+       }},
+      {"--output", nullptr, "DIR", nullptr, "write the tracks into the folder DIR, made if missing",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         if (strValue.empty())
+           return "wants a folder, not an empty text";
+         std::error_code error;
+         const std::filesystem::path path = std::filesystem::absolute(strValue, error);
+         if (error)
+           return "wants a folder, not '" + strValue + "' (" + error.message() + ")";
+         options.strOutputFolder = path.lexically_normal().string();
+         return {};
+       }},
+      {"--bitrate", nullptr, "KBPS", nullptr, "MP3 bit rate in kbit/s: " + ItemNumbers(S::kBitRateItems),
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         options.strBitRate = ChooseItem(S::kBitRateItems, strValue);
+         if (!options.strBitRate)
+           return "wants one of " + ItemNumbers(S::kBitRateItems) + " (kbit/s), not '" + strValue + "'";
+         return {};
+       }},
+      {"--rate", nullptr, "HZ", nullptr, "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems),
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         options.strSampleRate = ChooseItem(S::kSampleRateItems, strValue);
+         if (!options.strSampleRate)
+           return "wants one of " + ItemNumbers(S::kSampleRateItems) + " (Hz), not '" + strValue + "'";
+         return {};
+       }},
+      {"--split-silence", nullptr, "MS", "--no-split",
+       "start a new track after MS milliseconds of digital silence (" +
+           std::to_string(S::kMinAutoSplitTimeMs) + " to " + std::to_string(S::kMaxAutoSplitTimeMs) + ")",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         const std::optional<long> nValue =
+             WholeNumber(strValue, S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs);
+         if (!nValue)
+           return RangeError("milliseconds", S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs, strValue);
+         options.nSplitSilenceMs = static_cast<int32_t>(*nValue);
+         return {};
+       }},
+      {"--no-split", nullptr, nullptr, "--split-silence", "never start a new track on silence",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoSplit = true;
+         return {};
+       }},
+      {"--min-seconds", nullptr, "N", "--keep-short",
+       "delete a finished track holding less than N seconds of audio (" +
+           std::to_string(S::kMinNotSaveTimeS) + " to " + std::to_string(S::kMaxNotSaveTimeS) + ")",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         const std::optional<long> nValue = WholeNumber(strValue, S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS);
+         if (!nValue)
+           return RangeError("seconds", S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS, strValue);
+         options.nMinSeconds = static_cast<int32_t>(*nValue);
+         return {};
+       }},
+      {"--keep-short", nullptr, nullptr, "--min-seconds", "keep every track, however short",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bKeepShort = true;
+         return {};
+       }},
+      {"--no-tags", nullptr, nullptr, nullptr, "write no ID3 tag into the tracks",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoTags = true;
+         return {};
+       }},
+      {"--no-track-split", nullptr, nullptr, nullptr,
+       "do not start a new track when the media player reports the next one",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoTrackSplit = true;
+         return {};
+       }},
+      {"--name", nullptr, "PATTERN", nullptr,
+       "name the tracks from what the media player reports, e.g. '%artist% - %title%' (also %album% "
+       "and %track%); a track whose details are not known, or an empty PATTERN, is named by time",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         options.strNamePattern = strValue;
+         return {};
+       }},
+      {"--no-monitor", nullptr, nullptr, nullptr,
+       "leave the default output and the monitoring pipe alone and record only what is sent to the "
+       "virtual device (e.g. paplay --device=brindlecast_recorder)",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoMonitor = true;
+         return {};
+       }},
+      {"--quiet", "-q", nullptr, nullptr, "print nothing but errors",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bQuiet = true;
+         return {};
+       }},
+      {"--version", nullptr, nullptr, nullptr, "print the version and exit",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bVersion = true;
+         return {};
+       }},
+      {"--help", "-h", nullptr, nullptr, "show this help and exit",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bHelp = true;
+         return {};
+       }},
+  };
+  return rows;
+}
+
+// Appends strText to strOut as lines of at most kHelpWidth columns, the later ones indented.
+void AppendWrapped(std::string& strOut, const std::string& strText, size_t nColumn)
+{
+  size_t nPos = 0;
+  while (nPos < strText.size()) {
+    size_t nEnd = strText.size();
+    if (nColumn + (nEnd - nPos) > kHelpWidth) {
+      const size_t nSpace = strText.rfind(' ', nPos + (kHelpWidth - nColumn));
+      nEnd = nSpace != std::string::npos && nSpace > nPos ? nSpace : nEnd;
+    }
+    strOut.append(strText, nPos, nEnd - nPos);
+    strOut += '\n';
+    nPos = nEnd < strText.size() ? nEnd + 1 : nEnd;
+    if (nPos < strText.size()) {
+      strOut.append(kHelpIndent, ' ');
+      nColumn = kHelpIndent;
+    }
+  }
+}
+
+} // namespace
+
+bool RecordOptions::ChangesSettings() const
+{
+  return strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit || nMinSeconds ||
+         bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+}
+
+void RecordOptions::ApplyTo(RecorderSettings& settings) const
+{
+  if (strOutputFolder)
+    settings.SetSavedFold(*strOutputFolder);
+  if (strBitRate)
+    settings.SetBitRateStr(*strBitRate);
+  if (strSampleRate)
+    settings.SetSampleRateStr(*strSampleRate);
+  if (nSplitSilenceMs) {
+    settings.AutoSplitTime = *nSplitSilenceMs;
+    settings.IsAutoSplitTime = 1;
+  }
+  if (bNoSplit)
+    settings.IsAutoSplitTime = 0;
+  if (nMinSeconds) {
+    settings.NotSaveTime = *nMinSeconds;
+    settings.IsAutoNoSave = 1;
+  }
+  if (bKeepShort)
+    settings.IsAutoNoSave = 0;
+  if (bNoTags)
+    settings.IsWriteTags = 0;
+  if (bNoTrackSplit)
+    settings.IsSplitOnTrackChange = 0;
+  if (strNamePattern)
+    settings.SetTrackNamePattern(*strNamePattern);
+}
+
+std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* argv, std::string* pError)
+{
+  RecordOptions options;
+  std::set<std::string> given;
+  for (int i = 1; i < argc; ++i) {
+    const std::string strArg = argv[i];
+    // "--name=value" or "--name value"; a switch takes no value.
+    const size_t nEquals = strArg.rfind("--", 0) == 0 ? strArg.find('=') : std::string::npos;
+    const std::string strName = strArg.substr(0, nEquals);
+    const auto& rows = OptionTable();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& r) {
+      return strName == r.szName || (r.szAlias && strName == r.szAlias);
+    });
+    if (row == rows.end()) {
+      *pError = strArg.rfind('-', 0) == 0 ? "unknown option '" + strArg + "'"
+                                          : "unexpected argument '" + strArg + "'";
+      return std::nullopt;
+    }
+    std::string strValue;
+    if (!row->szValue) {
+      if (nEquals != std::string::npos) {
+        *pError = std::string(row->szName) + " takes no value";
+        return std::nullopt;
+      }
+    } else if (nEquals != std::string::npos) {
+      strValue = strArg.substr(nEquals + 1);
+    } else if (i + 1 < argc) {
+      strValue = argv[++i];
+    } else {
+      *pError = std::string(row->szName) + " needs a value (" + row->szValue + ")";
+      return std::nullopt;
+    }
+    if (const std::string strProblem = row->pTake(options, strValue); !strProblem.empty()) {
+      *pError = std::string(row->szName) + " " + strProblem;
+      return std::nullopt;
+    }
+    given.insert(row->szName);
+    if (row->szExcludes && given.count(row->szExcludes) != 0) {
+      *pError = std::string(row->szExcludes) + " and " + row->szName + " contradict each other";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string RecordOptionsHelp()
+{
+  std::string strHelp =
+      "Usage: calderwave-record [OPTION]...\n"
+      "\n"
+      "Records whatever the computer plays into MP3 files, one per track, named by the local time each\n"
+      "track began. Sound reaches it through the virtual device \"Brindlecast Recorder\", which is created\n"
+      "on the sound server if it is missing and made the default output while the recorder runs; a\n"
+      "monitoring pipe keeps the sound audible on your own output device, which is the default again\n"
+      "when the recorder ends. With --no-monitor neither happens: only what programs send to the virtual\n"
+      "device is recorded.\n"
+      "\n"
+      "The output folder, bit rate, sample rate and track rules are those of Calderwave's settings\n"
+      "(~/.config/Calderwave/Settings.conf). The options below change them for this run only; a run\n"
+      "with any of them saves no settings.\n"
+      "\n"
+      "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after --seconds; the last track is finished.\n"
+      "On a terminal a status line shows the elapsed time and the level; otherwise the output is one\n"
+      "plain line per track event. Errors go to standard error.\n"
+      "\n"
+      "Options:\n";
+  for (const OptionRow& row : OptionTable()) {
+    std::string strLeft = "  ";
+    if (row.szAlias)
+      strLeft += std::string(row.szAlias) + ", ";
+    strLeft += row.szName;
+    if (row.szValue)
+      strLeft += std::string(" ") + row.szValue;
+    strLeft.resize(std::max(strLeft.size() + 1, kHelpIndent), ' ');
+    strHelp += strLeft;
+    AppendWrapped(strHelp, row.strHelp, strLeft.size());
+  }
+  strHelp += "\nExit status:\n";
+  strHelp += "  " + std::to_string(kExitRecorded) +
+             "  the recording ended normally (a signal, or the time given with --seconds)\n";
+  strHelp += "  " + std::to_string(kExitFailed) +
+             "  the recording failed, or the virtual device has no input (no sound server answers)\n";
+  strHelp += "  " + std::to_string(kExitBadUsage) +
+             "  the command line was not understood, a value is out of range, or the output folder\n"
+             "     cannot be written\n";
+  strHelp += "  " + std::to_string(kExitAlreadyRunning) +
+             "  Calderwave (the window or another recorder) is already running in this user session;\n"
+             "     nothing was changed\n";
+  return strHelp;
+}

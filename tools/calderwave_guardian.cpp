@@ -1,0 +1,58 @@
+// calderwave-guardian: started by Calderwave (see CGuardian); not meant to be run by hand. Reads the
+// routing's lines on standard input; when input ends while the default output is switched and not
+// yet restored (the program died), puts the user's output and the streams on the virtual device back,
+// as the program's own exit would, and ends. Holds the instance lock (descriptor 3) until then.
+#include "CGuardian.h"
+#include "CWavePulseBackend.h"
+#include "EndpointSwitcher.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+  if (argc > 1) {
+    std::fprintf(stderr, "%s: started by Calderwave; takes no options\n", argv[0]);
+    return 2;
+  }
+  // Only our standard input and the lock: nothing else of the program's stays open here.
+  close_range(4, ~0U, 0);
+  // Closing the terminal or the session must not end the guardian before it has done its work.
+  std::signal(SIGHUP, SIG_IGN);
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  bool bSwitched = false;
+  std::string strLine;
+  char buffer[256];
+  for (;;) {
+    const ssize_t nRead = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (nRead < 0 && errno == EINTR)
+      continue;
+    if (nRead <= 0)
+      break;
+    for (ssize_t i = 0; i < nRead; ++i) {
+      strLine.push_back(buffer[i]);
+      if (buffer[i] != '\n')
+        continue;
+      if (strLine == CGuardian::kSwitched)
+        bSwitched = true;
+      else if (strLine == CGuardian::kRestored)
+        bSwitched = false;
+      strLine.clear();
+    }
+    if (strLine.size() > 64)
+      strLine.clear(); // not a line of ours
+  }
+  if (!bSwitched)
+    return 0;
+  CWavePulseBackend backend;
+  RestorePlaybackDevice(backend);
+  std::fprintf(stderr,
+               "calderwave-guardian: Calderwave ended without restoring the sound output; restored it\n");
+  return 0;
+}
