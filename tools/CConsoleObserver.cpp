@@ -71,16 +71,20 @@ void CConsoleObserver::OnTrackClosed(const std::string& strPath, bool bKept, dou
   char szSeconds[32];
   std::snprintf(szSeconds, sizeof szSeconds, "%.1f s", dAudioSeconds);
   std::lock_guard lock(m_outputMutex);
+  const std::string strTitle =
+      strPath == m_strClosingPath && !m_strClosingTitle.empty() ? ": " + m_strClosingTitle : std::string();
+  m_strClosingPath.clear();
   PrintLocked("Track closed: " + strPath + " (" + szSeconds +
-              (bKept ? ", kept)" : ", deleted as too short)"));
+              (bKept ? ", kept)" : ", deleted as too short)") + strTitle);
 }
 
 void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlaying& info,
                                       const std::string& strNote)
 {
-  const std::string strTitle = info.DisplayText();
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Track title: " + (strTitle.empty() ? std::string("(unknown)") : strTitle) + " -> " + strPath);
+  // The title goes on the track's closing line, which follows at once on the same thread.
+  m_strClosingPath = strPath;
+  m_strClosingTitle = info.DisplayText();
   if (!strNote.empty())
     PrintLocked("Track note: " + strPath + ": " + strNote);
 }

@@ -76,23 +76,24 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   int nStatus = kExitRecorded;
   {
     CRecordController controller(driver, hRead, Settings(), observer);
-    // Media players on the session bus, when there is one: their reports arrive on this thread
-    // while it waits for signals below.
-    CNowPlayingWatcher watcher(QDBusConnection::sessionBus(),
-                               [&controller, &observer](const NowPlaying& info,
-                                                        CNowPlayingWatcher::Clock::time_point tReport,
-                                                        int64_t nLatencyUs) {
-                                 controller.OnTrackChange(info, tReport, nLatencyUs);
-                                 if (!info.IsEmpty())
-                                   observer.PrintLine("Now playing: " + info.DisplayText());
-                               });
-    watcher.Start();
     if (!controller.StartRecording()) {
       observer.PrintError(CRecordController::kRecordingFailedText);
       nStatus = kExitFailed;
     } else {
       const auto start = std::chrono::steady_clock::now();
       int64_t nShownSeconds = -1;
+      // Media players on the session bus, when there is one: their reports arrive on this thread
+      // while it waits for signals below.
+      CNowPlayingWatcher watcher(QDBusConnection::sessionBus(),
+                                 [&controller, &observer](const NowPlaying& info,
+                                                          CNowPlayingWatcher::Clock::time_point tReport,
+                                                          int64_t nLatencyUs) {
+                                   controller.OnTrackChange(info, tReport, nLatencyUs);
+                                   if (!info.IsEmpty())
+                                     observer.PrintLine("Now playing: " + info.DisplayText());
+                                 });
+      watcher.Start();
+
       for (;;) {
         // Short waits: a player's report is taken within 20 ms of its arrival.
         const timespec wait{0, 20 * 1000 * 1000};

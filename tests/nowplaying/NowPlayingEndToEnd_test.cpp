@@ -162,7 +162,9 @@ TEST_F(NowPlayingEndToEndTest, ThreeTitlesGiveThreeTaggedTracksNamedAndSplitAtTh
       EXPECT_NEAR(dTrail, 0.2, 0.1) << "split within 100 ms of the tone's start";
     }
   }
-  EXPECT_NE(m_strLog.find("Track title: Artist B - Two"), std::string::npos) << m_strLog;
+  EXPECT_NE(m_strLog.find("Track closed: " + m_strFolder + expected[1] + " ("), std::string::npos)
+      << m_strLog;
+  EXPECT_NE(m_strLog.find(", kept): Artist B - Two\n"), std::string::npos) << m_strLog;
   // Nothing lost or repeated: the tones, the gaps between them, the silence after the last tone and
   // what came before the first.
   EXPECT_GT(dTotal, 3 * kToneSeconds + 2 * 0.2);
