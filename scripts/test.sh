@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Calderwave and runs every test: the normal build with all tests,
 # then the ASan+UBSan build with the tests labelled "asan" and the TSan build with those labelled
-# "tsan"; then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
+# "tsan", all on a private PulseAudio; then every test that uses the sound server (labels
+# "sound-server" and "x11") once more, in each of the three builds, on a private PipeWire session;
+# then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
 # Servers the tests need are started privately and stopped afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 JOBS=$(nproc)
+
+phase_start=$SECONDS
+phase_done() {  # what
+  echo "test.sh: $1 took $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
 
 configure_and_build() {  # build-dir, then cmake options
   local dir=$1; shift
@@ -29,16 +37,32 @@ build_labelled() {  # build-dir, label, then cmake options
 configure_and_build build
 build_labelled build-asan asan -DCALDERWAVE_ASAN=ON
 build_labelled build-tsan tsan -DCALDERWAVE_TSAN=ON
+phase_done "building"
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-scripts/test-servers.sh bash -c '
-  set -e
-  ctest --test-dir build --output-on-failure -j 2
-  ctest --test-dir build-asan --output-on-failure -L asan
-  ctest --test-dir build-tsan --output-on-failure -L tsan
-'
+# Every step runs even when one before it failed, so that one run shows every failure.
+status=0
+scripts/test-servers.sh --server pulseaudio bash -c '
+  s=0
+  ctest --test-dir build --output-on-failure -j 2 || s=1
+  ctest --test-dir build-asan --output-on-failure -L asan || s=1
+  ctest --test-dir build-tsan --output-on-failure -L tsan || s=1
+  exit $s
+' || status=1
+phase_done "the tests on PulseAudio"
+# Several -L options select the tests that carry all of the labels.
+scripts/test-servers.sh --server pipewire bash -c '
+  s=0
+  ctest --test-dir build --output-on-failure -j 2 -L "sound-server|x11" || s=1
+  ctest --test-dir build-asan --output-on-failure -L asan -L sound-server || s=1
+  ctest --test-dir build-tsan --output-on-failure -L tsan -L sound-server || s=1
+  exit $s
+' || status=1
+phase_done "the sound-server tests on PipeWire"
 
 # The Debian package: built, installed, checked and removed again.
-bash scripts/package-test.sh build
+bash scripts/package-test.sh build || status=1
+phase_done "the Debian package"
+exit $status

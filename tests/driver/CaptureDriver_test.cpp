@@ -50,10 +50,21 @@ Shape Analyse(const std::vector<int16_t>& samples, int nRateHz)
   }
   if (nFirst >= nFrames)
     return shape;
+  // A rise counts once the channel, having been below -kBandLsb, reaches +kBandLsb: the ringing of a
+  // few LSB that a resampler leaves where a tone stops (PipeWire resamples 44100 Hz streams into its
+  // 48000 Hz sinks) is not part of the tone.
+  constexpr int kBandLsb = 256;
   int nRises = 0;
-  for (size_t i = nFirst + 1; i <= nLast; ++i)
-    if (samples[2 * (i - 1)] < 0 && samples[2 * i] >= 0)
+  bool bBelow = false;
+  for (size_t i = nFirst; i <= nLast; ++i) {
+    const int nSample = samples[2 * i];
+    if (nSample <= -kBandLsb) {
+      bBelow = true;
+    } else if (nSample >= kBandLsb && bBelow) {
       ++nRises;
+      bBelow = false;
+    }
+  }
   shape.dDurationS = static_cast<double>(nLast - nFirst + 1) / nRateHz;
   shape.dFrequencyHz = nRises / shape.dDurationS;
   return shape;
@@ -67,6 +78,18 @@ std::vector<int16_t> SamplesOf(const std::vector<Delivered>& blocks, int32_t nSe
     if (d.block.Serial == nSerial)
       samples.insert(samples.end(), d.samples.begin(), d.samples.end());
   return samples;
+}
+
+// The shape of the sound of one serial, at the rate its blocks say. The virtual device runs at the
+// server's default rate unless a test loads it at another: 44100 Hz on PulseAudio, 48000 Hz on
+// PipeWire, which resamples what is played into it.
+Shape AnalyseSerial(const std::vector<Delivered>& blocks, int32_t nSerial)
+{
+  int nRateHz = 0;
+  for (const Delivered& d : blocks)
+    if (d.block.Serial == nSerial)
+      nRateHz = d.block.SampleRate;
+  return Analyse(SamplesOf(blocks, nSerial), nRateHz);
 }
 
 std::vector<int32_t> SerialsOf(const std::vector<Delivered>& blocks)
@@ -161,7 +184,7 @@ std::string VirtualSinkModule()
 
 class CaptureDriver : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(m_server.Started()) << "pulseaudio could not be started"; }
+  void SetUp() override { ASSERT_TRUE(m_server.Started()) << m_server.Logs(); }
   // Every read mode ends before the test's server goes away, also when the test failed early.
   void TearDown() override
   {
@@ -285,8 +308,8 @@ TEST_F(CaptureDriver, SerialChangesOnlyWhenSoundStartsOnTheIdleDevice)
   const std::vector<int32_t> serials = SerialsOf(blocks);
   ASSERT_EQ(serials.size(), 2u);
   EXPECT_NE(serials[0], serials[1]);
-  EXPECT_NEAR(Analyse(SamplesOf(blocks, serials[0]), 44100).dDurationS, 2.0, 0.005);
-  const Shape next = Analyse(SamplesOf(blocks, serials[1]), 44100);
+  EXPECT_NEAR(AnalyseSerial(blocks, serials[0]).dDurationS, 2.0, 0.005);
+  const Shape next = AnalyseSerial(blocks, serials[1]);
   EXPECT_NEAR(next.dDurationS, 0.5, 0.005);
   EXPECT_NEAR(next.dFrequencyHz, 660, 3);
 }
@@ -301,7 +324,7 @@ TEST_F(CaptureDriver, SlowPollsLoseNothingAndSoundNobodyCollectedIsNotHandedOutL
   ASSERT_EQ(SerialsOf(blocks).size(), 1u);
   for (const Delivered& d : blocks)
     EXPECT_EQ(d.block.Reserved, 0u);
-  const Shape shape = Analyse(SamplesOf(blocks, blocks.front().block.Serial), 44100);
+  const Shape shape = AnalyseSerial(blocks, blocks.front().block.Serial);
   EXPECT_NEAR(shape.dDurationS, 2.3, 0.005);
   EXPECT_NEAR(shape.dFrequencyHz, 500, 2);
 
@@ -353,7 +376,7 @@ TEST_F(CaptureDriver, FollowsTheDeviceAndTheServerAwayAndBack)
   const auto back = Poll(hRead, 1000ms, 80ms);
   m_player.Wait();
   ASSERT_FALSE(back.empty());
-  EXPECT_NEAR(Analyse(SamplesOf(back, back.front().block.Serial), 44100).dDurationS, 0.3, 0.005);
+  EXPECT_NEAR(AnalyseSerial(back, back.front().block.Serial).dDurationS, 0.3, 0.005);
 
   const auto start = Clock::now();
   EndDriverReadMode(hRead);

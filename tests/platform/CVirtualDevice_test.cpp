@@ -43,7 +43,7 @@ int CountVirtualSinks()
 TEST(VirtualDevice, IsCreatedOnceWithItsDescription)
 {
   CPrivateSoundServer server;
-  ASSERT_TRUE(server.Started());
+  ASSERT_TRUE(server.Started()) << server.Logs();
   ASSERT_EQ(CountVirtualSinks(), 0);
 
   ASSERT_TRUE(EnsureVirtualDevice());
@@ -64,7 +64,7 @@ TEST(VirtualDevice, IsCreatedOnceWithItsDescription)
 TEST(VirtualDevice, ProgramsStartingTogetherLeaveOneDevice)
 {
   CPrivateSoundServer server;
-  ASSERT_TRUE(server.Started());
+  ASSERT_TRUE(server.Started()) << server.Logs();
   std::vector<std::future<bool>> calls;
   for (int i = 0; i < 4; ++i)
     calls.push_back(std::async(std::launch::async, [] { return EnsureVirtualDevice(); }));

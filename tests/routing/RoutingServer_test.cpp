@@ -155,10 +155,14 @@ TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
   EXPECT_LT(done.times.front() - start, std::chrono::milliseconds(400));
   EXPECT_GT(done.times.size(), 40u); // about 69 in 800 ms
   // A server that asks for data only after half the queue has played hands buffers back in
-  // bursts of three; one at a time, few come within 2 ms of the one before.
+  // bursts of three; one at a time, few come within 2 ms of the one before. PipeWire runs a libpulse
+  // stream in quanta of at least 1024 frames at 48 kHz (pipewire-pulse's pulse.min.quantum, 21.3 ms),
+  // so each of its requests takes up to two of these 11.6 ms buffers at once: there a buffer counts
+  // as bunched when it comes within 2 ms of the one two before, which bursts of three still show.
+  const size_t nBurst = OnPipeWire() ? 2 : 1;
   size_t nBunched = 0;
-  for (size_t i = 1; i < done.times.size(); ++i)
-    nBunched += done.times[i] - done.times[i - 1] < std::chrono::milliseconds(2) ? 1 : 0;
+  for (size_t i = nBurst; i < done.times.size(); ++i)
+    nBunched += done.times[i] - done.times[i - nBurst] < std::chrono::milliseconds(2) ? 1 : 0;
   EXPECT_LT(nBunched * 4, done.times.size()) << nBunched << " of " << done.times.size() << " came in bunches";
 }
 

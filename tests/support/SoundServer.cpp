@@ -1,11 +1,25 @@
 #include "SoundServer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 
 bool HasSoundServer()
 {
   return RunCommand("pactl info >/dev/null 2>&1") == 0;
+}
+
+std::string TestServerKind()
+{
+  const char* szKind = std::getenv("CALDERWAVE_TEST_SERVER");
+  return szKind && std::string(szKind) == "pipewire" ? "pipewire" : "pulseaudio";
+}
+
+bool OnPipeWire()
+{
+  std::string strInfo;
+  RunCommand("pactl info 2>/dev/null | grep '^Server Name:'", &strInfo);
+  return strInfo.find("PipeWire") != std::string::npos;
 }
 
 int RunCommand(const std::string& strCommand, std::string* pOutput)

@@ -14,6 +14,13 @@ bool HasSoundServer();
       GTEST_SKIP() << "no sound server; run the tests through scripts/test.sh";                   \
   } while (0)
 
+// The kind of sound server the run is on, as scripts/test-servers.sh says in CALDERWAVE_TEST_SERVER:
+// "pipewire" or "pulseaudio" (also when the variable is unset).
+std::string TestServerKind();
+
+// True when the sound server that answers is PipeWire (pipewire-pulse), by the name it gives itself.
+bool OnPipeWire();
+
 // Runs a shell command and returns its exit status; its standard output goes to *pOutput if given.
 int RunCommand(const std::string& strCommand, std::string* pOutput = nullptr);
 

@@ -61,7 +61,7 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
       "pactl get-default-sink >default-during.txt; cp " +
       ShellQuote(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini") + " playdev-during.ini; " +
       "wait $B; sleep 0.7; " +
-      "parec -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & R=$!; " +
+      "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & R=$!; " +
       "paplay after.wav; sleep 0.3; kill $R; sleep 0.5; kill -INT $P; wait $P; echo $? >status.txt; " +
       "pactl get-default-sink >default-after.txt";
   ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
@@ -87,7 +87,9 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
   EXPECT_NEAR(SoundingSeconds(last), 2.0, 0.15) << strLog;
   EXPECT_NEAR(EstimateFrequencyHz(last, 0.5, 1.5), 660.0, 5.0);
 
-  // The later tone was heard on speakers through the monitoring pipe, at the same pitch.
+  // The later tone was heard on speakers through the monitoring pipe, at the same pitch. (parec asks
+  // for short fragments: PipeWire otherwise hands a capture its sound 2 s at a time, and what it
+  // still holds when parec is stopped never reaches the file.)
   const std::string strRaw = ReadBytes(strHome + "/heard.raw");
   DecodedAudio heard;
   heard.bOk = true;
