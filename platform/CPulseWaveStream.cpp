@@ -24,6 +24,14 @@ constexpr pa_usec_t kSinkAheadMarginUsec = 100 * PA_USEC_PER_MSEC;
 
 } // namespace
 
+uint32_t CPulseWaveStream::TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes)
+{
+  if (nBufferBytes == 0)
+    return nQueuedBytes;
+  const uint32_t nBuffers = std::max<uint32_t>(nQueuedBytes / nBufferBytes / 3, 1);
+  return nBuffers * nBufferBytes;
+}
+
 CPulseWaveStream::CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient)
     : m_pLoop(std::move(pLoop)), m_bOutput(bOutput), m_pClient(pClient)
 {
@@ -63,6 +71,7 @@ bool CPulseWaveStream::ToSampleSpec(const CWaveFormat& format, pa_sample_spec& s
 uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample_spec& spec,
                                    uint32_t nBufferBytes, uint32_t nQueuedBytes)
 {
+  const uint32_t nTransferBytes = TransferBytes(nBufferBytes, nQueuedBytes);
   CPulseMainLoop::Guard guard(*m_pLoop);
   pa_proplist* pProps = pa_proplist_new();
   pa_proplist_sets(pProps, PA_PROP_APPLICATION_NAME, "Calderwave");
@@ -88,21 +97,22 @@ uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample
   if (m_bOutput) {
     if (!OpenWriteWakeLocked())
       return FailLocked();
-    // Played like a device with the owner's buffers as its fragments: the server's target fill
-    // is exactly what the owner keeps queued and the sink is asked to fetch one buffer at a
-    // time, so the server asks for more, and WriteCallback reports a buffer done, each time one
-    // buffer has been played. (With latency adjustment the server would cut its target fill by
+    // Played like a device: the server's target fill is exactly what the owner keeps queued, so
+    // a buffer is reported done once it has been played. The server asks for more (and
+    // WriteCallback reports buffers done) once a whole transfer has been played, not after every
+    // buffer: fewer, larger exchanges with the server, and on PipeWire a graph that need not run
+    // at one buffer's period. (With latency adjustment the server would cut its target fill by
     // the sink's share, hold the owner's surplus beyond it, and ask again only after half the
-    // queue had played: three buffers done at once, each up to two buffers late.)
+    // queue had played: buffers done late.)
     attr.tlength = std::max(nQueuedBytes, nBufferBytes);
-    attr.minreq = nBufferBytes;
+    attr.minreq = nTransferBytes;
     attr.prebuf = nBufferBytes;
     flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_EARLY_REQUESTS);
     pa_stream_set_write_callback(m_pStream.get(), WriteCallback, this);
     nResult = pa_stream_connect_playback(m_pStream.get(), szDevice, &attr, flags, nullptr, nullptr);
   } else {
-    // The source delivers one buffer's worth at a time.
-    attr.fragsize = nBufferBytes;
+    // The source delivers a transfer's worth at a time, which fills that many queued buffers.
+    attr.fragsize = nTransferBytes;
     flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     pa_stream_set_read_callback(m_pStream.get(), ReadCallback, this);
     nResult = pa_stream_connect_record(m_pStream.get(), szDevice, &attr, flags);

@@ -34,6 +34,12 @@ public:
   CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient);
   ~CPulseWaveStream() override;
 
+  // What one exchange with the server carries: half of what the owner keeps queued, in whole
+  // buffers (at least one). The other half stays queued meanwhile, so the device never runs dry;
+  // with six buffers of 11.6 ms, the server and the loop thread wake every 35 ms instead of every
+  // 11.6 ms.
+  static uint32_t TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes);
+
   // The server's sample format for a PCM wave format; false when it has none.
   static bool ToSampleSpec(const CWaveFormat& format, pa_sample_spec& spec);
 

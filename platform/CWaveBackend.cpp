@@ -1,7 +1,13 @@
 #include "CWaveBackend.h"
 
+#include "CWaveActivityWatch.h"
 #include "CWaveHeader.h"
 #include "CWaveStream.h"
+
+std::unique_ptr<CWaveActivityWatch> CWaveBackend::WatchInputActivity(int, CWaveActivityClient*)
+{
+  return nullptr;
+}
 
 std::string CWaveBackend::ErrorText(uint32_t nError)
 {

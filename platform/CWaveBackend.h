@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CWaveActivityClient;
+class CWaveActivityWatch;
 class CWaveClient;
 class CWaveStream;
 
@@ -50,6 +52,11 @@ public:
   virtual uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
                         uint32_t nQueuedBytes, CWaveClient* pClient,
                         std::unique_ptr<CWaveStream>& pStream) = 0;
+
+  // Watches whether sound is played into the device that input nDevice records (a sink, for its
+  // monitor source), and tells pClient, which must outlive the watch. Null when the layer cannot
+  // tell (no such watch, not a monitor, no server): the caller then takes sound to be playing.
+  virtual std::unique_ptr<CWaveActivityWatch> WatchInputActivity(int nDevice, CWaveActivityClient* pClient);
 
   // The sentence for an error code (at most 100 characters).
   virtual std::string ErrorText(uint32_t nError);

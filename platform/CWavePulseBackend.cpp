@@ -2,6 +2,7 @@
 // (CPulseWaveStream) and error texts. Default switching is in CWavePulseBackendEndpoints.cpp.
 #include "CWavePulseBackend.h"
 
+#include "CPulseActivityWatch.h"
 #include "CPulseMainLoop.h"
 #include "CPulseWaveStream.h"
 #include "PulseDeviceList.h"
@@ -64,6 +65,25 @@ uint32_t CWavePulseBackend::Open(EDirection eDirection, int nDevice, const CWave
     return nError;
   pStream = std::move(pNew);
   return kWaveErrNone;
+}
+
+std::unique_ptr<CWaveActivityWatch> CWavePulseBackend::WatchInputActivity(int nDevice,
+                                                                          CWaveActivityClient* pClient)
+{
+  uint32_t nSourceIndex = PA_INVALID_INDEX;
+  {
+    std::lock_guard lock(m_mutex);
+    auto pLoop = Connection();
+    if (!pLoop || nDevice < 0)
+      return nullptr;
+    CPulseMainLoop::Guard guard(*pLoop);
+    const std::vector<CDeviceEntry> devices = ListDevices(*pLoop, EDirection::Input);
+    if (static_cast<size_t>(nDevice) >= devices.size())
+      return nullptr;
+    nSourceIndex = devices[static_cast<size_t>(nDevice)].nIndex;
+  }
+  // A connection of its own: its event subscription is nobody else's business.
+  return CPulseActivityWatch::Start(nSourceIndex, pClient);
 }
 
 std::string CWavePulseBackend::ErrorText(uint32_t nError)

@@ -1,5 +1,6 @@
 #include "CPipe.h"
 
+#include "CWaveActivityWatch.h"
 #include "CWaveBackend.h"
 #include "PlayDevFile.h"
 
@@ -52,6 +53,7 @@ CPipe::CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot)
 
 CPipe::~CPipe()
 {
+  EndRestThread();
   m_bStopping.store(true);
   m_soundOut.Stop();
   m_soundOut.QuitAndWait();
@@ -96,7 +98,8 @@ int ChooseOutputDevice(const std::vector<std::string>& names, const std::u16stri
 int ChooseInputDevice(const std::vector<std::string>& names)
 {
   for (size_t i = 0; i < names.size(); ++i)
-    if (names[i].find(kVirtualFragment) != std::string::npos && AsciiUpper(names[i]).find("MIDI") == std::string::npos)
+    if (names[i].find(kVirtualFragment) != std::string::npos &&
+        AsciiUpper(names[i]).find("MIDI") == std::string::npos)
       return static_cast<int>(i);
   return -1;
 }
@@ -104,7 +107,8 @@ int ChooseInputDevice(const std::vector<std::string>& names)
 EPipeStart CPipe::Start()
 {
   const std::u16string strOutputPattern = ReadOutputDevicePattern();
-  m_nOutputDevice = ChooseOutputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Output), strOutputPattern);
+  m_nOutputDevice =
+      ChooseOutputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Output), strOutputPattern);
   m_nInputDevice = ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input));
   // The caller decides how to end: it restores the default device first, and drops this pipe.
   if (m_nInputDevice < 0)
@@ -131,10 +135,92 @@ EPipeStart CPipe::Start()
   const CWaveFormat format = m_soundOut.Format();
   m_soundOut.Start(&format);
   m_bPassThrough.store(true);
+
+  // The first report comes from the watch's thread once the server has listed the streams.
+  m_pActivityWatch = m_backend.WatchInputActivity(m_nInputDevice, this);
+  if (m_pActivityWatch)
+    m_restThread = std::thread([this] { RestLoop(); });
   return EPipeStart::Started;
 }
 
+void CPipe::OnWaveActivity(bool bPlaying)
+{
+  {
+    std::lock_guard lock(m_restMutex);
+    m_bSoundPlaying = bPlaying;
+  }
+  m_restChanged.notify_one();
+}
+
+void CPipe::RestLoop()
+{
+  std::unique_lock lock(m_restMutex);
+  while (!m_bEndRest) {
+    const bool bResting = m_bResting.load();
+    if (m_bSoundPlaying && bResting) {
+      lock.unlock();
+      Wake();
+      lock.lock();
+    } else if (!m_bSoundPlaying && !bResting) {
+      if (m_restChanged.wait_for(lock, std::chrono::milliseconds(kRestAfterMs),
+                                 [this] { return m_bEndRest || m_bSoundPlaying; }))
+        continue;
+      lock.unlock();
+      Rest();
+      lock.lock();
+    } else {
+      m_restChanged.wait(lock, [this, bResting] { return m_bEndRest || m_bSoundPlaying == bResting; });
+    }
+  }
+}
+
+void CPipe::Rest()
+{
+  // Cleared first, so that an output still waiting for its first blocks gives up at once.
+  m_bPassThrough.store(false);
+  m_soundIn.Stop();
+  m_soundOut.Stop();
+  m_bResting.store(true);
+}
+
+void CPipe::Wake()
+{
+  // The ring and the output start as at Start, but the input starts last, once pass-through is
+  // set: the stream that woke the pipe is already playing, and what the input records while the
+  // output opens would otherwise be dropped. The output's hold-back waits for its blocks.
+  PrepareRing();
+  {
+    std::lock_guard lock(m_ringLock);
+    m_nReadIndex = 0;
+  }
+  const CWaveFormat format = m_soundOut.Format();
+  m_soundOut.Start(&format);
+  m_bPassThrough.store(true);
+  m_soundIn.Start(nullptr);
+  m_bResting.store(false);
+  m_nWakes.fetch_add(1);
+}
+
+void CPipe::EndRestThread()
+{
+  // No report reaches this pipe once the watch is gone.
+  m_pActivityWatch.reset();
+  {
+    std::lock_guard lock(m_restMutex);
+    m_bEndRest = true;
+  }
+  m_restChanged.notify_one();
+  if (m_restThread.joinable())
+    m_restThread.join();
+}
+
 void CPipe::StartPipeInput()
+{
+  PrepareRing();
+  m_soundIn.Start(nullptr);
+}
+
+void CPipe::PrepareRing()
 {
   {
     std::lock_guard lock(m_ringLock);
@@ -147,11 +233,11 @@ void CPipe::StartPipeInput()
     }
     m_nBlocksDelivered.store(0);
   }
-  m_soundIn.Start(nullptr);
 }
 
 void CPipe::Stop()
 {
+  EndRestThread();
   m_bStopping.store(true);
   m_soundIn.Stop();
   m_soundOut.Stop();
@@ -191,7 +277,8 @@ int CPipe::PipeOutputCallback(CBuffer* pBuffer, void* pContext)
     return 1;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CPipe::kHoldBackWaitMs);
   while (pPipe->m_nBlocksDelivered.load() < CPipe::kHoldBackBlocks) {
-    if (pPipe->m_bStopping.load() || !pPipe->m_bPassThrough.load() || std::chrono::steady_clock::now() >= deadline)
+    if (pPipe->m_bStopping.load() || !pPipe->m_bPassThrough.load() ||
+        std::chrono::steady_clock::now() >= deadline)
       return 0;
     std::this_thread::sleep_for(kFirstBlocksPoll);
   }

@@ -3,15 +3,19 @@
 #include "CBuffer.h"
 #include "CSoundIn.h"
 #include "CSoundOut.h"
+#include "CWaveActivityClient.h"
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+class CWaveActivityWatch;
 class CWaveBackend;
 
 // What CPipe::Start found.
@@ -24,7 +28,14 @@ enum class EPipeStart {
 // user's real output, through a ring of twelve 2048-byte blocks (512 frames of 16-bit stereo at
 // 44100 Hz) guarded by one lock. The output holds back until six blocks have been captured.
 // The routing (CRouting) owns the one current pipe; made, started and ended on the main thread.
-class CPipe {
+//
+// While nothing plays into the virtual device (no unpaused playback stream on it, as the wave
+// layer's watch reports), the pipe rests: after kRestAfterMs both devices are stopped, so that
+// neither the sound server nor the virtual device runs for nothing. When a stream starts, the pipe
+// wakes: the ring is prepared and both devices are started as at Start (pass-through clear during
+// the output's prefill, then set; the output holds back for six blocks). A wave layer that cannot
+// watch leaves the pipe running. Resting and waking run on the pipe's own rest thread.
+class CPipe : private CWaveActivityClient {
 public:
   static constexpr int kRingSlots = 60;
   static constexpr int kRingLength = 12;
@@ -33,11 +44,14 @@ public:
   // How long the output waits for the first captured blocks before it plays silence and tries
   // again at its next buffer: a device that never delivers must not hold the thread.
   static constexpr int kHoldBackWaitMs = 1000;
+  // How long nothing must play before the pipe rests: the tail of the last sound (the ring, the
+  // output's queue) is heard out, and a player moving to its next track does not close the pipe.
+  static constexpr int kRestAfterMs = 2000;
 
   // Makes both threads (output first), devices closed, on the given wave layer. The ring's slots
   // get their memory from pAllocateSlot (null: new[]).
   explicit CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot = nullptr);
-  virtual ~CPipe();
+  ~CPipe() override;
   CPipe(const CPipe&) = delete;
   CPipe& operator=(const CPipe&) = delete;
 
@@ -47,6 +61,10 @@ public:
   EPipeStart Start();
   // Stops both devices and ends the pass-through; the destructor ends the threads. Main thread.
   void Stop();
+  // Whether the pipe rests (its devices stopped because nothing plays). Any thread.
+  bool IsResting() const { return m_bResting.load(); }
+  // Times the pipe woke from resting. Any thread.
+  uint64_t WakeCount() const { return m_nWakes.load(); }
 
   // Blocks the input dropped because the output had not taken the slot yet, and times the output
   // found no block and played its buffer's last block again. Any thread.
@@ -57,8 +75,8 @@ public:
   CSoundIn m_soundIn;
   std::atomic<int32_t> m_nBlocksDelivered{0}; // changed under m_ringLock, read without it
   int32_t m_nRingLength = kRingLength;
-  std::mutex m_ringLock;                                    // guards the slots and both indices
-  std::array<std::unique_ptr<CBuffer>, kRingSlots> m_ring;  // the first m_nRingLength are used
+  std::mutex m_ringLock;                                   // guards the slots and both indices
+  std::array<std::unique_ptr<CBuffer>, kRingSlots> m_ring; // the first m_nRingLength are used
   int32_t m_nReadIndex = 0;
   int32_t m_nWriteIndex = 0;
   std::atomic<bool> m_bPassThrough{false};
@@ -70,6 +88,9 @@ public:
 
   // Prepares the ring and starts the input. Main thread.
   void StartPipeInput();
+  // Empties the ring as at start: write index 0, fresh slots, no block delivered. Main thread or
+  // the rest thread, devices stopped.
+  void PrepareRing();
   // Input thread: one recorded block into the ring (while passing through). No waiting under the lock.
   static int PipeInputCallback(CBuffer* pBlock, void* pContext);
   // Output thread (and the main thread for the six buffers of the output's start): fills the buffer
@@ -77,8 +98,27 @@ public:
   static int PipeOutputCallback(CBuffer* pBuffer, void* pContext);
 
 private:
+  // Watch's thread: records whether something plays and wakes the rest thread.
+  void OnWaveActivity(bool bPlaying) override;
+  // Rest thread: rests after kRestAfterMs without sound, wakes when sound starts, until told to end.
+  void RestLoop();
+  // Rest thread: both devices stopped, pass-through clear.
+  void Rest();
+  // Rest thread: the ring prepared and both devices started as at Start.
+  void Wake();
+  // Main thread: ends the watch, then the rest thread (a rest or wake under way is finished first).
+  void EndRestThread();
+
   CWaveBackend& m_backend;
   const CBuffer::Allocate m_pAllocateSlot;
+  std::unique_ptr<CWaveActivityWatch> m_pActivityWatch;
+  std::thread m_restThread;
+  std::mutex m_restMutex;
+  std::condition_variable m_restChanged;
+  bool m_bSoundPlaying = true; // under m_restMutex: the watch's last report
+  bool m_bEndRest = false;     // under m_restMutex
+  std::atomic<bool> m_bResting{false};
+  std::atomic<uint64_t> m_nWakes{0};
 };
 
 // The output device pattern: the first min(n, 31) - 1 characters of the first line (at most 99

@@ -14,6 +14,16 @@ namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 
+// The environment of a run without a sound server. The run has a runtime folder of its own: other
+// tests may run a recorder on the shared server at the same time, and one Calderwave per session
+// would make this one wait for it and then say it is already running.
+std::string NoServer()
+{
+  const std::string strRuntime = CurrentTestDirs().Home() + "/runtime";
+  RunCommand("mkdir -p -m 700 " + ShellQuote(strRuntime));
+  return "PULSE_SERVER=unix:/nonexistent/calderwave XDG_RUNTIME_DIR=" + ShellQuote(strRuntime) + " ";
+}
+
 TEST(RecordTool, HelpExplainsTheOptions)
 {
   std::string strOut;
@@ -107,10 +117,10 @@ TEST(RecordTool, AcceptedCommandLinesReachTheSoundServer)
     std::string strOut;
     std::string strErr;
     const std::string strRun =
-        "PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " " + strLine + " 2>&1 >/dev/null";
+        NoServer() + ShellQuote(kTool) + " " + strLine + " 2>&1 >/dev/null";
     EXPECT_EQ(RunCommand(strRun, &strErr), 1) << strErr;
     EXPECT_NE(strErr.find("has no input to record from"), std::string::npos) << strErr;
-    EXPECT_EQ(RunCommand("PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " " + strLine +
+    EXPECT_EQ(RunCommand(NoServer() + ShellQuote(kTool) + " " + strLine +
                              " 2>/dev/null",
                          &strOut),
               1);
@@ -126,7 +136,7 @@ TEST(RecordTool, WithoutASoundServerEndsWithStatusOne)
 {
   std::string strOut;
   const int nStatus = RunCommand(
-      "PULSE_SERVER=unix:/nonexistent/calderwave " + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
+      NoServer() + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
   EXPECT_EQ(nStatus, 1) << strOut;
   EXPECT_NE(strOut.find("has no input to record from"), std::string::npos) << strOut;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().MusicDir() + "/Calderwave")));

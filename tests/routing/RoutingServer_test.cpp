@@ -1,9 +1,11 @@
 #include "CBuffer.h"
-#include "CPipe.h"
 #include "CDriverLibrary.h"
+#include "CPipe.h"
+#include "CPulseWaveStream.h"
 #include "CRouting.h"
 #include "CSoundOut.h"
 #include "CTestDirs.h"
+#include "CVirtualDevice.h"
 #include "CWavePulseBackend.h"
 #include "SoundServer.h"
 
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -56,7 +59,8 @@ std::string Streams()
 std::string StreamSink(const std::string& strStream)
 {
   std::string strOut;
-  RunCommand("pactl list short sink-inputs | awk -v s=" + ShellQuote(strStream) + " '$1 == s { print $2 }'", &strOut);
+  RunCommand("pactl list short sink-inputs | awk -v s=" + ShellQuote(strStream) + " '$1 == s { print $2 }'",
+             &strOut);
   return Trimmed(strOut);
 }
 
@@ -154,16 +158,77 @@ TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
   ASSERT_FALSE(done.times.empty()) << "no buffer came back";
   EXPECT_LT(done.times.front() - start, std::chrono::milliseconds(400));
   EXPECT_GT(done.times.size(), 40u); // about 69 in 800 ms
-  // A server that asks for data only after half the queue has played hands buffers back in
-  // bursts of three; one at a time, few come within 2 ms of the one before. PipeWire runs a libpulse
-  // stream in quanta of at least 1024 frames at 48 kHz (pipewire-pulse's pulse.min.quantum, 21.3 ms),
-  // so each of its requests takes up to two of these 11.6 ms buffers at once: there a buffer counts
-  // as bunched when it comes within 2 ms of the one two before, which bursts of three still show.
-  const size_t nBurst = OnPipeWire() ? 2 : 1;
-  size_t nBunched = 0;
-  for (size_t i = nBurst; i < done.times.size(); ++i)
-    nBunched += done.times[i] - done.times[i - nBurst] < std::chrono::milliseconds(2) ? 1 : 0;
-  EXPECT_LT(nBunched * 4, done.times.size()) << nBunched << " of " << done.times.size() << " came in bunches";
+  // The wave layer exchanges a transfer of a few buffers at a time with the server, so buffers come
+  // back in groups of that size, never more at once: a server that held the owner's surplus
+  // (latency adjustment) would hand back half the queue at once, each buffer late.
+  // PipeWire runs its graph in periods of its own (1024 frames at 48 kHz here), which may end two
+  // transfers together. A busy machine may join the odd pair more, hence the share.
+  const size_t nTransferBuffers = CPulseWaveStream::TransferBytes(2048, 6 * 2048) / 2048;
+  const char* szServer = std::getenv("CALDERWAVE_TEST_SERVER");
+  const size_t nLimit =
+      szServer && std::string(szServer) == "pipewire" ? 2 * nTransferBuffers : nTransferBuffers;
+  size_t nRun = 1, nBeyond = 0;
+  for (size_t i = 1; i < done.times.size(); ++i) {
+    nRun = done.times[i] - done.times[i - 1] < std::chrono::milliseconds(2) ? nRun + 1 : 1;
+    nBeyond += nRun > nLimit ? 1 : 0;
+  }
+  EXPECT_LT(nBeyond * 4, done.times.size())
+      << nBeyond << " of " << done.times.size() << " came in larger bunches";
+  EXPECT_LT(nTransferBuffers, 3u);
+}
+
+// While nothing plays into the virtual device the pipe rests with no stream on the server; a
+// stream that starts then wakes it and is heard on the Speakers from (nearly) its beginning.
+TEST(RoutingServer, PipeRestsWhileNothingPlaysAndWakesWithTheNextStream)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(EnsureVirtualDevice());
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strTone = strHome + "/tone.wav";
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 1 sine 440 vol 0.5"), 0);
+  CWavePulseBackend backend;
+  CPipe pipe(backend);
+  ASSERT_EQ(pipe.Start(), EPipeStart::Started);
+  for (int i = 0; i < 50 && !pipe.IsResting(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(pipe.IsResting());
+  std::string strOutputs;
+  RunCommand("pactl list short source-outputs", &strOutputs);
+  EXPECT_EQ(Streams(), "");
+  EXPECT_EQ(Trimmed(strOutputs), "");
+
+  // Speakers recorded from before the tone starts until after it ended.
+  const std::string strRaw = strHome + "/woken.raw";
+  std::string strRecorder;
+  RunCommand("timeout 3 pacat --record -d speakers.monitor --format=s16le --rate=44100 --channels=2 "
+             "--latency-msec=20 > " +
+                 ShellQuote(strRaw) + " 2>/dev/null & echo $!",
+             &strRecorder);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_EQ(RunCommand("paplay -d brindlecast_recorder " + ShellQuote(strTone)), 0);
+  RunCommand("wait " + Trimmed(strRecorder) + " 2>/dev/null; sleep 2.6");
+  EXPECT_EQ(pipe.WakeCount(), 1u);
+
+  std::ifstream file(strRaw, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  size_t nFirst = 0, nLast = 0;
+  bool bHeard = false;
+  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    int16_t nSample;
+    std::memcpy(&nSample, bytes.data() + i, 2);
+    if (std::abs(nSample) < 4000)
+      continue;
+    nLast = i / 4;
+    if (!bHeard)
+      nFirst = i / 4;
+    bHeard = true;
+  }
+  ASSERT_TRUE(bHeard) << "the tone was not heard";
+  // One second of tone: at most a few blocks of its beginning are lost while the pipe wakes (and
+  // as the ring's rules go, a block may be played twice while it fills).
+  EXPECT_GT(nLast - nFirst, 44100u * 93 / 100);
+  EXPECT_LT(nLast - nFirst, 44100u * 106 / 100);
+  pipe.Stop();
 }
 
 TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBack)
@@ -171,8 +236,10 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   REQUIRE_SOUND_SERVER();
   ASSERT_EQ(DefaultSink(), "speakers");
   const std::string strHome = CurrentTestDirs().Home();
-  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/a.wav") + " synth 6 sine 1000 vol 0.5 && "
-                       "sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/b.wav") + " synth 6 sine 440 vol 0.5"),
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/a.wav") +
+                       " synth 6 sine 1000 vol 0.5 && "
+                       "sox -n -r 44100 -c 2 -b 16 " +
+                       ShellQuote(strHome + "/b.wav") + " synth 6 sine 440 vol 0.5"),
             0);
 
   // A stream that already plays before the start follows the switch.
@@ -211,7 +278,7 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   EXPECT_EQ(routing.CurrentPipe(), nullptr);
   EXPECT_EQ(DefaultSink(), "speakers");
   EXPECT_EQ(StreamSink(strNewStream), SinkIndex("speakers")); // the playing stream came back with it
-  routing.Exit(); // a second exit changes nothing
+  routing.Exit();                                             // a second exit changes nothing
   EXPECT_EQ(DefaultSink(), "speakers");
   Kill(strNew);
 }

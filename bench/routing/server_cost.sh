@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# What the recorder costs the machine, on PulseAudio and on PipeWire side by side (private servers
+# through scripts/test-servers.sh, never the user's), in CPU ticks of 1/CLK_TCK s:
+#   1. idle: the window open with nothing playing (output switched, monitoring pipe up, not
+#      recording), recorder + server, against the server alone, over IDLE_SECONDS;
+#   2. live: calderwave-record recording a played file while the pipe keeps it audible, recorder +
+#      server, against what a user would run instead: `parec | lame` on the virtual device's
+#      monitor plus the server's own module-loopback (latency_msec=80) to Speakers;
+#   3. the monitoring pipe's added latency and dropped/repeated blocks over PIPE_SECONDS;
+#   4. the first block after the pipe wakes from resting: how long after it was played it is
+#      heard, and how much of the stream's beginning was cut (WAKE_TRIALS trials).
+#
+#   bench/routing/server_cost.sh [build folder]
+# Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
+# SERVERS ("pulseaudio pipewire"), PARTS ("idle live pipe wake": which to run). Needs the targets calderwave, calderwave-record and
+# routing_pipe_bench in the build folder.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+IDLE_SECONDS=${IDLE_SECONDS:-20}
+LIVE_SECONDS=${LIVE_SECONDS:-30}
+PIPE_SECONDS=${PIPE_SECONDS:-60}
+WAKE_TRIALS=${WAKE_TRIALS:-10}
+SERVERS=${SERVERS:-pulseaudio pipewire}
+PARTS=${PARTS:-idle live pipe wake}
+export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS PARTS
+
+if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
+  for f in app/calderwave tools/calderwave-record bench/routing/routing_pipe_bench; do
+    [ -x "$BUILD/$f" ] || { echo "build the target $(basename "$f") in $BUILD first" >&2; exit 2; }
+  done
+  OUT=$(mktemp -d /tmp/calderwave-cost.XXXXXX)
+  trap 'rm -rf "$OUT"' EXIT
+  for server in $SERVERS; do
+    echo "== measuring on $server ..." >&2
+    CALDERWAVE_SERVER_COST_INNER=1 CALDERWAVE_TEST_SERVER=$server \
+      "$ROOT/scripts/test-servers.sh" "$0" "$BUILD" >"$OUT/$server.txt" || echo "failed on $server" >&2
+    sed "s/^/  /" "$OUT/$server.txt" >&2
+  done
+  # Side by side: one row per figure, one column per server.
+  awk -F'\t' -v servers="$SERVERS" -v out="$OUT" '
+    BEGIN { n = split(servers, s, " ") }
+    { key = $1; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
+      v[FILENAME, key] = $2 }
+    END {
+      printf "%-52s", "figure"; for (i = 1; i <= n; i++) printf "  %-28s", s[i]; printf "\n"
+      for (j = 1; j <= k; j++) {
+        printf "%-52s", order[j]
+        for (i = 1; i <= n; i++) { f = out "/" s[i] ".txt"; printf "  %-28s", ((f, order[j]) in v) ? v[f, order[j]] : "-" }
+        printf "\n"
+      }
+    }' $(for server in $SERVERS; do echo "$OUT/$server.txt"; done)
+  echo "goals: idle extra < 0.5% of a core; live ratio < 1.0 (aim 0.8); pipe median <= 100 ms, max <= 140 ms," \
+    "0 drops; first block after waking within 140 ms, nothing audible cut"
+  exit 0
+fi
+
+# ---- inside the private servers: one "figure<TAB>value" line per figure on standard output
+HARNESS_PID=$PPID
+WORK=$(mktemp -d /tmp/calderwave-cost-run.XXXXXX)
+PIDS=()
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  pactl unload-module module-loopback 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Calderwave" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$WORK/out"
+printf '[Settings]\nSavedFold=%s/out/\nIsCheckUpdate=0\nIsAutoNoSave=0\n' "$WORK" \
+  >"$XDG_CONFIG_HOME/Calderwave/Settings.conf"
+TCK=$(getconf CLK_TCK)
+
+# The sound server's processes: the harness's children of those names.
+SERVER_PIDS=$(for pid in $(pgrep -P "$HARNESS_PID"); do
+  case "$(cat "/proc/$pid/comm" 2>/dev/null)" in pulseaudio | pipewire | pipewire-pulse | wireplumber) echo "$pid" ;; esac
+done)
+ticks() {  # pids... -> utime + stime summed (threads included)
+  local sum=0 pid
+  for pid in "$@"; do
+    [ -r "/proc/$pid/stat" ] && sum=$((sum + $(awk '{ print $14 + $15 }' "/proc/$pid/stat")))
+  done
+  echo "$sum"
+}
+figure() { printf '%s\t%s\n' "$1" "$2"; }
+percent() { awk -v t="$1" -v s="$2" -v k="$TCK" 'BEGIN { printf "%.2f", 100 * t / k / s }'; }
+
+part() { case " $PARTS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
+
+# 1. idle
+if part idle; then
+sleep 2
+s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
+SERVER_IDLE=$((s1 - s0))
+QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+PIDS+=("$APP_PID")
+sleep 6  # start-up, and the pipe's rest once nothing played for a while
+a0=$(ticks "$APP_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
+a1=$(ticks "$APP_PID"); s1=$(ticks $SERVER_PIDS)
+APP_IDLE=$((a1 - a0)); BOTH_IDLE=$((a1 - a0 + s1 - s0))
+kill -INT "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+figure "idle ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
+figure "idle: recorder + server (ticks)" "$BOTH_IDLE (recorder $APP_IDLE)"
+figure "idle: extra over server alone" "$((BOTH_IDLE - SERVER_IDLE)) ticks = $(percent $((BOTH_IDLE - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+fi
+
+# 2. live
+if part live; then
+sox -n -r 44100 -c 2 -b 16 "$WORK/input.wav" synth "$LIVE_SECONDS" pinknoise synth "$LIVE_SECONDS" sine mix 220 \
+  synth "$LIVE_SECONDS" sine mix 330 gain -n -6
+"$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
+REC_PID=$!
+PIDS+=("$REC_PID")
+sleep 3
+paplay -d brindlecast_recorder "$WORK/input.wav" &
+PLAY_PID=$!
+sleep 1  # the pipe wakes, the track begins
+r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS)
+sleep $((LIVE_SECONDS - 2))
+r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)
+wait "$PLAY_PID" || true
+kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
+LIVE_APP=$((r1 - r0 + s1 - s0))
+
+pactl load-module module-loopback source=brindlecast_recorder.monitor sink=speakers latency_msec=80 >/dev/null
+mkfifo "$WORK/pcm"
+parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
+PAREC_PID=$!
+PIDS+=("$PAREC_PID")
+lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
+  - "$WORK/reference.mp3" <"$WORK/pcm" &
+LAME_PID=$!
+PIDS+=("$LAME_PID")
+sleep 3
+paplay -d brindlecast_recorder "$WORK/input.wav" &
+PLAY_PID=$!
+sleep 1
+r0=$(ticks "$PAREC_PID" "$LAME_PID"); s0=$(ticks $SERVER_PIDS)
+sleep $((LIVE_SECONDS - 2))
+r1=$(ticks "$PAREC_PID" "$LAME_PID"); s1=$(ticks $SERVER_PIDS)
+wait "$PLAY_PID" || true
+kill "$PAREC_PID" 2>/dev/null || true
+wait "$LAME_PID" 2>/dev/null || true
+pactl unload-module module-loopback 2>/dev/null || true
+LIVE_REF=$((r1 - r0 + s1 - s0))
+figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$LIVE_APP"
+figure "live: parec|lame + loopback + server (ticks)" "$LIVE_REF"
+figure "live: ratio" "$(awk -v a="$LIVE_APP" -v b="$LIVE_REF" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
+fi
+
+# 3. and 4. the pipe
+if part pipe; then
+"$BUILD/bench/routing/routing_pipe_bench" "$PIPE_SECONDS" >"$WORK/pipe.txt" 2>&1 || true
+awk '/^pipe latency/ { sub(/^pipe latency over /, ""); print "pipe latency (clicks: min, median, max)\t" $0 }
+     /^steady/ { print "pipe drops/repeats\t" $0 }
+     /^no click/ { print "pipe latency\t" $0 }' "$WORK/pipe.txt"
+fi
+if part wake; then
+"$BUILD/bench/routing/routing_pipe_bench" --wake "$WAKE_TRIALS" >"$WORK/wake.txt" 2>&1 || true
+awk '/^wake/ { i = index($0, ": "); print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$WORK/wake.txt"
+grep -q '^wake' "$WORK/wake.txt" || figure "wake" "failed: $(tail -n1 "$WORK/wake.txt")"
+fi
