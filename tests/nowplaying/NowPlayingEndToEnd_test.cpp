@@ -88,7 +88,7 @@ protected:
     m_strFolder = CurrentTestDirs().MusicDir() + "/nowplaying/";
     RecorderSettings settings;
     settings.ResetToDefaults();
-    settings.NotSaveTime = 1;
+    settings.IsAutoNoSave = 0; // the tones are shorter than any minimum track length
     settings.SetSavedFold(m_strFolder);
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
   }
