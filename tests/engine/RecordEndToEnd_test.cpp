@@ -177,7 +177,7 @@ TEST_F(RecordEndToEndTest, SoundPlayedWhilePausedOrStoppedNeverReachesATrack)
   ASSERT_NE(hRead, 0u);
   RecorderSettings settings;
   settings.ResetToDefaults();
-  settings.NotSaveTime = 1;
+  settings.IsAutoNoSave = 0; // the second track is about as long as the shortest minimum
   settings.SetSavedFold(m_strFolder);
   CTrackObserver observer;
   {
