@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +72,23 @@ std::string StreamSink(const std::string& strStream)
 std::string Streams()
 {
   return Output("pactl list short sink-inputs | awk '{ print $1 }'");
+}
+
+// The process ids of every playback stream, recording stream and client on the server, one each.
+std::vector<std::string> ProcessesOnServer()
+{
+  const std::string strIds =
+      Output("{ pactl list sink-inputs; pactl list source-outputs; pactl list clients; } 2>/dev/null | "
+             "sed -n 's/.*application.process.id = \"\\([0-9]*\\)\"/\\1/p' | sort -u");
+  std::vector<std::string> ids;
+  size_t nStart = 0;
+  while (nStart < strIds.size()) {
+    const size_t nEnd = std::min(strIds.find('\n', nStart), strIds.size());
+    if (nEnd > nStart)
+      ids.push_back(strIds.substr(nStart, nEnd - nStart));
+    nStart = nEnd + 1;
+  }
+  return ids;
 }
 
 // Polls until the condition holds; returns the milliseconds it took, or -1 after nTimeoutMs.
@@ -141,7 +159,7 @@ protected:
     m_strHome = CurrentTestDirs().Home();
     RecorderSettings settings;
     settings.ResetToDefaults();
-    settings.NotSaveTime = 0;
+    settings.IsAutoNoSave = 0; // short tracks are kept
     settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/desktop/");
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
     ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(m_strHome + "/tone.wav") +
@@ -234,7 +252,9 @@ TEST_F(RecorderDesktop, KilledRecorderGivesTheOutputBackAndTheHeadsetStreamStays
 }
 
 // A second start while one runs: it says so, exits with its own code, and changes neither the
-// default output, nor PlayDev.ini, nor the streams (no second pipe).
+// default output, nor PlayDev.ini, nor the streams: while it runs, no stream and no connection of
+// its own appears on the server, and the first one's pipe still plays afterwards. (The first one's
+// pipe rests and wakes by itself meanwhile, so its streams are told apart by process, not counted.)
 TEST_F(RecorderDesktop, SecondStartSaysCalderwaveIsRunningAndTouchesNothing)
 {
   const std::string strFirst = StartRecorder();
@@ -244,22 +264,46 @@ TEST_F(RecorderDesktop, SecondStartSaysCalderwaveIsRunningAndTouchesNothing)
   struct stat before {};
   ASSERT_EQ(stat(strPlayDev.c_str(), &before), 0);
   const std::string strContent = ReadBytes(strPlayDev);
-  const std::string strRecordings = Output("pactl list short source-outputs | wc -l");
-  const std::string strPlaybacks = Output("pactl list short sink-inputs | wc -l");
 
+  const std::string strPidFile = m_strHome + "/second.pid";
   std::string strOut;
-  const int nStatus = RunCommand(ShellQuote(kTool) + " --seconds 5 2>&1", &strOut);
+  int nStatus = -1;
+  std::atomic<bool> bDone{false};
+  std::thread second([&] {
+    nStatus = RunCommand(
+        "sh -c 'echo $$ > " + strPidFile + " && exec " + ShellQuote(kTool) + " --seconds 5' 2>&1", &strOut);
+    bDone.store(true);
+  });
+  std::string strSecond;
+  std::vector<std::string> seen; // process ids of the streams and clients seen while it ran
+  int nSamples = 0;
+  while (!bDone.load()) {
+    if (strSecond.empty())
+      strSecond = Trimmed(ReadBytes(strPidFile));
+    for (const std::string& strPid : ProcessesOnServer())
+      if (std::find(seen.begin(), seen.end(), strPid) == seen.end())
+        seen.push_back(strPid);
+    ++nSamples;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  second.join();
   EXPECT_EQ(nStatus, 3) << strOut;
   EXPECT_NE(strOut.find("already running"), std::string::npos) << strOut;
+  ASSERT_FALSE(strSecond.empty());
+  EXPECT_GT(nSamples, 5);
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), strSecond), seen.end())
+      << "the second start connected to the sound server";
+  EXPECT_NE(std::find(seen.begin(), seen.end(), strFirst), seen.end());
   struct stat after {};
   ASSERT_EQ(stat(strPlayDev.c_str(), &after), 0);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   EXPECT_EQ(ReadBytes(strPlayDev), strContent);
   EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
-  EXPECT_EQ(Output("pactl list short source-outputs | wc -l"), strRecordings);
-  EXPECT_EQ(Output("pactl list short sink-inputs | wc -l"), strPlaybacks);
   EXPECT_TRUE(IsRunning(strFirst));
+  // The first one's pipe: what plays is heard on the speakers.
+  Play();
+  EXPECT_TRUE(WaitMs([] { return Sounds("speakers.monitor", 500); }, 3000) >= 0);
 
   Kill(strFirst, "TERM");
   EXPECT_GE(WaitMs([&] { return !IsRunning(strFirst); }, 5000), 0);
@@ -338,8 +382,16 @@ TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
   ASSERT_TRUE(server.Started());
   const std::string strRecorder = StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
+  // Recording (the folder line comes once the routing has started): the restart falls into a
+  // recording, not into the recorder's start.
+  ASSERT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+             5000),
+      0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  ASSERT_TRUE(server.Restart());
+  // The default is left to the server and the recorder, as on a desktop.
+  ASSERT_TRUE(server.Restart(false)) << server.Logs();
   const long nMs = WaitMs([] { return DefaultSink() == "brindlecast_recorder"; }, 5000);
   std::printf("routing made again %ld ms after the server answered again\n", nMs);
   EXPECT_GE(nMs, 0) << ReadBytes(m_strHome + "/record.log");
