@@ -36,6 +36,9 @@ public:
   uint32_t TakeEvents() { return m_nEvents.exchange(0); }
   // Whether the watch is connected now. Any thread.
   bool IsConnected() const { return m_bConnected.load(); }
+  // Waits up to nTimeoutMs for the first connection; returns IsConnected(). From then on, a server
+  // that goes away and comes back is reported as kServerRestarted. Owner's thread.
+  bool WaitUntilConnected(int nTimeoutMs);
 
   // Loop thread: called by the subscription with the event's facility and type.
   void OnServerEvent(uint32_t nEventBits);
@@ -49,6 +52,7 @@ private:
   std::atomic<bool> m_bConnected{false};
   std::mutex m_mutex;
   std::condition_variable m_wake;
+  std::condition_variable m_connectedChanged;
   bool m_bStop = false; // guarded by m_mutex
   std::thread m_thread;
 };

@@ -11,6 +11,14 @@
 #include "PlayDevFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr auto kDriverRetryPause = std::chrono::milliseconds(100);
+
+} // namespace
 
 CRouting::CRouting(ICaptureDriver& driver, CPreparedConnection prepared)
     : m_driver(driver), m_pOwnBackend(std::make_unique<CWavePulseBackend>()), m_backend(*m_pOwnBackend),
@@ -54,8 +62,13 @@ CRouting::EStart CRouting::Start()
       m_bExited = true; // nothing to undo
       return EStart::AlreadyRunning;
     }
+    if (!m_pWatch)
+      m_pWatch = std::make_unique<CPulseServerWatch>(m_serverEventHandler);
     if (!m_pGuardian)
       m_pGuardian = CGuardian::Start(m_pLock->Fd());
+    // A server restarting between the steps below and the watch's first connection would go
+    // unseen, and the routing would stay on the old server's devices.
+    m_pWatch->WaitUntilConnected(kWatchWaitMs);
   }
   m_bExited = false;
   // The analogue of an installed device driver: the sink may be missing after a server restart.
@@ -72,9 +85,14 @@ CRouting::EStart CRouting::Start()
       return EStart::NoVirtualInput;
     }
   }
-  if (m_bDesktop && !m_pWatch)
-    m_pWatch = std::make_unique<CPulseServerWatch>(m_serverEventHandler);
   m_hRead = m_driver.Begin();
+  // The driver's connection fails while the server restarts; the watch then has the routing
+  // made again, and read mode can be had as soon as the server answers.
+  const auto driverDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDriverWaitMs);
+  while (m_bDesktop && m_hRead == 0 && std::chrono::steady_clock::now() < driverDeadline) {
+    std::this_thread::sleep_for(kDriverRetryPause);
+    m_hRead = m_driver.Begin();
+  }
   m_bStarted = true;
   return EStart::Started;
 }

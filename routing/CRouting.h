@@ -20,8 +20,10 @@ class CWaveBackend;
 // they run and destroy it at exit:
 //
 //   Start:      (on the sound server) the session's instance lock, the guardian and the server
-//               watch; make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
-//               StartPipe, the driver's Begin (the handle is kept here);
+//               watch (connected before anything is made, so that a restart from then on is
+//               seen); make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
+//               StartPipe, the driver's Begin (the handle is kept here; on the sound server
+//               asked again, bounded, while the server does not answer);
 //   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
 //               is held), then the guardian is told and the lock given up.
 //
@@ -44,6 +46,11 @@ public:
   static constexpr int kExitCodeNoVirtualInput = 1;
   // How long a start waits for the lock of an instance that is ending (its guardian restoring).
   static constexpr int kLockWaitMs = 3000;
+  // How long a start on the sound server waits for the server watch's first connection, and how
+  // long it keeps asking the capture driver for read mode: a server that restarts during the start
+  // (a desktop session starting its sound server, a crash) is caught by the watch and waited for.
+  static constexpr int kWatchWaitMs = 1000;
+  static constexpr int kDriverWaitMs = 3000;
 
   // Routing on the sound server, through a wave layer of its own, as the front ends run it: one
   // instance per session, a guardian, and the server watched. A prepared connection (see

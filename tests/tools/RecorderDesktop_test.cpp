@@ -374,26 +374,34 @@ TEST_F(RecorderDesktop, PipeFollowsItsOutputDeviceAwayAndBack)
   EXPECT_TRUE(WaitForDefault("usb_headset"));
 }
 
-// The sound server restarts during a recording: the virtual device, the default switch and the pipe
-// are made again, the recording goes on, and the recorder says so once.
-TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
+// The sound server restarts during a recording, or at the end of the recorder's start (right after
+// the default output was switched, while the pipe and the capture driver connect): the virtual
+// device, the default switch and the pipe are made again, the recording goes on, and the recorder
+// says so once.
+class RecorderServerRestart : public RecorderDesktop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RecorderServerRestart, RoutingIsMadeAgainAndTheRecordingGoesOn)
 {
+  const bool bDuringStart = GetParam();
   CPrivateSoundServer server;
   ASSERT_TRUE(server.Started());
   const std::string strRecorder = StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
-  // Recording (the folder line comes once the routing has started): the restart falls into a
-  // recording, not into the recorder's start.
-  ASSERT_GE(
-      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
-             5000),
-      0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (!bDuringStart) {
+    // Recording (the folder line comes once the routing has started).
+    ASSERT_GE(
+        WaitMs(
+            [&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+            5000),
+        0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 
   // The default is left to the server and the recorder, as on a desktop.
   ASSERT_TRUE(server.Restart(false)) << server.Logs();
   const long nMs = WaitMs([] { return DefaultSink() == "brindlecast_recorder"; }, 5000);
-  std::printf("routing made again %ld ms after the server answered again\n", nMs);
+  std::printf("routing made again %ld ms after the server answered again (%s)\n", nMs,
+              bDuringStart ? "restart during the start" : "restart during a recording");
   EXPECT_GE(nMs, 0) << ReadBytes(m_strHome + "/record.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::string strPlayer = Play();
@@ -403,7 +411,7 @@ TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
   Kill(strPlayer, "KILL");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  EXPECT_TRUE(IsRunning(strRecorder));
+  EXPECT_TRUE(IsRunning(strRecorder)) << ReadBytes(m_strHome + "/record.log");
   Kill(strRecorder, "TERM");
   EXPECT_GE(WaitMs([&] { return !IsRunning(strRecorder); }, 5000), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
@@ -418,5 +426,11 @@ TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
   ASSERT_TRUE(last.bOk);
   EXPECT_GT(SoundingSeconds(last), 0.8) << strLog;
 }
+
+INSTANTIATE_TEST_SUITE_P(RecorderDesktop, RecorderServerRestart, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("DuringTheStart")
+                                              : std::string("DuringARecording");
+                         });
 
 } // namespace
