@@ -4,6 +4,7 @@
 #include "CPreparedConnection.h"
 #include "ICaptureDriver.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 class CGuardian;
 class CInstanceLock;
-class CPulseServerWatch;
+class CWaveServerWatch;
 class CWaveBackend;
 
 // The sound routing of one front end, as one object: the wave layer it works on, the one current
@@ -79,9 +80,10 @@ public:
   // The read-mode handle from Start (0 when none).
   DriverReadHandle ReadHandle() const { return m_hRead; }
 
-  // Starts the monitoring pipe, replacing the current one. Returns NoVirtualInput, with no pipe
-  // left, when there is no virtual input.
-  EPipeStart StartPipe();
+  // Starts the monitoring pipe, replacing the current one, on the chosen output (an output named
+  // strAvoidedOutput only when there is no other). Returns NoVirtualInput, with no pipe left, when
+  // there is no virtual input.
+  EPipeStart StartPipe(const std::string& strAvoidedOutput = {});
   // Stops and destroys the current pipe; nothing when there is none.
   void StopPipe();
   // The current pipe, or null.
@@ -96,14 +98,20 @@ public:
   // The wave layer the routing works on.
   CWaveBackend& Backend() { return m_backend; }
 
-  // A server-watch thread calls the handler when something changed on the sound server; the front
-  // end then calls OnServerEvents on the main thread (the window by a queued call, the headless
-  // recorder from its loop). Set before Start; no blocking in the handler.
+  // A server-watch thread, or a sound thread of a pipe device that failed, calls the handler when
+  // something changed on the sound server; the front end then calls OnServerEvents on the main
+  // thread (the window by a queued call, the headless recorder from its loop). Set before Start;
+  // no blocking in the handler.
   void SetServerEventHandler(std::function<void()> handler) { m_serverEventHandler = std::move(handler); }
   // Main thread: follows what changed on the server since the last call and returns one line for
   // each thing the user should know (the pipe moved to another output or back, the server
-  // restarted and the routing was made again). Nothing while not started or without a watch.
+  // restarted and the routing was made again). A pipe whose output failed while its device stays
+  // plays on the next real output meanwhile, and goes back to the saved device at the next device
+  // change that finds it; a pipe that fails again right after such a move rests until the next
+  // device change. Nothing while not started; device changes and restarts only with a watch.
   std::vector<std::string> OnServerEvents();
+  // How soon after its start a pipe that fails again counts as failing again.
+  static constexpr int kPipeFailsAgainMs = 5000;
   // The product name of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
@@ -113,6 +121,10 @@ private:
   void EnsureVirtualDeviceForStart();
   // The output the pipe should play on now: the saved device when present, else the first real one.
   std::string ChosenOutputName();
+  // Main thread: a device of the current pipe failed; the pipe is made again (see OnServerEvents).
+  void OnPipeFailed(std::vector<std::string>& lines);
+  // Main thread: the pipe made again after a device change, when a failure left none.
+  void RestartPipeAfterFailure(std::vector<std::string>& lines);
 
   ICaptureDriver& m_driver;
   std::unique_ptr<CWaveBackend> m_pOwnBackend; // null when the caller gave the wave layer
@@ -130,6 +142,13 @@ private:
   std::unique_ptr<CInstanceLock> m_pLock;
   std::unique_ptr<CGuardian> m_pGuardian;
   std::function<void()> m_serverEventHandler;
-  std::unique_ptr<CPulseServerWatch> m_pWatch; // destroyed first: its thread calls the handler
+  std::unique_ptr<CWaveServerWatch> m_pWatch; // destroyed first: its thread calls the handler
   std::string m_strPipeOutput;
+  // After a pipe failure (main thread): the output that failed, passed over until the next device
+  // change; whether the current pipe was started because of a failure, and when; whether a second
+  // failure left no pipe.
+  std::string m_strFailedOutput;
+  bool m_bPipeAfterFailure = false;
+  std::chrono::steady_clock::time_point m_pipeStarted;
+  bool m_bPipeGivenUp = false;
 };
