@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <pulse/pulseaudio.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -89,6 +91,43 @@ std::vector<std::string> ProcessesOnServer()
     nStart = nEnd + 1;
   }
   return ids;
+}
+
+// Has the server end a playback stream, as it does when a device fails under it (pactl has no
+// command for it). True when the server did.
+bool KillSinkInput(const std::string& strIndex)
+{
+  struct Loop {
+    pa_mainloop* p = pa_mainloop_new();
+    ~Loop() { pa_mainloop_free(p); }
+  } loop;
+  pa_context* pContext = pa_context_new(pa_mainloop_get_api(loop.p), "calderwave test");
+  bool bDone = false, bKilled = false;
+  if (pa_context_connect(pContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+    while (pa_context_get_state(pContext) != PA_CONTEXT_READY &&
+           PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+      pa_mainloop_iterate(loop.p, 1, nullptr);
+    struct Result {
+      bool* pDone;
+      bool* pKilled;
+    } result{&bDone, &bKilled};
+    pa_operation* pOp = pa_context_get_state(pContext) != PA_CONTEXT_READY
+                            ? nullptr
+                            : pa_context_kill_sink_input(
+                                  pContext, static_cast<uint32_t>(std::stoul(strIndex)),
+                                  [](pa_context*, int nSuccess, void* pUser) {
+                                    *static_cast<Result*>(pUser)->pKilled = nSuccess != 0;
+                                    *static_cast<Result*>(pUser)->pDone = true;
+                                  },
+                                  &result);
+    while (pOp && !bDone && PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+      pa_mainloop_iterate(loop.p, 1, nullptr);
+    if (pOp)
+      pa_operation_unref(pOp);
+    pa_context_disconnect(pContext);
+  }
+  pa_context_unref(pContext);
+  return bKilled;
 }
 
 // Polls until the condition holds; returns the milliseconds it took, or -1 after nTimeoutMs.
@@ -372,6 +411,55 @@ TEST_F(RecorderDesktop, PipeFollowsItsOutputDeviceAwayAndBack)
   // Stopped: the saved device, present again, is the default.
   Kill(m_pids.front(), "TERM");
   EXPECT_TRUE(WaitForDefault("usb_headset"));
+}
+
+// The server ends the pipe's output stream while its device (the headset) stays: the pipe plays
+// on the first other real output meanwhile, and says so once.
+TEST_F(RecorderDesktop, PipeOutputStreamThatFailsPlaysOnAnotherOutput)
+{
+  LoadSink("headset", "Headset");
+  ASSERT_EQ(RunCommand("pactl set-default-sink headset"), 0);
+  const std::string strRecorder = StartRecorder();
+  ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
+  Play();
+  std::string strPipeOutput;
+  ASSERT_GE(WaitMs(
+                [&] {
+                  strPipeOutput =
+                      Output("pactl list sink-inputs | awk '/^Sink Input #/ { n = substr($3, 2) } "
+                             "/media.name = \"Monitoring output\"/ { print n }'");
+                  return !strPipeOutput.empty() && StreamSink(strPipeOutput) == SinkIndex("headset");
+                },
+                3000),
+            0);
+  EXPECT_TRUE(Sounds("headset.monitor", 800));
+
+  const std::string strSpeakersRaw = m_strHome + "/speakers.raw";
+  const std::string strListener = Background("parec -d speakers.monitor --format=s16le --rate=44100 "
+                                             "--channels=2 --latency-msec=20 > " +
+                                             ShellQuote(strSpeakersRaw));
+  m_pids.push_back(strListener);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto failed = Clock::now();
+  ASSERT_TRUE(KillSinkInput(strPipeOutput));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  Kill(strListener, "INT");
+  const long nListenedMs = static_cast<long>(ReadBytes(strSpeakersRaw).size() / 4 * 1000 / 44100);
+  const long nSinceMs =
+      static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - failed).count());
+  const long nFirstMs = FirstSoundMs(strSpeakersRaw);
+  const long nHeardMs = nFirstMs < 0 ? -1 : nFirstMs - (nListenedMs - nSinceMs);
+  std::printf("pipe heard on the first other output %ld ms after its stream failed\n", nHeardMs);
+  RecordProperty("pipe_heard_after_stream_failed_ms", std::to_string(nHeardMs));
+  EXPECT_GE(nFirstMs, 0) << ReadBytes(m_strHome + "/record.log");
+  EXPECT_GT(nHeardMs, -100) << "heard on speakers before the stream failed";
+  EXPECT_LT(nHeardMs, 2000);
+  EXPECT_TRUE(IsRunning(strRecorder));
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const std::string strLine = "Sound output Headset failed; playing on Speakers meanwhile";
+  EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+  EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << strLog;
+  EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
 }
 
 // The sound server restarts during a recording, or at the end of the recorder's start (right after
