@@ -3,6 +3,8 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CMarqueeLabel.h"
+#include "CNowPlayingWatcher.h"
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
 #include "CSchedule.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -60,6 +63,22 @@ CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, Q
   connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
   CreateControls();
   OnInitDialog();
+  // Media players on the session bus, when there is one; without one nothing is ever reported.
+  m_pWatcher = new CNowPlayingWatcher(
+      QDBusConnection::sessionBus(),
+      [this](const NowPlaying& info, std::chrono::steady_clock::time_point tReport, int64_t nLatencyUs) {
+        OnNowPlaying(info, tReport, nLatencyUs);
+      },
+      CNowPlayingWatcher::DefaultQuery(), this);
+  m_pWatcher->Start();
+}
+
+void CCalderwaveDlg::OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                                  int64_t nLatencyUs)
+{
+  m_pNowPlaying->SetText(FromUtf8(info.DisplayText()));
+  if (m_pRecorder)
+    m_pRecorder->OnTrackChange(info, tReport, nLatencyUs);
 }
 
 CCalderwaveDlg::~CCalderwaveDlg()
@@ -90,6 +109,12 @@ void CCalderwaveDlg::CreateControls()
   addLabel(IDC_BITRATE_LABEL, L::kBitRateLabel, QStringLiteral("128"));
   addLabel(IDC_MODE_LABEL, L::kModeLabel, QStringLiteral("Stereo"));
   addLabel(IDC_SAMPLE_LABEL, L::kSampleLabel, QStringLiteral("44100"));
+
+  m_pNowPlaying = new CMarqueeLabel(this);
+  m_pNowPlaying->setObjectName(QStringLiteral("NowPlaying"));
+  m_pNowPlaying->setGeometry(L::kNowPlayingLabel);
+  m_pNowPlaying->setFont(labelFont);
+  m_pNowPlaying->setPalette(labelPalette);
 
   m_pMeter = new CPeakMeterCtrl(this);
   m_pMeter->setObjectName(QString::number(IDC_METER));

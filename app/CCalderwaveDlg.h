@@ -7,6 +7,7 @@
 #include "CSpectrumAnalyzer.h"
 #include "ICaptureDriver.h"
 #include "IRecordObserver.h"
+#include "NowPlaying.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -16,11 +17,14 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
+class CMarqueeLabel;
+class CNowPlayingWatcher;
 class CPeakMeterCtrl;
 class CRecordController;
 class CSchedule;
@@ -123,6 +127,13 @@ public:
   bool IsPaused() const;
   // The message box shown last by the window (null once closed).
   QMessageBox* LastMessageBox() const { return m_pLastBox; }
+  // The "artist - title" line on the grille.
+  CMarqueeLabel* NowPlayingLabel() const { return m_pNowPlaying; }
+
+  // UI thread: the media player reported new details (from the session bus watcher the window
+  // starts itself); shown on the grille and handed to the recording.
+  void OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                    int64_t nLatencyUs);
 
 Q_SIGNALS:
   // A recording started (true) or stopped (false), by any command, the schedule or an error.
@@ -188,6 +199,8 @@ private:
   std::map<int, QLabel*> m_mapLabels;
   QLineEdit* m_pFolderBox = nullptr;
   CPeakMeterCtrl* m_pMeter = nullptr;
+  CMarqueeLabel* m_pNowPlaying = nullptr;
+  CNowPlayingWatcher* m_pWatcher = nullptr; // a child; reports on the UI thread
   CSchedule* m_pSchedule = nullptr;
   QPointer<QMessageBox> m_pLastBox;
   CSpectrumAnalyzer m_analyzer;

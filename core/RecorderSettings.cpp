@@ -32,6 +32,12 @@ int32_t ReadNumber(const QSettings& store, const char* szName, int32_t nDefault)
   return bOk ? static_cast<int32_t>(nValue) : nDefault;
 }
 
+// An on/off number: missing or unreadable gives the default, any number but 0 reads as 1.
+int32_t ReadSwitch(const QSettings& store, const char* szName, int32_t nDefault)
+{
+  return ReadNumber(store, szName, nDefault) != 0 ? 1 : 0;
+}
+
 // A missing value gives the default; a present empty value stays empty.
 std::string ReadString(const QSettings& store, const char* szName, const char* szDefault)
 {
@@ -120,6 +126,18 @@ void RecorderSettings::SetSavedFold(std::string str)
   m_strSavedFold = std::move(str);
 }
 
+std::string RecorderSettings::TrackNamePattern() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_strTrackNamePattern;
+}
+
+void RecorderSettings::SetTrackNamePattern(std::string str)
+{
+  std::lock_guard lock(m_mutex);
+  m_strTrackNamePattern = std::move(str);
+}
+
 void RecorderSettings::ResetToDefaults()
 {
   SetBitRateStr(kDefaultBitRateStr);
@@ -129,7 +147,10 @@ void RecorderSettings::ResetToDefaults()
   IsAutoSplitTime = kDefaultIsAutoSplitTime;
   AutoSplitTime = kDefaultAutoSplitTime;
   NotSaveTime = kDefaultNotSaveTime;
+  IsWriteTags = kDefaultIsWriteTags;
+  IsSplitOnTrackChange = kDefaultIsSplitOnTrackChange;
   SetSavedFold(std::string());
+  SetTrackNamePattern(std::string());
 }
 
 RecorderSettings& Settings()
@@ -155,6 +176,10 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.AutoSplitTime = ReadNumber(store, "AutoSplitTime", RecorderSettings::kDefaultAutoSplitTime);
   settings.NotSaveTime = ReadNumber(store, "NotSaveTime", RecorderSettings::kDefaultNotSaveTime);
   settings.SetSavedFold(ReadString(store, "SavedFold", ""));
+  settings.IsWriteTags = ReadSwitch(store, "IsWriteTags", RecorderSettings::kDefaultIsWriteTags);
+  settings.IsSplitOnTrackChange =
+      ReadSwitch(store, "IsSplitOnTrackChange", RecorderSettings::kDefaultIsSplitOnTrackChange);
+  settings.SetTrackNamePattern(ReadString(store, "TrackNamePattern", ""));
   BringIntoRange(settings);
 }
 
@@ -177,6 +202,9 @@ bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
   store.setValue(Key("AutoSplitTime"), settings.AutoSplitTime.load());
   store.setValue(Key("NotSaveTime"), settings.NotSaveTime.load());
   store.setValue(Key("SavedFold"), QString::fromStdString(settings.SavedFold()));
+  store.setValue(Key("IsWriteTags"), settings.IsWriteTags.load());
+  store.setValue(Key("IsSplitOnTrackChange"), settings.IsSplitOnTrackChange.load());
+  store.setValue(Key("TrackNamePattern"), QString::fromStdString(settings.TrackNamePattern()));
   store.sync();
   return store.status() == QSettings::NoError;
 }

@@ -20,6 +20,8 @@ public:
   static constexpr int32_t kDefaultIsAutoSplitTime = 1;
   static constexpr int32_t kDefaultAutoSplitTime = 300;
   static constexpr int32_t kDefaultNotSaveTime = 5;
+  static constexpr int32_t kDefaultIsWriteTags = 1;
+  static constexpr int32_t kDefaultIsSplitOnTrackChange = 1;
 
   // The values a user may choose, in the options dialog and on the headless recorder's command line:
   // the rate texts in list order, and the bounds of the silence length (ms) and minimum track length (s).
@@ -42,12 +44,20 @@ public:
   // Output folder text (UTF-8); empty means the default folder.
   std::string SavedFold() const;
   void SetSavedFold(std::string str);
+  // How tracks are named from the player's details, e.g. "%artist% - %title%" (UTF-8); empty means
+  // by the time the track began.
+  std::string TrackNamePattern() const;
+  void SetTrackNamePattern(std::string str);
 
   std::atomic<int32_t> IsCheckUpdate{0};
   std::atomic<int32_t> IsAutoNoSave{0};
   std::atomic<int32_t> IsAutoSplitTime{0};
   std::atomic<int32_t> AutoSplitTime{0};
   std::atomic<int32_t> NotSaveTime{0};
+  // 1: each kept track gets an ID3v2.4 tag when it closes (0 or 1).
+  std::atomic<int32_t> IsWriteTags{0};
+  // 1: a track change reported by the player splits the recording (0 or 1).
+  std::atomic<int32_t> IsSplitOnTrackChange{0};
 
   // Sets every value to its default.
   void ResetToDefaults();
@@ -57,6 +67,7 @@ private:
   std::string m_strBitRate;
   std::string m_strSampleRate;
   std::string m_strSavedFold;
+  std::string m_strTrackNamePattern;
 };
 
 // The process-wide settings (empty strings and zeros until LoadSettings runs).
@@ -65,7 +76,8 @@ RecorderSettings& Settings();
 // Path of the settings file: the user's config folder + "/Calderwave/Settings.conf".
 std::string SettingsFilePath();
 
-// Reads the eight values; each value that is missing or unreadable gets its default.
+// Reads the values; each value that is missing or unreadable gets its default. The switches
+// IsWriteTags and IsSplitOnTrackChange read as 1 for any number other than 0.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
 // Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime
 // and NotSaveTime are clamped to their ranges, and a rate text becomes the offered item nearest to its
@@ -74,7 +86,7 @@ std::string SettingsFilePath();
 void LoadSettings(RecorderSettings& settings, const std::string& strPath);
 void LoadSettings();
 
-// Writes the eight values, creating the file and its folder. The file is replaced atomically, so a
+// Writes the values, creating the file and its folder. The file is replaced atomically, so a
 // program killed while saving leaves the old file or the new one, never a torn one.
 // Returns false when the file could not be written.
 bool SaveSettings(const RecorderSettings& settings, const std::string& strPath);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -132,6 +133,31 @@ void OptionDlg::BuildControls()
   pControlGrid->addWidget(m_pCheckUpdateLabel, 3, 1);
   pControlGrid->setColumnStretch(1, 1);
 
+  // What the media player reports as playing: tags, splits and names of the tracks.
+  auto* pPlayerGroup = new QGroupBox(QStringLiteral("Now Playing:"), this);
+  auto* pPlayerGrid = new QGridLayout(pPlayerGroup);
+  m_pWriteTagsCheck = MakeCheck("WriteTagsCheck", pPlayerGroup);
+  m_pSplitOnTrackChangeCheck = MakeCheck("SplitOnTrackChangeCheck", pPlayerGroup);
+  m_pTrackNamePatternEdit = new QLineEdit(pPlayerGroup);
+  m_pTrackNamePatternEdit->setObjectName(QStringLiteral("TrackNamePatternEdit"));
+  m_pTrackNamePatternEdit->setPlaceholderText(QStringLiteral("%artist% - %title%"));
+  m_pTrackNamePatternEdit->setToolTip(
+      QStringLiteral("%artist%, %title%, %album% and %track% are replaced by what the player reports; "
+                     "empty: tracks are named by the time they began."));
+  pPlayerGrid->addWidget(m_pWriteTagsCheck, 0, 0);
+  pPlayerGrid->addWidget(MakeLabel("Write the title, artist, album and cover into each track.", pPlayerGroup),
+                         0, 1);
+  pPlayerGrid->addWidget(m_pSplitOnTrackChangeCheck, 1, 0);
+  pPlayerGrid->addWidget(MakeLabel("Start a new track when the player plays the next one.", pPlayerGroup), 1,
+                         1);
+  auto* pNameRow = new QHBoxLayout;
+  pNameRow->setSpacing(4);
+  pNameRow->addWidget(MakeLabel("Name tracks:", pPlayerGroup));
+  pNameRow->addWidget(m_pTrackNamePatternEdit, 1);
+  pPlayerGrid->addLayout(pNameRow, 2, 1);
+  pPlayerGrid->setHorizontalSpacing(4);
+  pPlayerGrid->setColumnStretch(1, 1);
+
   auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
   pOkButton->setObjectName(QStringLiteral("OkButton"));
   pOkButton->setDefault(true);
@@ -151,6 +177,7 @@ void OptionDlg::BuildControls()
   pNoSaveRow->setSpacing(4);
   pRoot->addWidget(pOutputGroup);
   pRoot->addWidget(pControlGroup);
+  pRoot->addWidget(pPlayerGroup);
   pRoot->addStretch(1);
   pRoot->addLayout(pButtonRow);
   // At least the picture's size; more only when the fonts need it.
@@ -173,6 +200,12 @@ void OptionDlg::BuildControls()
           [this](bool bChecked) { m_settings.IsAutoNoSave = bChecked ? 1 : 0; });
   connect(m_pCheckUpdateCheck, &QCheckBox::clicked, this,
           [this](bool bChecked) { m_settings.IsCheckUpdate = bChecked ? 1 : 0; });
+  connect(m_pWriteTagsCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsWriteTags = bChecked ? 1 : 0; });
+  connect(m_pSplitOnTrackChangeCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsSplitOnTrackChange = bChecked ? 1 : 0; });
+  connect(m_pTrackNamePatternEdit, &QLineEdit::textEdited, this,
+          [this](const QString& strText) { m_settings.SetTrackNamePattern(strText.toStdString()); });
 }
 
 void OptionDlg::LoadFromSettings()
@@ -186,6 +219,9 @@ void OptionDlg::LoadFromSettings()
   m_pAutoSplitCheck->setChecked(m_settings.IsAutoSplitTime != 0);
   m_pAutoNoSaveCheck->setChecked(m_settings.IsAutoNoSave != 0);
   m_pCheckUpdateCheck->setChecked(m_settings.IsCheckUpdate != 0);
+  m_pWriteTagsCheck->setChecked(m_settings.IsWriteTags != 0);
+  m_pSplitOnTrackChangeCheck->setChecked(m_settings.IsSplitOnTrackChange != 0);
+  m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
 }
 
 void OptionDlg::DisableUpdateCheck(const QString& strReason)

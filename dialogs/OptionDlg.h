@@ -10,6 +10,7 @@ class CSpinNumberEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
 // program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
@@ -18,7 +19,8 @@ class QLabel;
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "CheckUpdateLabel", "OkButton", "CancelButton".
+// "CheckUpdateLabel", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit", "OkButton",
+// "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
 public:
@@ -61,4 +63,7 @@ private:
   CSpinNumberEdit* m_pNotSaveTimeEdit = nullptr;
   QCheckBox* m_pCheckUpdateCheck = nullptr;
   QLabel* m_pCheckUpdateLabel = nullptr;
+  QCheckBox* m_pWriteTagsCheck = nullptr;
+  QCheckBox* m_pSplitOnTrackChangeCheck = nullptr;
+  QLineEdit* m_pTrackNamePatternEdit = nullptr;
 };

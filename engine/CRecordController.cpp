@@ -24,6 +24,8 @@ bool CRecordController::StartRecording()
     return false;
   auto pSession =
       std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs);
+  if (!m_nowPlaying.IsEmpty())
+    pSession->OnTrackChange(m_nowPlaying, std::chrono::steady_clock::now(), 0);
   if (!pSession->Start())
     return false;
   m_pSession = std::move(pSession);
@@ -62,4 +64,12 @@ bool CRecordController::HasSessionEnded() const
 uint64_t CRecordController::SessionId() const
 {
   return m_pSession ? m_pSession->Id() : 0;
+}
+
+void CRecordController::OnTrackChange(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                                      int64_t nLatencyUs)
+{
+  m_nowPlaying = info;
+  if (m_pSession)
+    m_pSession->OnTrackChange(info, tReport, nLatencyUs);
 }

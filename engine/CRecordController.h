@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ICaptureDriver.h"
+#include "NowPlaying.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -42,6 +44,10 @@ public:
   bool HasSessionEnded() const;
   // The running session's number (IRecordObserver::OnSessionError carries it); 0 when none runs.
   uint64_t SessionId() const;
+  // The player reported new details (see CRecordSession::OnTrackChange); kept for the next
+  // recording too, whose first track takes them.
+  void OnTrackChange(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                     int64_t nLatencyUs);
 
 private:
   ICaptureDriver& m_driver;
@@ -50,4 +56,5 @@ private:
   IRecordObserver& m_observer;
   int m_nPollPeriodMs;
   std::unique_ptr<CRecordSession> m_pSession;
+  NowPlaying m_nowPlaying;
 };

@@ -3,6 +3,8 @@
 
 #include "IRecordObserver.h"
 #include "RecorderSettings.h"
+#include "TrackNames.h"
+#include "TrackTagger.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +43,19 @@ public:
 private:
   CRecordSession& m_session;
   const uint8_t* m_pData;
+};
+
+// Hands what leaves the track-change hold to the session: audio to record, and the changes.
+class CReleaseSink {
+public:
+  explicit CReleaseSink(CRecordSession& session) : m_session(session) {}
+  // Capture thread.
+  void Audio(const uint8_t* pData, size_t nBytes) { m_session.ScanAndRecord(pData, nBytes); }
+  // Capture thread: the tracks meet here.
+  void Change(const NowPlaying& info) { m_session.ApplyTrackChange(info); }
+
+private:
+  CRecordSession& m_session;
 };
 
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
@@ -135,6 +150,7 @@ void CRecordSession::ReadAndRecordBlock()
   m_block = AudioBlockView{};
   if (!m_driver.Get(m_hRead, m_block) || m_block.nDataLength <= 0 || m_block.pcm.empty())
     return;
+  const auto tRead = std::chrono::steady_clock::now();
   const AudioBlockView& block = m_block;
   const AudioFormat& fmt = block.fmt;
   const uint8_t* pData = block.pcm.data();
@@ -150,23 +166,34 @@ void CRecordSession::ReadAndRecordBlock()
     m_observer.OnAudioLost(static_cast<double>(block.nLostBytes / fmt.FrameBytes()) / fmt.nSampleRateHz);
 
   try {
+    const bool bNewStream = !m_bHasSerial || block.nSerial != m_nLastSerial;
+    const bool bNewFormat = fmt.nChannels != m_fmt.nChannels || fmt.nBitsPerSample != m_fmt.nBitsPerSample ||
+                            fmt.nSampleRateHz != m_fmt.nSampleRateHz;
+    // Audio held back belongs to the stream and format it came in: it leaves first.
+    if (m_bHasSerial && (bNewStream || bNewFormat))
+      ReleaseHeld(true);
     // A rate change flushes into the track that held the audio, before a new serial ends it.
     EnsureEncoder(fmt.nSampleRateHz);
-    if (!m_bHasSerial || block.nSerial != m_nLastSerial) {
+    if (bNewStream || bNewFormat) {
+      m_fmt = fmt;
+      const int64_t nBytesPerMs = ByteRatePerMs(fmt.nChannels, fmt.nBitsPerSample, fmt.nSampleRateHz);
+      m_changeSplitter.Reset(fmt.FrameBytes(), nBytesPerMs * kTrackChangeWindowMs,
+                             nBytesPerMs * kTrackChangeMinSilenceMs, nBytesPerMs * kTrackChangeHoldMs);
+      m_nReleased = 0;
+      m_nUnscannedEnd = 0;
+    }
+    if (bNewStream) {
       m_splitter.Reset();
       EndTrack(true);
       m_nLastSerial = block.nSerial;
       m_bHasSerial = true;
       BeginTrack();
-      RecordBytes(pData, nBytes);
-    } else if (m_settings.IsAutoSplitTime.load() == 0) {
-      RecordBytes(pData, nBytes);
-    } else {
-      const int64_t nThreshold = SilenceThresholdBytes(fmt.nChannels, fmt.nBitsPerSample, fmt.nSampleRateHz,
-                                                       m_settings.AutoSplitTime.load());
-      CKeepSink sink(*this, pData);
-      m_splitter.Scan(pData, nBytes, nThreshold, fmt.FrameBytes(), sink);
+      m_nUnscannedEnd = static_cast<int64_t>(nBytes);
     }
+    m_tLastRead = tRead;
+    m_changeSplitter.Push(pData, nBytes);
+    TakeTrackChanges();
+    ReleaseHeld(false);
     CheckTrackStillOnDisk();
   } catch (const std::exception& e) {
     EndWithError(e.what());
@@ -180,6 +207,87 @@ void CRecordSession::CheckTrackStillOnDisk()
 {
   if (IsTrackFileGone(m_pFile.get()))
     EndLostTrack();
+}
+
+void CRecordSession::OnTrackChange(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                                   int64_t nLatencyUs)
+{
+  {
+    std::lock_guard lock(m_changeMutex);
+    m_changes.push_back(PendingChange{info, tReport, nLatencyUs});
+  }
+  m_bChangesWaiting.store(true);
+}
+
+// Capture thread: places the reported changes in the stream. The audio that arrived at tLastRead
+// ends at the hold's end; the player's sound of the report moment arrives nLatencyUs after it.
+void CRecordSession::TakeTrackChanges()
+{
+  if (!m_bChangesWaiting.exchange(false))
+    return;
+  std::vector<PendingChange> changes;
+  {
+    std::lock_guard lock(m_changeMutex);
+    changes.swap(m_changes);
+  }
+  const bool bSplit = m_settings.IsSplitOnTrackChange.load() != 0;
+  const int64_t nBytesPerSecond = static_cast<int64_t>(m_fmt.FrameBytes()) * m_fmt.nSampleRateHz;
+  for (PendingChange& change : changes) {
+    int64_t nPosition = m_changeSplitter.End();
+    if (bSplit) {
+      const auto tArrival = change.tReport + std::chrono::microseconds(change.nLatencyUs);
+      const int64_t nOffsetUs =
+          std::chrono::duration_cast<std::chrono::microseconds>(tArrival - m_tLastRead).count();
+      nPosition += nOffsetUs * nBytesPerSecond / 1000000;
+    }
+    m_bFollowing = bSplit && !change.info.IsEmpty();
+    m_changeSplitter.AddChange(nPosition, std::move(change.info));
+  }
+}
+
+// Capture thread: records what may leave the hold (all of it with bAll). Throws on write errors.
+void CRecordSession::ReleaseHeld(bool bAll)
+{
+  CReleaseSink sink(*this);
+  m_changeSplitter.Release(bAll, m_bFollowing, sink);
+}
+
+// Capture thread: records bytes that left the hold, through the silence scan when splitting is on.
+void CRecordSession::ScanAndRecord(const uint8_t* pData, size_t nBytes)
+{
+  const int64_t nPosition = m_nReleased;
+  m_nReleased += static_cast<int64_t>(nBytes);
+  if (nPosition < m_nUnscannedEnd) {
+    const size_t nWhole = std::min(nBytes, static_cast<size_t>(m_nUnscannedEnd - nPosition));
+    RecordBytes(pData, nWhole);
+    pData += nWhole;
+    nBytes -= nWhole;
+  }
+  if (nBytes == 0)
+    return;
+  if (m_settings.IsAutoSplitTime.load() == 0) {
+    RecordBytes(pData, nBytes);
+    return;
+  }
+  const int64_t nThreshold = SilenceThresholdBytes(m_fmt.nChannels, m_fmt.nBitsPerSample, m_fmt.nSampleRateHz,
+                                                   m_settings.AutoSplitTime.load());
+  CKeepSink sink(*this, pData);
+  m_splitter.Scan(pData, nBytes, nThreshold, m_fmt.FrameBytes(), sink);
+}
+
+// Capture thread: the player's track changes here in the audio. A track that already holds another
+// track's audio ends (the next kept byte opens one with the new details); a young or unnamed one
+// takes the new details instead, so a track begun by the player's stream is not cut off its start.
+void CRecordSession::ApplyTrackChange(const NowPlaying& info)
+{
+  m_nextInfo = info;
+  if (info.IsEmpty() || !m_pFile || info.SameTrack(m_trackInfo))
+    return;
+  const bool bYoung = m_dTrackSeconds < kTrackChangeWindowMs / 1000.0;
+  if (m_settings.IsSplitOnTrackChange.load() != 0 && !bYoung)
+    EndTrack(true);
+  else if (bYoung || m_trackInfo.IsEmpty())
+    m_trackInfo = info;
 }
 
 // Capture thread: opens the stream at the first block, reopens it when the input rate changes.
@@ -206,7 +314,7 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
     return;
   if (!m_pFile)
     BeginTrack();
-  const AudioFormat& fmt = m_block.fmt;
+  const AudioFormat& fmt = m_fmt;
   if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
   m_dTrackSeconds += static_cast<double>(nBytes / fmt.FrameBytes()) / fmt.nSampleRateHz;
@@ -226,6 +334,8 @@ void CRecordSession::BeginTrack()
   m_pFile = std::move(pFile);
   m_strPath = strCreated;
   m_dTrackSeconds = 0.0;
+  m_trackInfo = m_nextInfo;
+  m_tTrackStart = std::time(nullptr);
   m_observer.OnTrackOpened(m_strPath);
 }
 
@@ -247,6 +357,8 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     bClosed = std::fclose(m_pFile.release()) == 0;
   }
   const int nError = errno;
+  if (bClosed && bKept && bApplyDiscard)
+    FinishTrack();
   m_observer.OnTrackClosed(m_strPath, bKept ? ETrackEnd::Kept : ETrackEnd::Discarded, m_dTrackSeconds);
   if (!bClosed)
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(nError));
@@ -258,6 +370,30 @@ void CRecordSession::EndLostTrack()
 {
   std::fclose(m_pFile.release());
   m_observer.OnTrackClosed(m_strPath, ETrackEnd::Lost, m_dTrackSeconds);
+}
+
+// Capture thread, or the controlling thread once the capture thread has ended: tags and names the
+// closed, kept track from its details. Neither may fail the recording: the track keeps its audio and
+// its time name, and the observer hears why.
+void CRecordSession::FinishTrack()
+{
+  std::string strNote;
+  if (m_settings.IsWriteTags.load() != 0) {
+    std::string strCoverNote;
+    const std::string strWhy = WriteTrackTag(m_strPath, m_trackInfo, m_tTrackStart, &strCoverNote);
+    strNote = strWhy.empty() ? strCoverNote : "not tagged: " + strWhy;
+  }
+  const std::string strName = PatternTrackName(m_settings.TrackNamePattern(), m_trackInfo);
+  if (!strName.empty()) {
+    const std::string strRenamed = RenameTrackFile(m_strPath, strName);
+    if (strRenamed.empty()) {
+      const std::string strWhy = "not renamed to " + strName + ": " + ErrnoText(errno);
+      strNote = strNote.empty() ? strWhy : strNote + "; " + strWhy;
+    } else {
+      m_strPath = strRenamed;
+    }
+  }
+  m_observer.OnTrackDetails(m_strPath, m_trackInfo, strNote);
 }
 
 // Capture thread, or the controlling thread: the session stops recording for good; what was
@@ -286,6 +422,11 @@ void CRecordSession::StopSession()
   if (m_bEnded.load())
     return;
   try {
+    // Changes reported up to the stop are placed with the audio there is; then all held audio leaves.
+    if (m_bHasSerial) {
+      TakeTrackChanges();
+      ReleaseHeld(true);
+    }
     if (m_pEncoder) {
       const bool bWritten = FlushEncoderStream(m_pEncoder.get(), m_pFile.get());
       m_pEncoder.reset();

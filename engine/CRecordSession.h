@@ -3,11 +3,13 @@
 // One recording, from Record to Stop, on a capture thread of its own.
 
 #include "CSilenceSplitter.h"
+#include "CTrackChangeSplitter.h"
 #include "EncoderStream.h"
 #include "ICaptureDriver.h"
 #include "TrackFiles.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +17,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class IRecordObserver;
 class RecorderSettings;
 
 // The capture thread's poll period.
 inline constexpr int kPollPeriodMs = 80;
+// How far from a reported track change the split looks for the silence between the tracks, and
+// the shortest silence that counts there.
+inline constexpr int kTrackChangeWindowMs = 1500;
+inline constexpr int kTrackChangeMinSilenceMs = 50;
+// Audio held back before encoding while a player is followed: the window and a margin for the
+// report's delay, so that a split can still land before the moment of the report.
+inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 500;
 
 // One recording, from Record to Stop: a capture thread that polls the driver, splits tracks on a
 // new stream serial and on silence, encodes to MP3 and writes the track files.
@@ -48,6 +58,13 @@ public:
   bool HasEnded() const { return m_bEnded.load(); }
   // This session's number, unique within the process (never 0); session errors carry it.
   uint64_t Id() const { return m_nId; }
+  // The player reported new details (empty: no player plays) at tReport; its sound reaches the
+  // virtual device nLatencyUs later. The capture thread takes it at its next block: with
+  // IsSplitOnTrackChange the track ends where the tracks meet in the audio (see
+  // CTrackChangeSplitter); the details tag and name the tracks that follow. Any thread; never blocks
+  // on the capture thread.
+  void OnTrackChange(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
+                     int64_t nLatencyUs);
 
   // The PCM byte rate per millisecond of a block format, in truncating 32-bit arithmetic
   // (176 for 16-bit stereo at 44100 Hz).
@@ -58,15 +75,27 @@ public:
 
 private:
   friend class CKeepSink;
+  friend class CReleaseSink;
+
+  struct PendingChange {
+    NowPlaying info;
+    std::chrono::steady_clock::time_point tReport;
+    int64_t nLatencyUs;
+  };
 
   void CaptureLoop();
   void ReadAndRecordBlock();
   void CheckTrackStillOnDisk();
   void EnsureEncoder(int32_t nSampleRateHz);
   void RecordBytes(const uint8_t* pData, size_t nBytes);
+  void TakeTrackChanges();
+  void ReleaseHeld(bool bAll);
+  void ScanAndRecord(const uint8_t* pData, size_t nBytes);
+  void ApplyTrackChange(const NowPlaying& info);
   void BeginTrack();
   void EndTrack(bool bApplyDiscard);
   void EndLostTrack();
+  void FinishTrack();
   void EndWithError(const std::string& strMessage);
 
   ICaptureDriver& m_driver;
@@ -87,7 +116,20 @@ private:
   int32_t m_nInSampleRate = 44100;
   double m_dTrackSeconds = 0.0;
   AudioBlockView m_block; // the block being recorded; its bytes belong to the driver
+  AudioFormat m_fmt;      // the format of the audio being recorded (held back or not)
   CSilenceSplitter m_splitter;
+  CTrackChangeSplitter m_changeSplitter;
+  std::chrono::steady_clock::time_point m_tLastRead; // when the newest held byte arrived
+  int64_t m_nReleased = 0;                           // stream position of the next byte to leave the hold
+  int64_t m_nUnscannedEnd = 0; // a stream's first block is recorded whole, without the silence scan
+  bool m_bFollowing = false;   // a player with details is followed: audio is held back
+  NowPlaying m_trackInfo;      // the details of the open track
+  NowPlaying m_nextInfo;       // the details a track opened from now on gets
+  std::time_t m_tTrackStart = 0;
+
+  std::mutex m_changeMutex; // guards m_changes: the front end's thread adds, the capture thread takes
+  std::vector<PendingChange> m_changes;
+  std::atomic<bool> m_bChangesWaiting{false};
 
   std::atomic<bool> m_bStop{false};
   std::atomic<bool> m_bPause{false};

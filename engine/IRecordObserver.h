@@ -3,6 +3,7 @@
 // How a recording session reports to its front end.
 
 #include "AudioBlock.h"
+#include "NowPlaying.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,16 @@ public:
   // Capture thread, or the thread calling StopRecording() for the last track: a track file was
   // closed and how it ended. dAudioSeconds is the audio recorded into it.
   virtual void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) = 0;
+  // Capture thread, or the thread calling StopRecording(): a kept track was finished just before
+  // OnTrackClosed with the same path (the name it was renamed to): info holds the player's details it
+  // was tagged and named with (empty when none were reported); strNote, when not empty, says what
+  // could not be done (no tag, no new name, no cover art); the audio is kept either way.
+  virtual void OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string& strNote)
+  {
+    (void)strPath;
+    (void)info;
+    (void)strNote;
+  }
   // Capture thread: the stored output folder was unusable and the default folder replaced it
   // (SavedFold already holds strFolder); told once per replacement. A window shows it in its folder
   // box; nothing needs to be stored.

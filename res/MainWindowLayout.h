@@ -32,6 +32,8 @@ inline constexpr QRect kNewTrackButton{176, 235, 44, 44}; // 1004
 inline constexpr QRect kSpeakerButton{243, 235, 44, 44};  // 1008 (hidden)
 inline constexpr QRect kTransportTray{40, 232, 188, 52};
 inline constexpr QRect kGrille{300, 239, 210, 36};
+// What the media player plays ("artist - title"), on the grille.
+inline constexpr QRect kNowPlayingLabel{306, 248, 198, 18};
 
 // The framed output-file area.
 inline constexpr QRect kOutputFrame{30, 290, 490, 72};

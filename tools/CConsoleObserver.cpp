@@ -74,7 +74,22 @@ void CConsoleObserver::OnTrackClosed(const std::string& strPath, ETrackEnd end, 
                       : end == ETrackEnd::Discarded ? ", deleted as too short)"
                                                     : ", lost: the file was removed while it was recorded)";
   std::lock_guard lock(m_outputMutex);
-  PrintLocked("Track closed: " + strPath + " (" + szSeconds + szHow);
+  const std::string strTitle =
+      strPath == m_strClosingPath && !m_strClosingTitle.empty() ? ": " + m_strClosingTitle : std::string();
+  m_strClosingPath.clear();
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds +
+              szHow + strTitle);
+}
+
+void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlaying& info,
+                                      const std::string& strNote)
+{
+  std::lock_guard lock(m_outputMutex);
+  // The title goes on the track's closing line, which follows at once on the same thread.
+  m_strClosingPath = strPath;
+  m_strClosingTitle = info.DisplayText();
+  if (!strNote.empty())
+    PrintLocked("Track note: " + strPath + ": " + strNote);
 }
 
 void CConsoleObserver::OnAudioLost(double dLostSeconds)

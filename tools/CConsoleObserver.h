@@ -33,6 +33,10 @@ public:
   void OnTrackOpened(const std::string& strPath) override;
   // Capture thread or main thread: prints the closed track and whether it was kept, deleted or lost.
   void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) override;
+  // Capture thread or main thread: keeps the finished track's title for its closing line, and prints
+  // what could not be done (no tag, no new name).
+  void OnTrackDetails(const std::string& strPath, const NowPlaying& info,
+                      const std::string& strNote) override;
   // Capture thread: prints the replaced output folder.
   void OnOutputFolderChanged(const std::string& strFolder) override;
   // Capture thread: prints how much audio the driver lost.
@@ -66,6 +70,8 @@ private:
   std::array<std::atomic<int32_t>, kShownBands> m_anBands{};
   CSpectrumAnalyzer m_analyzer; // used by the capture thread only
   std::atomic<bool> m_bError{false};
-  std::mutex m_outputMutex;    // one writer at a time on stdout
-  bool m_bStatusShown = false; // guarded by m_outputMutex
+  std::mutex m_outputMutex;     // one writer at a time on stdout
+  bool m_bStatusShown = false;  // guarded by m_outputMutex
+  std::string m_strClosingPath; // guarded by m_outputMutex: the track OnTrackDetails told of
+  std::string m_strClosingTitle;
 };

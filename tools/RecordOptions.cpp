@@ -145,6 +145,24 @@ const std::vector<OptionRow>& OptionTable()
          options.bKeepShort = true;
          return {};
        }},
+      {"--no-tags", nullptr, nullptr, nullptr, "write no ID3 tag into the tracks",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoTags = true;
+         return {};
+       }},
+      {"--no-track-split", nullptr, nullptr, nullptr,
+       "do not start a new track when the media player reports the next one",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bNoTrackSplit = true;
+         return {};
+       }},
+      {"--name", nullptr, "PATTERN", nullptr,
+       "name the tracks from what the media player reports, e.g. '%artist% - %title%' (also %album% "
+       "and %track%); a track whose details are not known, or an empty PATTERN, is named by time",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         options.strNamePattern = strValue;
+         return {};
+       }},
       {"--no-monitor", nullptr, nullptr, nullptr,
        "leave the default output and the monitoring pipe alone and record only what is sent to the "
        "virtual device (e.g. paplay --device=brindlecast_recorder)",
@@ -196,7 +214,7 @@ void AppendWrapped(std::string& strOut, const std::string& strText, size_t nColu
 bool RecordOptions::ChangesSettings() const
 {
   return strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit || nMinSeconds ||
-         bKeepShort;
+         bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const
@@ -219,6 +237,12 @@ void RecordOptions::ApplyTo(RecorderSettings& settings) const
   }
   if (bKeepShort)
     settings.IsAutoNoSave = 0;
+  if (bNoTags)
+    settings.IsWriteTags = 0;
+  if (bNoTrackSplit)
+    settings.IsSplitOnTrackChange = 0;
+  if (strNamePattern)
+    settings.SetTrackNamePattern(*strNamePattern);
 }
 
 std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* argv, std::string* pError)

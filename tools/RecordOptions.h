@@ -7,9 +7,9 @@
 class RecorderSettings;
 
 // The headless recorder's exit statuses (listed by --help and the manual page).
-constexpr int kExitRecorded = 0; // the recording ended normally (a signal, --seconds)
-constexpr int kExitFailed = 1;   // the recording failed, or the virtual device has no input
-constexpr int kExitBadUsage = 2; // the command line was not understood, or a value is not usable
+constexpr int kExitRecorded = 0;       // the recording ended normally (a signal, --seconds)
+constexpr int kExitFailed = 1;         // the recording failed, or the virtual device has no input
+constexpr int kExitBadUsage = 2;       // the command line was not understood, or a value is not usable
 constexpr int kExitAlreadyRunning = 3; // Calderwave already runs in this user session; nothing changed
 
 // What the headless recorder's command line asks for. The options that stand for a setting apply
@@ -32,6 +32,9 @@ struct RecordOptions {
   bool bNoSplit = false;
   std::optional<int32_t> nMinSeconds; // discarding on, below this many seconds
   bool bKeepShort = false;
+  bool bNoTags = false;                      // tracks get no ID3 tag
+  bool bNoTrackSplit = false;                // the player's track changes split nothing
+  std::optional<std::string> strNamePattern; // TrackNamePattern; empty: names by time
 
   // True when an option stands for a setting.
   bool ChangesSettings() const;

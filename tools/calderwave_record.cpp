@@ -1,11 +1,15 @@
 // calderwave-record: records what the computer plays into the output folder, without a window.
 #include "CConsoleObserver.h"
 #include "CDriverLibrary.h"
+#include "CNowPlayingWatcher.h"
 #include "CRecordController.h"
 #include "CRouting.h"
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
 
 #include <unistd.h>
 
@@ -78,11 +82,25 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
     } else {
       const auto start = std::chrono::steady_clock::now();
       int64_t nShownSeconds = -1;
+      // Media players on the session bus, when there is one: their reports arrive on this thread
+      // while it waits for signals below.
+      CNowPlayingWatcher watcher(QDBusConnection::sessionBus(),
+                                 [&controller, &observer](const NowPlaying& info,
+                                                          CNowPlayingWatcher::Clock::time_point tReport,
+                                                          int64_t nLatencyUs) {
+                                   controller.OnTrackChange(info, tReport, nLatencyUs);
+                                   if (!info.IsEmpty())
+                                     observer.PrintLine("Now playing: " + info.DisplayText());
+                                 });
+      watcher.Start();
+
       for (;;) {
-        const timespec wait{0, 200 * 1000 * 1000};
+        // Short waits: a player's report is taken within 20 ms of its arrival.
+        const timespec wait{0, 20 * 1000 * 1000};
         const int nSignal = sigtimedwait(&stopSignals, nullptr, &wait);
         if (nSignal > 0)
           break;
+        QCoreApplication::processEvents();
         if (observer.HasError())
           break;
         // Devices that came or went, a restarted server: the routing follows, and says so once.
@@ -145,6 +163,8 @@ int main(int argc, char** argv)
   sigaddset(&stopSignals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // An application object for the session bus's events; no window.
+  QCoreApplication app(argc, argv);
   // The options override the loaded settings in memory, for this run only.
   LoadSettings();
   options->ApplyTo(Settings());

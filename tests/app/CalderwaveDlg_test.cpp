@@ -5,6 +5,7 @@
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
 #include "CDesktopNotifications.h"
+#include "CMarqueeLabel.h"
 #include "CPeakMeterCtrl.h"
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
@@ -161,6 +162,37 @@ TEST_F(CalderwaveDlgTest, RecordButtonTogglesAndEveryStartWritesItsOwnTrack)
   ASSERT_EQ(listFiles.size(), 2);
   for (const QString& strName : listFiles)
     EXPECT_GT(FileSize(strName), 1000) << strName.toStdString();
+}
+
+TEST_F(CalderwaveDlgTest, NowPlayingShowsOnTheGrilleScrollsWhenLongAndNamesTheTrack)
+{
+  Settings().SetTrackNamePattern("%artist% - %title%");
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  CMarqueeLabel* pLabel = dlg.NowPlayingLabel();
+  ASSERT_NE(pLabel, nullptr);
+  EXPECT_TRUE(pLabel->Text().isEmpty());
+  EXPECT_FALSE(pLabel->IsScrolling()) << "no timer without a text to move";
+
+  NowPlaying info;
+  info.strArtist = "Artist";
+  info.strTitle = "Song";
+  dlg.OnNowPlaying(info, std::chrono::steady_clock::now(), 0);
+  EXPECT_EQ(pLabel->Text(), QStringLiteral("Artist - Song"));
+  EXPECT_FALSE(pLabel->IsScrolling());
+  EXPECT_TRUE(dlg.rect().contains(pLabel->geometry()));
+
+  // The details reach the recording: its track is tagged and named by them.
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_TRUE(QFile::exists(OutputFolder() + QStringLiteral("/Artist - Song.mp3")));
+
+  info.strTitle = std::string(200, 'x');
+  dlg.OnNowPlaying(info, std::chrono::steady_clock::now(), 0);
+  EXPECT_TRUE(pLabel->IsScrolling());
+  dlg.OnNowPlaying(NowPlaying{}, std::chrono::steady_clock::now(), 0);
+  EXPECT_TRUE(pLabel->Text().isEmpty());
+  EXPECT_FALSE(pLabel->IsScrolling());
 }
 
 TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)

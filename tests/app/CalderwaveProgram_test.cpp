@@ -2,6 +2,7 @@
 // tone played into the default output, the MP3 found on disk, the user's output device back at exit.
 
 #include "CTestDirs.h"
+#include "MainWindowLayout.h"
 #include "SoundServer.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -70,6 +74,36 @@ QString OutputFolder()
   return QString::fromStdString(CurrentTestDirs().MusicDir()) + QStringLiteral("/Calderwave");
 }
 
+// How long a track sounds: its 10 ms stretches whose peak passes a twentieth of full scale, decoded
+// at 8000 Hz mono, so the encoder's silent lead-in and padding do not count. -1 when it cannot be decoded.
+double SoundingSeconds(const QString& strTrack)
+{
+  std::string strPcm;
+  if (RunCommand("ffmpeg -loglevel error -i " + ShellQuote(strTrack.toStdString()) +
+                     " -f s16le -ac 1 -ar 8000 -",
+                 &strPcm) != 0)
+    return -1;
+  constexpr size_t kWindowSamples = 80;
+  const size_t nSamples = strPcm.size() / sizeof(int16_t);
+  int nSounding = 0;
+  for (size_t nStart = 0; nStart + kWindowSamples <= nSamples; nStart += kWindowSamples) {
+    int nPeak = 0;
+    for (size_t i = nStart; i < nStart + kWindowSamples; ++i) {
+      int16_t nSample = 0;
+      std::memcpy(&nSample, strPcm.data() + i * sizeof(int16_t), sizeof nSample);
+      nPeak = std::max(nPeak, std::abs(static_cast<int>(nSample)));
+    }
+    if (nPeak > 32768 / 20)
+      ++nSounding;
+  }
+  return nSounding * 0.01;
+}
+
+double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+  return std::chrono::duration<double>(to - from).count();
+}
+
 class CalderwaveProgramTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -89,6 +123,10 @@ protected:
 
   void TearDown() override
   {
+    if (m_tone.state() != QProcess::NotRunning) {
+      m_tone.kill();
+      m_tone.waitForFinished(5000);
+    }
     if (m_process.state() != QProcess::NotRunning) {
       m_process.kill();
       m_process.waitForFinished(5000);
@@ -156,6 +194,24 @@ protected:
     return strPixels;
   }
 
+  // Clicks the centre of one of the window's buttons; returns when the click was sent.
+  std::chrono::steady_clock::time_point Click(const std::string& strWindow, const QRect& button)
+  {
+    const QPoint centre = button.center();
+    EXPECT_EQ(RunX("xdotool mousemove --window " + strWindow + " " + std::to_string(centre.x()) + " " +
+                   std::to_string(centre.y()) + " click 1"),
+              0);
+    return std::chrono::steady_clock::now();
+  }
+
+  // A button as the screen shows it, with the pointer away from it so that it shows no hover look.
+  std::string ButtonLook(const std::string& strWindow, const QRect& button)
+  {
+    RunX("xdotool mousemove --window " + strWindow + " 300 100");
+    QThread::msleep(200);
+    return Pixels(strWindow, button.x(), button.y(), button.width(), button.height());
+  }
+
   int WaitForExit()
   {
     if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(15000))
@@ -164,6 +220,7 @@ protected:
   }
 
   QProcess m_process;
+  QProcess m_tone; // a player started by the test
 };
 
 TEST_F(CalderwaveProgramTest, RecordsAPlayedToneWithRealClicksAndEscapeRestoresTheOutput)
@@ -254,6 +311,75 @@ TEST_F(CalderwaveProgramTest, TerminationSignalClosesTheWindowNormally)
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
   EXPECT_TRUE(QFile::exists(SettingsFile()));
+}
+
+// Audio played while the recording is paused, or between Stop and the next Record, never enters a
+// track: a tone plays into the virtual device throughout, and each track sounds only for the time
+// the recording ran (measured between the clicks), not for the pause or the gap before it.
+TEST_F(CalderwaveProgramTest, AudioPlayedWhilePausedOrBetweenStopAndRecordNeverEntersATrack)
+{
+  namespace L = MainWindowLayout;
+  using namespace std::chrono_literals;
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+
+  const std::string strTone = CurrentTestDirs().Home() + "/tone.wav";
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 40 sine 440 vol 0.5"),
+            0);
+  m_tone.start(QStringLiteral("paplay"), {QString::fromStdString(strTone)});
+  ASSERT_TRUE(m_tone.waitForStarted(5000));
+  ASSERT_TRUE(Eventually([] {
+    std::string strInputs;
+    RunCommand("pactl list sink-inputs 2>/dev/null", &strInputs);
+    return strInputs.find("paplay") != std::string::npos;
+  })) << "the tone does not play";
+
+  const std::string strRecordIdle = ButtonLook(strWindow, L::kRecordButton);
+  const std::string strPauseIdle = ButtonLook(strWindow, L::kPauseButton);
+  ASSERT_EQ(strRecordIdle.size(), 44u * 44u * 3u);
+  ASSERT_EQ(strPauseIdle.size(), 44u * 44u * 3u);
+  const auto recording = [&] { return ButtonLook(strWindow, L::kRecordButton) != strRecordIdle; };
+  const auto paused = [&] { return ButtonLook(strWindow, L::kPauseButton) != strPauseIdle; };
+
+  // Record 2 s, pause 2 s, resume for 2 s, stop.
+  const auto tRecord = Click(strWindow, L::kRecordButton);
+  ASSERT_TRUE(Eventually(recording, 5000)) << "Record did not start a recording";
+  std::this_thread::sleep_until(tRecord + 2s);
+  const auto tPause = Click(strWindow, L::kPauseButton);
+  ASSERT_TRUE(Eventually(paused, 5000)) << "Pause did not show";
+  std::this_thread::sleep_until(tPause + 2s);
+  const auto tResume = Click(strWindow, L::kPauseButton);
+  ASSERT_TRUE(Eventually([&] { return !paused(); }, 5000)) << "the second Pause did not resume";
+  std::this_thread::sleep_until(tResume + 2s);
+  const auto tStop = Click(strWindow, L::kRecordButton);
+  ASSERT_TRUE(Eventually([&] { return !recording(); }, 5000)) << "Stop did not end the recording";
+
+  // Record again 1 s after the stop, for 2 s.
+  std::this_thread::sleep_until(tStop + 1s);
+  const auto tRecordAgain = Click(strWindow, L::kRecordButton);
+  ASSERT_TRUE(Eventually(recording, 5000)) << "Record did not start the second recording";
+  std::this_thread::sleep_until(tRecordAgain + 2s);
+  const auto tStopAgain = Click(strWindow, L::kRecordButton);
+  ASSERT_EQ(m_tone.state(), QProcess::Running) << "the tone ended before the last Stop";
+  ASSERT_TRUE(Eventually([&] { return !recording(); }, 5000)) << "Stop did not end the second recording";
+  ASSERT_EQ(RunX("xdotool windowfocus --sync " + strWindow + " key Escape"), 0);
+  EXPECT_EQ(WaitForExit(), 0);
+
+  const QStringList tracks =
+      QDir(OutputFolder()).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(tracks.size(), 2) << tracks.join(QLatin1Char(' ')).toStdString();
+  // Before audio played while paused or stopped was dropped, the first track held about 6 s and the
+  // second about 3 s.
+  const double dFirstRan = SecondsBetween(tRecord, tPause) + SecondsBetween(tResume, tStop);
+  const double dSecondRan = SecondsBetween(tRecordAgain, tStopAgain);
+  const double dFirst = SoundingSeconds(OutputFolder() + QLatin1Char('/') + tracks[0]);
+  const double dSecond = SoundingSeconds(OutputFolder() + QLatin1Char('/') + tracks[1]);
+  std::printf("paused track: %.2f s sounding, recorded for %.2f s; track after a 1 s gap: %.2f s sounding, "
+              "recorded for %.2f s\n",
+              dFirst, dFirstRan, dSecond, dSecondRan);
+  EXPECT_NEAR(dFirst, dFirstRan, 0.3) << "audio played while paused entered the track";
+  EXPECT_NEAR(dSecond, dSecondRan, 0.3) << "audio played between Stop and Record entered the track";
 }
 
 // A termination signal while a dialog is open over the window (opened by a real click) closes it
@@ -409,11 +535,13 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
   const std::string strWindow = StartProgram();
   ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
   ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
-  // The status line: 92 x 16 pixels at (30, 60) of the window.
-  const auto status = [&] { return Pixels(strWindow, 30, 60, 92, 16); };
+  constexpr QRect kStatus = MainWindowLayout::kStatusLabel;
+  const auto status = [&] {
+    return Pixels(strWindow, kStatus.x(), kStatus.y(), kStatus.width(), kStatus.height());
+  };
   QThread::msleep(300);
   const std::string strReady = status();
-  ASSERT_EQ(strReady.size(), 92u * 16u * 3u);
+  ASSERT_EQ(strReady.size(), static_cast<size_t>(kStatus.width() * kStatus.height() * 3));
 
   ASSERT_EQ(RunCommand("pactl unload-module " + strModule), 0);
   std::string strGone;

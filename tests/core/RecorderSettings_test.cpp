@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -164,4 +165,38 @@ TEST(RecorderSettings, RateNumberTakesLeadingDigits)
   };
   for (const auto& [szText, nExpected] : cases)
     EXPECT_EQ(RateNumber(szText), nExpected) << szText;
+}
+
+TEST(RecorderSettings, NowPlayingSettingsDefaultClampAndRoundTrip)
+{
+  RecorderSettings d;
+  LoadSettings(d, SettingsFilePath());
+  EXPECT_EQ(d.IsWriteTags, 1);
+  EXPECT_EQ(d.IsSplitOnTrackChange, 1);
+  EXPECT_EQ(d.TrackNamePattern(), "");
+
+  // Switches read as 0 or 1 whatever number is stored; unreadable ones keep the default.
+  const std::tuple<const char*, int32_t, int32_t> cases[] = {
+      {"IsWriteTags=0\nIsSplitOnTrackChange=0\n", 0, 0},
+      {"IsWriteTags=7\nIsSplitOnTrackChange=-1\n", 1, 1},
+      {"IsWriteTags=x\nIsSplitOnTrackChange=2147483648\n", 1, 1},
+  };
+  for (const auto& [szBody, nTags, nSplit] : cases) {
+    RecorderSettings s;
+    LoadSettings(s, WriteConf(szBody));
+    EXPECT_EQ(s.IsWriteTags, nTags) << szBody;
+    EXPECT_EQ(s.IsSplitOnTrackChange, nSplit) << szBody;
+  }
+
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.IsWriteTags = 0;
+  s.IsSplitOnTrackChange = 0;
+  s.SetTrackNamePattern("%artist% - %title% (%album%, 100%) ;#=");
+  ASSERT_TRUE(SaveSettings(s, SettingsFilePath()));
+  RecorderSettings t;
+  LoadSettings(t, SettingsFilePath());
+  EXPECT_EQ(t.IsWriteTags, 0);
+  EXPECT_EQ(t.IsSplitOnTrackChange, 0);
+  EXPECT_EQ(t.TrackNamePattern(), "%artist% - %title% (%album%, 100%) ;#=");
 }

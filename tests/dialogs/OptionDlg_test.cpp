@@ -206,3 +206,30 @@ TEST(OptionDlg, ChosenRateIsStoredAtOnce)
   EXPECT_EQ(RateNumber(s.BitRateStr()), 160);
   EXPECT_EQ(RateNumber(s.SampleRateStr()), 32000);
 }
+
+TEST(OptionDlg, NowPlayingSettingsShowAndStoreAtOnce)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.SetTrackNamePattern("%title%");
+  OptionDlg dlg(s);
+  dlg.show();
+  auto* pTags = Child<QCheckBox>(dlg, "WriteTagsCheck");
+  auto* pSplit = Child<QCheckBox>(dlg, "SplitOnTrackChangeCheck");
+  auto* pPattern = Child<QLineEdit>(dlg, "TrackNamePatternEdit");
+  EXPECT_TRUE(pTags->isChecked());
+  EXPECT_TRUE(pSplit->isChecked());
+  EXPECT_EQ(pPattern->text(), QStringLiteral("%title%"));
+
+  QTest::mouseClick(pTags, Qt::LeftButton);
+  QTest::mouseClick(pSplit, Qt::LeftButton);
+  pPattern->clear();
+  QTest::keyClicks(pPattern, QStringLiteral("%artist% - %title%"));
+  EXPECT_EQ(s.IsWriteTags, 0);
+  EXPECT_EQ(s.IsSplitOnTrackChange, 0);
+  EXPECT_EQ(s.TrackNamePattern(), "%artist% - %title%");
+  QTest::keyClick(pPattern, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(pPattern, Qt::Key_Delete);
+  EXPECT_EQ(s.TrackNamePattern(), "") << "empty: names by time";
+  EXPECT_GE(dlg.height(), 348);
+}

@@ -24,7 +24,7 @@ uint32_t ReadLe32(const char* p)
 
 } // namespace
 
-Mp3Summary InspectMp3(const std::string& strPath)
+Mp3Summary InspectMp3(const std::string& strPath, bool bSkipId3v2Tag)
 {
   Mp3Summary summary;
   QFile file(QString::fromStdString(strPath));
@@ -37,6 +37,11 @@ Mp3Summary InspectMp3(const std::string& strPath)
   const size_t nSize = static_cast<size_t>(data.size());
   size_t nOffset = 0;
   int nSamples = 0;
+  if (bSkipId3v2Tag && nSize >= 10 && p[0] == 'I' && p[1] == 'D' && p[2] == '3') {
+    // The tag's size: four 7-bit bytes after the 10-byte header.
+    summary.nId3v2Version = p[3];
+    nOffset = 10 + ((size_t{p[6]} << 21) | (size_t{p[7]} << 14) | (size_t{p[8]} << 7) | size_t{p[9]});
+  }
   while (nOffset < nSize) {
     if (nSize - nOffset < 4 || p[nOffset] != 0xFF || (p[nOffset + 1] & 0xE0) != 0xE0) {
       summary.strError = "no frame header at byte " + std::to_string(nOffset);

@@ -19,8 +19,11 @@ struct Mp3Summary {
   bool bAllJointStereo = true;
   bool bInfoFrame = false; // a Xing/Info frame
   double dSeconds = 0.0;   // frames x samples per frame / rate
+  int nId3v2Version = 0;   // the major version of the ID3v2 tag skipped before the frames; 0: none
 };
-Mp3Summary InspectMp3(const std::string& strPath);
+// With bSkipId3v2Tag, one ID3v2 tag at the start is skipped (and its version noted); any other
+// bytes that are not frames still make the file invalid.
+Mp3Summary InspectMp3(const std::string& strPath, bool bSkipId3v2Tag = false);
 
 // An MP3 file decoded by mpg123 to 16-bit PCM.
 struct DecodedAudio {

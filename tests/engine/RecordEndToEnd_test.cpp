@@ -76,8 +76,9 @@ TEST_F(RecordEndToEndTest, ThreeTonesInOneStreamGiveThreeTracks)
   const double frequencies[] = {440.0, 880.0, 1320.0};
   for (size_t i = 0; i < tracks.size(); ++i) {
     SCOPED_TRACE(tracks[i]);
-    const Mp3Summary mp3 = InspectMp3(tracks[i]);
+    const Mp3Summary mp3 = InspectMp3(tracks[i], true);
     EXPECT_TRUE(mp3.bValid) << mp3.strError;
+    EXPECT_EQ(mp3.nId3v2Version, 4) << "every kept track is tagged";
     const DecodedAudio audio = DecodeMp3(tracks[i]);
     ASSERT_TRUE(audio.bOk);
     EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.1);

@@ -9,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,6 +90,44 @@ TEST(RecordOptions, EachOptionOverridesOnlyItsSettings)
 }
 
 // The choices and bounds are the options dialog's: every listed rate is accepted by its number, and
+
+TEST(RecordOptions, NowPlayingOptionsApplyForTheRunOnly)
+{
+  const std::tuple<const char*, int32_t, int32_t, std::string> cases[] = {
+      {"--no-tags", 0, 1, "%title%"},
+      {"--no-track-split", 1, 0, "%title%"},
+      {"--name '%artist% - %title%'", 1, 1, "%artist% - %title%"},
+      {"--name=", 1, 1, ""},
+  };
+  for (const auto& [szLine, nTags, nSplit, strPattern] : cases) {
+    SCOPED_TRACE(szLine);
+    std::vector<std::string> args = {"calderwave-record"};
+    const std::string strLine = szLine;
+    if (strLine.rfind("--name '", 0) == 0) {
+      args.push_back("--name");
+      args.push_back(strLine.substr(8, strLine.size() - 9));
+    } else {
+      args.push_back(strLine);
+    }
+    std::vector<const char*> argv;
+    for (const std::string& str : args)
+      argv.push_back(str.c_str());
+    std::string strError;
+    const std::optional<RecordOptions> options =
+        ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError);
+    ASSERT_TRUE(options.has_value()) << strError;
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.SetTrackNamePattern("%title%");
+    options->ApplyTo(settings);
+    EXPECT_EQ(settings.IsWriteTags, nTags);
+    EXPECT_EQ(settings.IsSplitOnTrackChange, nSplit);
+    EXPECT_EQ(settings.TrackNamePattern(), strPattern);
+    EXPECT_TRUE(options->ChangesSettings()) << "not saved";
+  }
+  EXPECT_NE(RecordOptionsHelp().find("--name PATTERN"), std::string::npos);
+}
+
 // the bounds of both lengths are accepted while one beyond them is not.
 TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
 {

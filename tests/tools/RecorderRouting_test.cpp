@@ -155,8 +155,9 @@ TEST(RecorderRouting, NoMonitorRecordsWhatIsSentToTheVirtualDeviceAndLeavesTheOu
   const QStringList names = QDir(QString::fromStdString(strFolder)).entryList(QDir::Files);
   ASSERT_EQ(names.size(), 1) << strLog;
   const std::string strTrack = strFolder + "/" + names.front().toStdString();
-  const Mp3Summary mp3 = InspectMp3(strTrack);
+  const Mp3Summary mp3 = InspectMp3(strTrack, true);
   EXPECT_TRUE(mp3.bValid) << mp3.strError;
+  EXPECT_EQ(mp3.nId3v2Version, 4) << "tagged after the audio was encoded";
   EXPECT_EQ(mp3.nBitRateKbps, 192);
   EXPECT_EQ(mp3.nSampleRateHz, 48000);
   const DecodedAudio audio = DecodeMp3(strTrack);

@@ -1,0 +1,91 @@
+#pragma once
+
+// Where a track change reported by the player falls in the recorded audio.
+
+#include "NowPlaying.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+// Holds back the newest recorded audio of one stream (one format) so that a track change reported
+// by the player can split it where the tracks really meet: at the silence run (zero bytes, at least
+// nMinRunBytes long) nearest to the reported position within nWindowBytes on either side, else at the
+// reported position itself. Positions count bytes of the stream since Reset. Audio leaves in order
+// and whole frames; every byte pushed leaves exactly once. Capture thread only.
+class CTrackChangeSplitter {
+public:
+  // Starts a new stream: drops nothing (call Release with bAll first), positions start at 0.
+  // nHoldBytes is how much audio is kept back while following a player.
+  void Reset(std::size_t nFrameBytes, int64_t nWindowBytes, int64_t nMinRunBytes, int64_t nHoldBytes);
+
+  // Appends recorded bytes.
+  void Push(const uint8_t* pData, std::size_t nBytes);
+  // A track change at stream position nPosition (may lie ahead of what was pushed); changes are
+  // taken in the order added.
+  void AddChange(int64_t nPosition, NowPlaying info);
+
+  // Hands out what may leave: sink.Audio(pData, nBytes) for held audio and sink.Change(info) at each
+  // decided change, in stream order. A change is decided once the audio up to its position plus the
+  // window is held (or at once with bAll); audio leaves when it is older than the hold (or all of it
+  // with bAll) and no undecided change may still split it. bHold false keeps nothing back but the
+  // search range of undecided changes.
+  template <typename Sink> void Release(bool bAll, bool bHold, Sink& sink)
+  {
+    for (;;) {
+      if (!m_changes.empty() && (bAll || End() >= m_changes.front().nPosition + m_nWindowBytes)) {
+        const int64_t nSplit = FindSplit(m_changes.front().nPosition);
+        Emit(nSplit, sink);
+        sink.Change(m_changes.front().info);
+        m_changes.pop_front();
+        continue;
+      }
+      int64_t nLimit = bAll ? End() : End() - (bHold ? m_nHoldBytes : 0);
+      if (!m_changes.empty())
+        nLimit = std::min(nLimit, m_changes.front().nPosition - m_nWindowBytes);
+      Emit(nLimit, sink);
+      return;
+    }
+  }
+
+  // Position just after the last byte pushed.
+  int64_t End() const { return m_nStart + static_cast<int64_t>(m_held.size()); }
+  // Position of the oldest byte still held.
+  int64_t Start() const { return m_nStart; }
+  // True while a reported change waits for its audio.
+  bool HasPendingChange() const { return !m_changes.empty(); }
+
+  // Where a change reported at nPosition splits the audio held now (frame aligned, within what is held).
+  int64_t FindSplit(int64_t nPosition) const;
+
+private:
+  struct Change {
+    int64_t nPosition;
+    NowPlaying info;
+  };
+
+  int64_t AlignDown(int64_t nPosition) const { return nPosition - nPosition % m_nFrameBytes; }
+  int64_t AlignUp(int64_t nPosition) const { return AlignDown(nPosition + m_nFrameBytes - 1); }
+
+  // Hands out held audio up to nPosition (frame aligned, clamped to what is held).
+  template <typename Sink> void Emit(int64_t nPosition, Sink& sink)
+  {
+    const int64_t nEnd = std::min(End(), AlignDown(nPosition));
+    if (nEnd <= m_nStart)
+      return;
+    const auto nBytes = static_cast<std::size_t>(nEnd - m_nStart);
+    sink.Audio(m_held.data(), nBytes);
+    m_held.erase(m_held.begin(), m_held.begin() + static_cast<std::ptrdiff_t>(nBytes));
+    m_nStart = nEnd;
+  }
+
+  int64_t m_nFrameBytes = 1;
+  int64_t m_nWindowBytes = 0;
+  int64_t m_nMinRunBytes = 1;
+  int64_t m_nHoldBytes = 0;
+  int64_t m_nStart = 0;
+  std::vector<uint8_t> m_held;
+  std::deque<Change> m_changes;
+};

@@ -1,0 +1,162 @@
+// Track names from the player's details: the pattern, the safe-name rule and the rename.
+#include "TrackNames.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr const char* kExtension = ".mp3";
+constexpr int kMaxNameSuffix = 9999;
+// Room left in a name for ".mp3" and the longest suffix "_9999".
+constexpr std::size_t kMaxStemBytes = kMaxTrackNameBytes - 4 - 5;
+
+// Length of the UTF-8 sequence starting at i, or 0 when it is not a valid one.
+std::size_t Utf8SequenceLength(const std::string& str, std::size_t i)
+{
+  const auto c = static_cast<unsigned char>(str[i]);
+  std::size_t nLength = 0;
+  if (c < 0x80)
+    return 1;
+  if ((c & 0xE0) == 0xC0 && c >= 0xC2)
+    nLength = 2;
+  else if ((c & 0xF0) == 0xE0)
+    nLength = 3;
+  else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
+    nLength = 4;
+  else
+    return 0;
+  if (i + nLength > str.size())
+    return 0;
+  for (std::size_t k = 1; k < nLength; ++k)
+    if ((static_cast<unsigned char>(str[i + k]) & 0xC0) != 0x80)
+      return 0;
+  return nLength;
+}
+
+bool IsControl(const std::string& str, std::size_t i, std::size_t nLength)
+{
+  const auto c = static_cast<unsigned char>(str[i]);
+  if (nLength == 1)
+    return c < 0x20 || c == 0x7F;
+  // C1 controls U+0080..U+009F are C2 80..C2 9F.
+  return nLength == 2 && c == 0xC2 && static_cast<unsigned char>(str[i + 1]) < 0xA0;
+}
+
+std::string Trim(const std::string& str)
+{
+  const std::size_t nBegin = str.find_first_not_of(" \t");
+  if (nBegin == std::string::npos)
+    return {};
+  const std::size_t nEnd = str.find_last_not_of(" \t");
+  return str.substr(nBegin, nEnd - nBegin + 1);
+}
+
+} // namespace
+
+std::string SanitiseTrackStem(const std::string& strText)
+{
+  std::string strClean;
+  for (std::size_t i = 0; i < strText.size();) {
+    const std::size_t nLength = Utf8SequenceLength(strText, i);
+    if (nLength == 0) {
+      ++i;
+      continue;
+    }
+    if (strText[i] == '/')
+      strClean += '-';
+    else if (!IsControl(strText, i, nLength))
+      strClean.append(strText, i, nLength);
+    i += nLength;
+  }
+  strClean = Trim(strClean);
+  // No hidden files, no "." or "..".
+  const std::size_t nFirst = strClean.find_first_not_of('.');
+  strClean = nFirst == std::string::npos ? std::string() : Trim(strClean.substr(nFirst));
+  if (strClean.size() > kMaxStemBytes) {
+    std::size_t nCut = kMaxStemBytes;
+    while (nCut > 0 && (static_cast<unsigned char>(strClean[nCut]) & 0xC0) == 0x80)
+      --nCut;
+    strClean = Trim(strClean.substr(0, nCut));
+  }
+  return strClean;
+}
+
+std::string PatternTrackName(const std::string& strPattern, const NowPlaying& info)
+{
+  if (strPattern.empty())
+    return {};
+  std::string strName;
+  for (std::size_t i = 0; i < strPattern.size();) {
+    if (strPattern[i] != '%') {
+      strName += strPattern[i++];
+      continue;
+    }
+    const std::size_t nClose = strPattern.find('%', i + 1);
+    if (nClose == std::string::npos) {
+      strName.append(strPattern, i, std::string::npos);
+      break;
+    }
+    const std::string strField = strPattern.substr(i + 1, nClose - i - 1);
+    std::string strValue;
+    if (strField.empty())
+      strValue = "%";
+    else if (strField == "title")
+      strValue = info.strTitle;
+    else if (strField == "artist")
+      strValue = info.strArtist;
+    else if (strField == "album")
+      strValue = info.strAlbum;
+    else if (strField == "track")
+      strValue = info.nTrackNumber > 0 ? std::to_string(info.nTrackNumber) : std::string();
+    else {
+      // Not a field: the '%' is plain text; go on after it.
+      strName += '%';
+      ++i;
+      continue;
+    }
+    if (strValue.empty())
+      return {};
+    strName += strValue;
+    i = nClose + 1;
+  }
+  const std::string strStem = SanitiseTrackStem(strName);
+  return strStem.empty() ? std::string() : strStem + kExtension;
+}
+
+std::string RenameTrackFile(const std::string& strPath, const std::string& strName)
+{
+  const std::size_t nSlash = strPath.rfind('/');
+  const std::string strFolder = nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1);
+  std::string strStem = strName;
+  std::string strExtension;
+  if (strName.size() > 4 && strName.compare(strName.size() - 4, 4, kExtension) == 0) {
+    strStem = strName.substr(0, strName.size() - 4);
+    strExtension = kExtension;
+  }
+  for (int nSuffix = 1; nSuffix <= kMaxNameSuffix; ++nSuffix) {
+    const std::string strTry =
+        strFolder + (nSuffix == 1 ? strName : strStem + '_' + std::to_string(nSuffix) + strExtension);
+    if (strTry == strPath)
+      return strPath;
+    // RENAME_NOREPLACE fails with EEXIST instead of replacing a file that appeared meanwhile.
+    if (renameat2(AT_FDCWD, strPath.c_str(), AT_FDCWD, strTry.c_str(), RENAME_NOREPLACE) == 0)
+      return strTry;
+    if (errno == EEXIST)
+      continue;
+    if (errno != EINVAL && errno != ENOSYS)
+      return {};
+    // A file system without RENAME_NOREPLACE: a hard link fails on an existing name just as well.
+    if (link(strPath.c_str(), strTry.c_str()) == 0) {
+      unlink(strPath.c_str());
+      return strTry;
+    }
+    if (errno != EEXIST)
+      return {};
+  }
+  errno = EEXIST;
+  return {};
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// Follows the media players on the session bus (MPRIS) and reports what the one that counts plays.
+
+#include "NowPlaying.h"
+#include "VirtualSinkPlayers.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QDBusMessage;
+
+// Watches every org.mpris.MediaPlayer2.* name on a bus: each player's PlaybackStatus and Metadata,
+// from a first GetAll and then its PropertiesChanged signals. The player that counts is a "Playing"
+// one whose process plays into the virtual device (the sound server's application.process.id against
+// the bus name's process id); without such a one, the one that most recently began playing. Whenever
+// the track of the player that counts changes, or another player (or none) starts to count, the
+// listener gets its details (empty: no player plays). Lives on the thread that created it, which
+// must run a Qt event loop; the listener runs there too.
+class CNowPlayingWatcher : public QObject {
+  Q_OBJECT
+public:
+  using Clock = std::chrono::steady_clock;
+  // The details, the moment the player reported them, and how long the player's sound takes to
+  // reach the virtual device's monitor (0 when unknown).
+  using Listener = std::function<void(const NowPlaying& info, Clock::time_point tReport, int64_t nLatencyUs)>;
+  // The playback streams on the virtual device (QueryVirtualSinkPlayers; tests give their own).
+  using PlayerQuery = std::function<std::vector<VirtualSinkPlayer>()>;
+
+  CNowPlayingWatcher(QDBusConnection bus, Listener listener, PlayerQuery query = DefaultQuery(),
+                     QObject* pParent = nullptr);
+  ~CNowPlayingWatcher() override;
+  CNowPlayingWatcher(const CNowPlayingWatcher&) = delete;
+  CNowPlayingWatcher& operator=(const CNowPlayingWatcher&) = delete;
+
+  // Starts watching; false when the bus is not connected (then nothing is ever reported).
+  bool Start();
+  // The details last reported (empty before the first report).
+  const NowPlaying& Current() const { return m_current; }
+
+  // The query of the real sound server.
+  static PlayerQuery DefaultQuery();
+
+private Q_SLOTS:
+  void OnNameOwnerChanged(const QString& strName, const QString& strOldOwner, const QString& strNewOwner);
+  void OnPropertiesChanged(const QDBusMessage& message);
+
+private:
+  struct Player {
+    QString strOwner; // the unique bus name the signals come from
+    uint32_t nProcessId = 0;
+    bool bPlaying = false;
+    uint64_t nPlayingSince = 0; // order in which players began playing
+    NowPlaying info;
+  };
+
+  void AddPlayer(const QString& strName, const QString& strOwner);
+  void ApplyProperties(Player& player, const QVariantMap& properties);
+  void Choose(Clock::time_point tReport);
+
+  QDBusConnection m_bus;
+  Listener m_listener;
+  PlayerQuery m_query;
+  std::map<QString, Player> m_players; // by well-known name
+  uint64_t m_nPlayingOrder = 0;
+  QString m_strChosen;
+  NowPlaying m_current;
+  bool m_bReported = false;
+};

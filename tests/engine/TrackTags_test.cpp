@@ -1,0 +1,191 @@
+// Track names from the player's details, the rename that never replaces, and the ID3v2.4 tag read
+// back with TagLib, with the audio frames unchanged.
+#include "CScriptedDriver.h"
+#include "CTestDirs.h"
+#include "EncoderStream.h"
+#include "Mp3Inspect.h"
+#include "TrackNames.h"
+#include "TrackTagger.h"
+
+#include <gtest/gtest.h>
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadAll(const std::string& strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& strPath, const std::string& strData)
+{
+  std::ofstream(strPath, std::ios::binary) << strData;
+}
+
+std::string EncodeTone(const std::string& strPath)
+{
+  const CScriptedDriver::Format format;
+  const std::vector<uint8_t> pcm = MakeTone(440.0, 1.0, format);
+  std::FILE* pFile = std::fopen(strPath.c_str(), "wb");
+  EXPECT_NE(pFile, nullptr);
+  EncoderStreamPtr pStream(OpenEncoderStream(128, format.nSampleRateHz, 44100));
+  EXPECT_TRUE(
+      EncodeBlock(pStream.get(), pcm.data(), pcm.size(), format.nChannels, format.nBitsPerSample, pFile));
+  EXPECT_TRUE(FlushEncoderStream(pStream.get(), pFile));
+  std::fclose(pFile);
+  return strPath;
+}
+
+std::string Frame(TagLib::ID3v2::Tag* pTag, const char* szId)
+{
+  const auto& frames = pTag->frameListMap()[szId];
+  return frames.isEmpty() ? std::string() : frames.front()->toString().to8Bit(true);
+}
+
+} // namespace
+
+TEST(TrackNames, SanitisedStems)
+{
+  const std::string strLong(300, 'a');
+  const std::string strLongUtf8 = std::string(190, 'b') + "\xC3\xA9\xC3\xA9"; // cut inside an é
+  const std::pair<std::string, std::string> cases[] = {
+      {"Artist - Title", "Artist - Title"},
+      {"AC/DC - Back/In Black", "AC-DC - Back-In Black"},
+      {"Line\nbreak\ttab\x7f"
+       "del",
+       "Linebreaktabdel"},
+      {"C1\xC2\x85"
+       "control",
+       "C1control"},
+      {"bad\xFF\xFEutf8", "badutf8"},
+      {"...hidden", "hidden"},
+      {". . dots", ". dots"}, // only leading dots go, then the space before the next one
+      {"..", ""},
+      {"  spaced  ", "spaced"},
+      {"", ""},
+      {"Ünïcödé ♫", "Ünïcödé ♫"},
+      {strLong, std::string(191, 'a')},
+      {strLongUtf8, std::string(190, 'b')},
+  };
+  for (const auto& [strIn, strOut] : cases) {
+    const std::string strStem = SanitiseTrackStem(strIn);
+    EXPECT_EQ(strStem, strOut) << strIn;
+    EXPECT_LE(strStem.size() + std::string("_9999.mp3").size(), kMaxTrackNameBytes);
+  }
+}
+
+TEST(TrackNames, PatternsFromDetails)
+{
+  NowPlaying info;
+  info.strTitle = "Blue/Green";
+  info.strArtist = "The Band";
+  info.strAlbum = "First";
+  info.nTrackNumber = 3;
+  NowPlaying noAlbum = info;
+  noAlbum.strAlbum.clear();
+  const std::tuple<std::string, NowPlaying, std::string> cases[] = {
+      {"%artist% - %title%", info, "The Band - Blue-Green.mp3"},
+      {"%track%. %album% - %title%", info, "3. First - Blue-Green.mp3"},
+      {"%album% - %title%", noAlbum, ""},                     // a detail not known: the time name stays
+      {"", info, ""},                                         // no pattern
+      {"100%% %title% %x%", info, "100% Blue-Green %x%.mp3"}, // %% is '%', unknown fields stay text
+      {"%title", info, "%title.mp3"},
+      {"../%title%", info, "-Blue-Green.mp3"},
+  };
+  for (const auto& [strPattern, details, strName] : cases)
+    EXPECT_EQ(PatternTrackName(strPattern, details), strName) << strPattern;
+}
+
+TEST(TrackNames, RenameNeverReplaces)
+{
+  const std::string strFolder = CurrentTestDirs().MusicDir() + "/names";
+  std::filesystem::create_directories(strFolder);
+  WriteAll(strFolder + "/Song.mp3", "theirs");
+  WriteAll(strFolder + "/Song_2.mp3", "theirs too");
+  WriteAll(strFolder + "/Recorded_1.mp3", "ours");
+  EXPECT_EQ(RenameTrackFile(strFolder + "/Recorded_1.mp3", "Song.mp3"), strFolder + "/Song_3.mp3");
+  EXPECT_EQ(ReadAll(strFolder + "/Song.mp3"), "theirs");
+  EXPECT_EQ(ReadAll(strFolder + "/Song_2.mp3"), "theirs too");
+  EXPECT_EQ(ReadAll(strFolder + "/Song_3.mp3"), "ours");
+  EXPECT_FALSE(std::filesystem::exists(strFolder + "/Recorded_1.mp3"));
+  EXPECT_EQ(RenameTrackFile(strFolder + "/missing.mp3", "Other.mp3"), "");
+}
+
+TEST(TrackTagger, TagReadsBackAndAudioFramesStay)
+{
+  const std::string strPath = EncodeTone(CurrentTestDirs().MusicDir() + "/tagged.mp3");
+  const std::string strAudio = ReadAll(strPath);
+  const std::string strCover = CurrentTestDirs().Home() + "/cover.png";
+  const std::string strPng = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(100, 'p');
+  WriteAll(strCover, strPng);
+
+  NowPlaying info;
+  info.strTitle = "Ünïcode Title";
+  info.strArtist = "Artist";
+  info.strAlbum = "Album";
+  info.nTrackNumber = 7;
+  info.strArtUrl = "file://" + strCover;
+  std::string strNote;
+  const std::time_t tRecorded = 1700000000;
+  ASSERT_EQ(WriteTrackTag(strPath, info, tRecorded, &strNote), "");
+  EXPECT_EQ(strNote, "");
+
+  const std::string strTagged = ReadAll(strPath);
+  ASSERT_GT(strTagged.size(), strAudio.size());
+  EXPECT_EQ(strTagged.substr(0, 3), "ID3");
+  EXPECT_EQ(strTagged[3], 4) << "ID3v2.4";
+  EXPECT_EQ(strTagged.substr(strTagged.size() - strAudio.size()), strAudio) << "the frames are as encoded";
+
+  TagLib::MPEG::File file(strPath.c_str());
+  TagLib::ID3v2::Tag* pTag = file.ID3v2Tag();
+  ASSERT_NE(pTag, nullptr);
+  EXPECT_EQ(pTag->title().to8Bit(true), "Ünïcode Title");
+  EXPECT_EQ(pTag->artist().to8Bit(true), "Artist");
+  EXPECT_EQ(pTag->album().to8Bit(true), "Album");
+  EXPECT_EQ(pTag->track(), 7u);
+  char szTime[32];
+  std::tm local{};
+  localtime_r(&tRecorded, &local);
+  std::strftime(szTime, sizeof szTime, "%Y-%m-%dT%H:%M:%S", &local);
+  EXPECT_EQ(Frame(pTag, "TDRC"), szTime);
+  EXPECT_EQ(Frame(pTag, "TSSE"), "Calderwave 3.0.0.0");
+  const auto& pictures = pTag->frameListMap()["APIC"];
+  ASSERT_EQ(pictures.size(), 1u);
+  const auto* pPicture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(pictures.front());
+  ASSERT_NE(pPicture, nullptr);
+  EXPECT_EQ(pPicture->mimeType().to8Bit(), "image/png");
+  EXPECT_EQ(std::string(pPicture->picture().data(), pPicture->picture().size()), strPng);
+  EXPECT_TRUE(DecodeMp3(strPath).bOk);
+}
+
+TEST(TrackTagger, NothingKnownStillGetsTimeAndEncoderAndFailuresKeepTheAudio)
+{
+  const std::string strPath = EncodeTone(CurrentTestDirs().MusicDir() + "/bare.mp3");
+  NowPlaying info;
+  info.strArtUrl = "https://example.invalid/cover.jpg"; // never fetched
+  std::string strNote;
+  ASSERT_EQ(WriteTrackTag(strPath, info, std::time(nullptr), &strNote), "");
+  EXPECT_NE(strNote.find("not a local file"), std::string::npos) << strNote;
+  TagLib::MPEG::File file(strPath.c_str());
+  ASSERT_NE(file.ID3v2Tag(), nullptr);
+  EXPECT_TRUE(file.ID3v2Tag()->title().isEmpty());
+  EXPECT_EQ(Frame(file.ID3v2Tag(), "TSSE"), "Calderwave 3.0.0.0");
+  EXPECT_FALSE(Frame(file.ID3v2Tag(), "TDRC").empty());
+
+  // Not MP3 at all, or gone: reported, the file stays as it was.
+  const std::string strJunk = CurrentTestDirs().MusicDir() + "/junk.mp3";
+  WriteAll(strJunk, std::string(4000, 'x'));
+  EXPECT_NE(WriteTrackTag(strJunk, info, 0), "");
+  EXPECT_EQ(ReadAll(strJunk), std::string(4000, 'x'));
+  EXPECT_NE(WriteTrackTag(CurrentTestDirs().MusicDir() + "/gone.mp3", info, 0), "");
+}

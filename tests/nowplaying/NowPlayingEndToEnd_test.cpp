@@ -1,0 +1,189 @@
+// The headless recorder following a fake media player on a private session bus, on the private
+// sound server: one track per announced title, tagged and named by it, split where the tones meet.
+#include "CTestDirs.h"
+#include "Mp3Inspect.h"
+#include "RecorderSettings.h"
+#include "SoundServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <signal.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
+const std::string kPlayer = std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/fake_mpris_player";
+constexpr double kToneSeconds = 2.0;
+
+// A private session bus for one test, stopped by its process id.
+class CPrivateBus {
+public:
+  CPrivateBus()
+  {
+    std::string strOut;
+    if (RunCommand("dbus-daemon --session --fork --print-address=1 --print-pid=1", &strOut) != 0)
+      return;
+    std::istringstream in(strOut);
+    std::getline(in, m_strAddress);
+    in >> m_nPid;
+  }
+  ~CPrivateBus()
+  {
+    if (m_nPid > 0)
+      kill(m_nPid, SIGTERM);
+  }
+  CPrivateBus(const CPrivateBus&) = delete;
+  CPrivateBus& operator=(const CPrivateBus&) = delete;
+  bool IsRunning() const { return m_nPid > 0 && !m_strAddress.empty(); }
+  const std::string& Address() const { return m_strAddress; }
+
+private:
+  std::string m_strAddress;
+  pid_t m_nPid = 0;
+};
+
+// Seconds from the start of the decoded audio to its first sound, and from its last sound to its end
+// (10 ms windows of the first channel above 5% of full scale).
+std::pair<double, double> SilentEdges(const DecodedAudio& audio)
+{
+  const size_t nWindow = static_cast<size_t>(audio.nSampleRateHz / 100);
+  const size_t nFrames = audio.samples.size() / static_cast<size_t>(audio.nChannels);
+  size_t nFirst = nFrames;
+  size_t nLast = 0;
+  for (size_t nStart = 0; nStart + nWindow <= nFrames; nStart += nWindow) {
+    double dSum = 0;
+    for (size_t k = nStart; k < nStart + nWindow; ++k) {
+      const double d = audio.samples[k * static_cast<size_t>(audio.nChannels)] / 32768.0;
+      dSum += d * d;
+    }
+    if (std::sqrt(dSum / static_cast<double>(nWindow)) > 0.05) {
+      nFirst = std::min(nFirst, nStart);
+      nLast = nStart + nWindow;
+    }
+  }
+  const double dRate = audio.nSampleRateHz;
+  return {nFirst / dRate, (static_cast<double>(nFrames) - static_cast<double>(nLast)) / dRate};
+}
+
+class NowPlayingEndToEndTest : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    REQUIRE_SOUND_SERVER();
+    if (!m_bus.IsRunning())
+      GTEST_SKIP() << "dbus-daemon could not start a private session bus";
+    m_strFolder = CurrentTestDirs().MusicDir() + "/nowplaying/";
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.IsAutoNoSave = 0; // the tones are shorter than any minimum track length
+    settings.SetSavedFold(m_strFolder);
+    ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
+  }
+
+  // Records while the fake player plays its titles; strOptions go to the recorder.
+  void RecordPlayer(const std::string& strOptions, double dGapSeconds)
+  {
+    const std::string strLog = CurrentTestDirs().Home() + "/record.log";
+    const std::string strTones = ShellQuote("One|Artist A|Album|440") + " " +
+                                 ShellQuote("Two|Artist B|Album|880") + " " +
+                                 ShellQuote("Three|Artist/C|Album|1320");
+    const std::string strScript =
+        "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " + ShellQuote(kTool) +
+        " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " +
+        ShellQuote(kPlayer) + " fake " + std::to_string(dGapSeconds) + " " + std::to_string(kToneSeconds) +
+        " " + strTones + "; sleep 0.5; kill -INT $P; wait $P";
+    const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
+    RunCommand("cat " + ShellQuote(strLog), &m_strLog);
+    EXPECT_EQ(nStatus, 0) << m_strLog;
+  }
+
+  std::vector<std::string> Tracks() const
+  {
+    std::vector<std::string> tracks;
+    for (const QString& strName :
+         QDir(QString::fromStdString(m_strFolder)).entryList(QDir::Files, QDir::Time | QDir::Reversed))
+      tracks.push_back(strName.toStdString());
+    return tracks;
+  }
+
+  CPrivateBus m_bus;
+  std::string m_strFolder;
+  std::string m_strLog;
+};
+
+TEST_F(NowPlayingEndToEndTest, ThreeTitlesGiveThreeTaggedTracksNamedAndSplitAtTheirBoundaries)
+{
+  RecordPlayer("--name '%artist% - %title%'", 0.2);
+  const std::vector<std::string> expected = {"Artist A - One.mp3", "Artist B - Two.mp3",
+                                             "Artist-C - Three.mp3"};
+  const std::vector<std::string> titles = {"One", "Two", "Three"};
+  const double frequencies[] = {440.0, 880.0, 1320.0};
+  std::vector<std::string> sorted = Tracks();
+  ASSERT_EQ(sorted.size(), 3u) << m_strLog;
+  double dTotal = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i]);
+    const std::string strPath = m_strFolder + expected[i];
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(strPath))) << m_strLog;
+    TagLib::MPEG::File file(strPath.c_str());
+    ASSERT_NE(file.ID3v2Tag(), nullptr);
+    EXPECT_EQ(file.ID3v2Tag()->title().to8Bit(true), titles[i]);
+    EXPECT_EQ(file.ID3v2Tag()->album().to8Bit(true), "Album");
+    EXPECT_EQ(file.ID3v2Tag()->track(), i + 1);
+    EXPECT_EQ(InspectMp3(strPath, true).nId3v2Version, 4);
+
+    const DecodedAudio audio = DecodeMp3(strPath);
+    ASSERT_TRUE(audio.bOk);
+    dTotal += audio.Seconds();
+    EXPECT_NEAR(SoundingSeconds(audio), kToneSeconds, 0.1);
+    EXPECT_NEAR(EstimateFrequencyHz(audio, 0.5, 1.5), frequencies[i], 5.0);
+    const auto [dLead, dTrail] = SilentEdges(audio);
+    std::printf("%s: %.3f s before the first sound, %.3f s after the last\n", expected[i].c_str(), dLead,
+                dTrail);
+    // The split lands at the end of the 0.2 s gap: each later track begins with its tone (the
+    // encoder's own delay is about 0.03 s), each earlier one ends with the gap.
+    if (i > 0) {
+      EXPECT_LT(dLead, 0.1) << "split within 100 ms of the tone's start";
+    }
+    if (i < 2) {
+      EXPECT_NEAR(dTrail, 0.2, 0.1) << "split within 100 ms of the tone's start";
+    }
+  }
+  EXPECT_NE(m_strLog.find("Track closed: " + m_strFolder + expected[1] + " ("), std::string::npos)
+      << m_strLog;
+  EXPECT_NE(m_strLog.find(", kept): Artist B - Two\n"), std::string::npos) << m_strLog;
+  // Nothing lost or repeated: the tones, the gaps between them, the silence after the last tone and
+  // what came before the first.
+  EXPECT_GT(dTotal, 3 * kToneSeconds + 2 * 0.2);
+}
+
+TEST_F(NowPlayingEndToEndTest, OptionsTurnSplittingAndTagsOff)
+{
+  RecordPlayer("--no-track-split --no-tags", 0.2);
+  const std::vector<std::string> tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 1u) << m_strLog;
+  EXPECT_EQ(tracks[0].rfind("Recorded_", 0), 0u) << "named by time";
+  const Mp3Summary mp3 = InspectMp3(m_strFolder + tracks[0]);
+  EXPECT_TRUE(mp3.bValid) << "no tag: " << mp3.strError;
+  EXPECT_NEAR(SoundingSeconds(DecodeMp3(m_strFolder + tracks[0])), 3 * kToneSeconds, 0.15);
+  // The run's options are not stored.
+  RecorderSettings settings;
+  LoadSettings(settings, SettingsFilePath());
+  EXPECT_EQ(settings.IsWriteTags, 1);
+  EXPECT_EQ(settings.IsSplitOnTrackChange, 1);
+}
+
+} // namespace
