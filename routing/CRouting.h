@@ -28,9 +28,10 @@ class CWaveBackend;
 //   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
 //               is held), then the guardian is told and the lock given up.
 //
-// On the sound server the routing follows the desktop while it runs (OnServerEvents): the pipe
-// moves to the first real output when its device goes away and back when that device returns, and
-// after a server restart the virtual device, the default switch and the pipe are made again.
+// Where the wave layer can watch the server (CWaveBackend::WatchServer), the routing follows the
+// desktop while it runs (OnServerEvents): the pipe moves to the first real output when its device
+// goes away or its output stream fails, and back when the saved device is found again at a device
+// change; after a server restart the virtual device, the default switch and the pipe are made again.
 //
 // The routing never loads or saves settings: the front end loads them before Start and saves them
 // after Exit. The front end stops any recording before Exit. Every call on the main thread.
@@ -141,6 +142,7 @@ private:
   bool m_bDesktop = false;
   std::unique_ptr<CInstanceLock> m_pLock;
   std::unique_ptr<CGuardian> m_pGuardian;
+  // From the wave layer, when it can watch:
   std::function<void()> m_serverEventHandler;
   std::unique_ptr<CWaveServerWatch> m_pWatch; // destroyed first: its thread calls the handler
   std::string m_strPipeOutput;
