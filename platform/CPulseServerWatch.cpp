@@ -49,6 +49,14 @@ void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
     m_handler();
 }
 
+bool CPulseServerWatch::WaitUntilConnected(int nTimeoutMs)
+{
+  std::unique_lock lock(m_mutex);
+  m_connectedChanged.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                              [this] { return m_bStop || m_bConnected.load(); });
+  return m_bConnected.load();
+}
+
 void CPulseServerWatch::Run()
 {
   std::unique_ptr<CPulseMainLoop> pLoop;
@@ -74,7 +82,12 @@ void CPulseServerWatch::Run()
       }
       if (pNew->IsConnected()) {
         pLoop = std::move(pNew);
-        m_bConnected.store(true);
+        {
+          // Under the mutex, so that WaitUntilConnected cannot miss the change.
+          std::lock_guard connectedLock(m_mutex);
+          m_bConnected.store(true);
+        }
+        m_connectedChanged.notify_all();
         if (bLost) {
           bLost = false;
           OnServerEvent(kServerRestarted);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "CWaveServerWatch.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -11,31 +12,21 @@
 class CPulseMainLoop;
 
 // Watches the sound server on a connection of its own: output devices (sinks) that come and go,
-// and the server itself going away and coming back (a restarted server). What happened is kept as
-// flags that the owner takes on its own thread; a handler, when given, is called each time new
-// flags are set, so the owner can schedule that. Reconnects by itself after the server is lost.
-class CPulseServerWatch {
+// and the server itself going away and coming back (a restarted server). Reconnects by itself
+// after the server is lost.
+class CPulseServerWatch : public CWaveServerWatch {
 public:
-  enum EEvent : uint32_t {
-    kDevicesChanged = 1u << 0,  // a sink was added or removed, or the server's default changed
-    kServerRestarted = 1u << 1, // the connection was lost and made again: streams and modules are gone
-  };
-
-  // Watcher thread or the server's loop thread: no blocking, no sound-server calls; typically posts
-  // a queued call to the owner's thread.
-  using Handler = std::function<void()>;
-
   // Starts watching at once (the first connection is made on the watcher's thread).
   explicit CPulseServerWatch(Handler handler = {});
   // Stops the thread and closes the connection.
-  ~CPulseServerWatch();
+  ~CPulseServerWatch() override;
   CPulseServerWatch(const CPulseServerWatch&) = delete;
   CPulseServerWatch& operator=(const CPulseServerWatch&) = delete;
 
-  // The events since the last call (EEvent bits), clearing them. Any thread.
-  uint32_t TakeEvents() { return m_nEvents.exchange(0); }
+  uint32_t TakeEvents() override { return m_nEvents.exchange(0); }
   // Whether the watch is connected now. Any thread.
   bool IsConnected() const { return m_bConnected.load(); }
+  bool WaitUntilConnected(int nTimeoutMs) override;
 
   // Loop thread: called by the subscription with the event's facility and type.
   void OnServerEvent(uint32_t nEventBits);
@@ -49,6 +40,7 @@ private:
   std::atomic<bool> m_bConnected{false};
   std::mutex m_mutex;
   std::condition_variable m_wake;
+  std::condition_variable m_connectedChanged;
   bool m_bStop = false; // guarded by m_mutex
   std::thread m_thread;
 };

@@ -2,9 +2,15 @@
 
 #include "CWaveActivityWatch.h"
 #include "CWaveHeader.h"
+#include "CWaveServerWatch.h"
 #include "CWaveStream.h"
 
 std::unique_ptr<CWaveActivityWatch> CWaveBackend::WatchInputActivity(int, CWaveActivityClient*)
+{
+  return nullptr;
+}
+
+std::unique_ptr<CWaveServerWatch> CWaveBackend::WatchServer(std::function<void()>)
 {
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "CWaveFormat.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 class CWaveActivityClient;
 class CWaveActivityWatch;
 class CWaveClient;
+class CWaveServerWatch;
 class CWaveStream;
 
 // Error codes of the wave layer itself. Codes below 0x100 are the backend's own (for the sound
@@ -57,6 +59,10 @@ public:
   // monitor source), and tells pClient, which must outlive the watch. Null when the layer cannot
   // tell (no such watch, not a monitor, no server): the caller then takes sound to be playing.
   virtual std::unique_ptr<CWaveActivityWatch> WatchInputActivity(int nDevice, CWaveActivityClient* pClient);
+
+  // Watches the sound server (devices that come and go, a restart) and calls the handler on each
+  // change, on the watch's own thread. Null when the layer cannot watch.
+  virtual std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler);
 
   // The sentence for an error code (at most 100 characters).
   virtual std::string ErrorText(uint32_t nError);

@@ -4,6 +4,7 @@
 
 #include "CPulseActivityWatch.h"
 #include "CPulseMainLoop.h"
+#include "CPulseServerWatch.h"
 #include "CPulseWaveStream.h"
 #include "PulseDeviceList.h"
 
@@ -65,6 +66,11 @@ uint32_t CWavePulseBackend::Open(EDirection eDirection, int nDevice, const CWave
     return nError;
   pStream = std::move(pNew);
   return kWaveErrNone;
+}
+
+std::unique_ptr<CWaveServerWatch> CWavePulseBackend::WatchServer(std::function<void()> handler)
+{
+  return std::make_unique<CPulseServerWatch>(std::move(handler));
 }
 
 std::unique_ptr<CWaveActivityWatch> CWavePulseBackend::WatchInputActivity(int nDevice,

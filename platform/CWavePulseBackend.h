@@ -20,6 +20,8 @@ public:
   uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
                 uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream) override;
   std::unique_ptr<CWaveActivityWatch> WatchInputActivity(int nDevice, CWaveActivityClient* pClient) override;
+  // A CPulseServerWatch on a connection of its own.
+  std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler) override;
   std::string ErrorText(uint32_t nError) override;
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;

@@ -49,6 +49,15 @@ CPipe::CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot)
 {
   m_soundOut.SetCallback(PipeOutputCallback, this);
   m_soundIn.SetCallback(PipeInputCallback, this);
+  // Sound threads: the handler is set before Start, and the devices call it only once started.
+  m_soundOut.SetFailureHandler([this] {
+    if (m_failureHandler)
+      m_failureHandler();
+  });
+  m_soundIn.SetFailureHandler([this] {
+    if (m_failureHandler)
+      m_failureHandler();
+  });
 }
 
 CPipe::~CPipe()
@@ -73,6 +82,20 @@ std::u16string ReadOutputDevicePattern()
   return strLine;
 }
 
+namespace {
+
+// An output the pipe may play on: not the virtual device (its sound would come back into it), no
+// other virtual or fake device.
+bool IsPipeOutput(const std::string& strName)
+{
+  if (strName.find(kVirtualFragment) != std::string::npos)
+    return false;
+  const std::string strLower = AsciiLower(strName);
+  return strLower.find("virtual") == std::string::npos && strLower.find("fake") == std::string::npos;
+}
+
+} // namespace
+
 int ChooseOutputDevice(const std::vector<std::string>& names, const std::u16string& strPattern)
 {
   const std::string strPatternUtf8 = Utf16ToUtf8(strPattern);
@@ -80,10 +103,7 @@ int ChooseOutputDevice(const std::vector<std::string>& names, const std::u16stri
   bool bFirst = true;
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& strName = names[i];
-    if (strName.find(kVirtualFragment) != std::string::npos)
-      continue;
-    const std::string strLower = AsciiLower(strName);
-    if (strLower.find("virtual") != std::string::npos || strLower.find("fake") != std::string::npos)
+    if (!IsPipeOutput(strName))
       continue;
     if (bFirst) {
       nChosen = static_cast<int>(i);
@@ -104,11 +124,22 @@ int ChooseInputDevice(const std::vector<std::string>& names)
   return -1;
 }
 
-EPipeStart CPipe::Start()
+EPipeStart CPipe::Start(const std::string& strAvoidedOutput)
 {
   const std::u16string strOutputPattern = ReadOutputDevicePattern();
-  m_nOutputDevice =
-      ChooseOutputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Output), strOutputPattern);
+  std::vector<std::string> outputs = m_backend.ProductNames(CWaveBackend::EDirection::Output);
+  m_nOutputDevice = ChooseOutputDevice(outputs, strOutputPattern);
+  if (!strAvoidedOutput.empty() && static_cast<size_t>(m_nOutputDevice) < outputs.size() &&
+      outputs[static_cast<size_t>(m_nOutputDevice)] == strAvoidedOutput) {
+    // Chosen among the others, as if the failed one were not there; with no other, it is tried again.
+    std::vector<std::string> others = outputs;
+    for (std::string& strName : others)
+      if (strName == strAvoidedOutput)
+        strName = kVirtualFragment;
+    const int nOther = ChooseOutputDevice(others, strOutputPattern);
+    if (static_cast<size_t>(nOther) < others.size() && IsPipeOutput(others[static_cast<size_t>(nOther)]))
+      m_nOutputDevice = nOther;
+  }
   m_nInputDevice = ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input));
   // The caller decides how to end: it restores the default device first, and drops this pipe.
   if (m_nInputDevice < 0)

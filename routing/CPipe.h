@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,9 +57,16 @@ public:
   CPipe& operator=(const CPipe&) = delete;
 
   // Chooses the output device by the saved playback device name and the input by "Brindlecast",
-  // then starts the input and the output. Returns NoVirtualInput, opening nothing, when there is
-  // no virtual input. Main thread, once per pipe.
-  EPipeStart Start();
+  // then starts the input and the output. An output named strAvoidedOutput (one that failed) is
+  // passed over for the next acceptable one, unless there is none. Returns NoVirtualInput, opening
+  // nothing, when there is no virtual input. Main thread, once per pipe.
+  EPipeStart Start(const std::string& strAvoidedOutput = {});
+  // Sound thread of the failing device, once per device: a device of the pipe failed under it (see
+  // CSoundDevice::SetFailureHandler). No device calls and no waiting there. Set before Start.
+  void SetFailureHandler(std::function<void()> handler) { m_failureHandler = std::move(handler); }
+  // Whether the output or the input failed since the pipe started. Any thread.
+  bool OutputFailed() const { return m_soundOut.HasFailed(); }
+  bool InputFailed() const { return m_soundIn.HasFailed(); }
   // Stops both devices and ends the pass-through; the destructor ends the threads. Main thread.
   void Stop();
   // Whether the pipe rests (its devices stopped because nothing plays). Any thread.
@@ -111,6 +119,7 @@ private:
 
   CWaveBackend& m_backend;
   const CBuffer::Allocate m_pAllocateSlot;
+  std::function<void()> m_failureHandler;
   std::unique_ptr<CWaveActivityWatch> m_pActivityWatch;
   std::thread m_restThread;
   std::mutex m_restMutex;

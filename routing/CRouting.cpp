@@ -3,14 +3,22 @@
 #include "CGuardian.h"
 #include "CInstanceLock.h"
 #include "CPulseMainLoop.h"
-#include "CPulseServerWatch.h"
 #include "CVirtualDevice.h"
 #include "CWaveBackend.h"
 #include "CWavePulseBackend.h"
+#include "CWaveServerWatch.h"
 #include "EndpointSwitcher.h"
 #include "PlayDevFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr auto kDriverRetryPause = std::chrono::milliseconds(100);
+
+} // namespace
 
 CRouting::CRouting(ICaptureDriver& driver, CPreparedConnection prepared)
     : m_driver(driver), m_pOwnBackend(std::make_unique<CWavePulseBackend>()), m_backend(*m_pOwnBackend),
@@ -54,9 +62,15 @@ CRouting::EStart CRouting::Start()
       m_bExited = true; // nothing to undo
       return EStart::AlreadyRunning;
     }
-    if (!m_pGuardian)
-      m_pGuardian = CGuardian::Start(m_pLock->Fd());
   }
+  if (!m_pWatch)
+    m_pWatch = m_backend.WatchServer(m_serverEventHandler);
+  if (m_bDesktop && !m_pGuardian)
+    m_pGuardian = CGuardian::Start(m_pLock->Fd());
+  // A server restarting between the steps below and the watch's first connection would go
+  // unseen, and the routing would stay on the old server's devices.
+  if (m_pWatch)
+    m_pWatch->WaitUntilConnected(kWatchWaitMs);
   m_bExited = false;
   // The analogue of an installed device driver: the sink may be missing after a server restart.
   EnsureVirtualDeviceForStart();
@@ -72,9 +86,14 @@ CRouting::EStart CRouting::Start()
       return EStart::NoVirtualInput;
     }
   }
-  if (m_bDesktop && !m_pWatch)
-    m_pWatch = std::make_unique<CPulseServerWatch>(m_serverEventHandler);
   m_hRead = m_driver.Begin();
+  // The driver's connection fails while the server restarts; the watch then has the routing
+  // made again, and read mode can be had as soon as the server answers.
+  const auto driverDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDriverWaitMs);
+  while (m_bDesktop && m_hRead == 0 && std::chrono::steady_clock::now() < driverDeadline) {
+    std::this_thread::sleep_for(kDriverRetryPause);
+    m_hRead = m_driver.Begin();
+  }
   m_bStarted = true;
   return EStart::Started;
 }
@@ -99,12 +118,16 @@ void CRouting::Exit()
   m_pLock.reset();
 }
 
-EPipeStart CRouting::StartPipe()
+EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
 {
   m_pPipe.reset();
   m_strPipeOutput.clear();
+  m_bPipeAfterFailure = false;
+  m_bPipeGivenUp = false;
+  m_pipeStarted = std::chrono::steady_clock::now();
   auto pPipe = std::make_unique<CPipe>(m_backend, m_pAllocateRingSlot);
-  if (pPipe->Start() == EPipeStart::NoVirtualInput)
+  pPipe->SetFailureHandler(m_serverEventHandler);
+  if (pPipe->Start(strAvoidedOutput) == EPipeStart::NoVirtualInput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
@@ -147,15 +170,64 @@ std::string CRouting::ChosenOutputName()
                                                                      : std::string();
 }
 
+void CRouting::OnPipeFailed(std::vector<std::string>& lines)
+{
+  const std::string strFailed = m_strPipeOutput;
+  const bool bOutputFailed = m_pPipe->OutputFailed();
+  const bool bFailsAgain = m_bPipeAfterFailure && std::chrono::steady_clock::now() - m_pipeStarted <
+                                                      std::chrono::milliseconds(kPipeFailsAgainMs);
+  StopPipe();
+  const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
+  if (names.empty()) {
+    // The server is gone: its restart makes the routing again (the watch reports it).
+    m_bPipeGivenUp = true;
+    return;
+  }
+  if (bFailsAgain) {
+    m_bPipeGivenUp = true;
+    lines.push_back("Sound output " + strFailed +
+                    " failed again; the sound is not monitored until an "
+                    "output device comes or goes");
+    return;
+  }
+  if (bOutputFailed)
+    m_strFailedOutput = strFailed;
+  if (StartPipe(m_strFailedOutput) == EPipeStart::NoVirtualInput) {
+    m_bPipeGivenUp = true;
+    lines.push_back("The virtual device has no input now; the sound is not monitored");
+    return;
+  }
+  m_bPipeAfterFailure = true;
+  const bool bGone = std::find(names.begin(), names.end(), strFailed) == names.end();
+  if (!bOutputFailed)
+    lines.push_back("Monitoring of the virtual device failed; playing on " + m_strPipeOutput + " again");
+  else if (m_strPipeOutput == strFailed)
+    lines.push_back("Sound output " + strFailed + " failed; playing on it again");
+  else
+    lines.push_back("Sound output " + (strFailed.empty() ? std::string("device") : strFailed) +
+                    (bGone ? " is gone" : " failed") + "; playing on " + m_strPipeOutput + " meanwhile");
+}
+
+void CRouting::RestartPipeAfterFailure(std::vector<std::string>& lines)
+{
+  if (StartPipe() == EPipeStart::NoVirtualInput) {
+    m_bPipeGivenUp = true;
+    return;
+  }
+  lines.push_back("Playing the sound on " + m_strPipeOutput + " again");
+}
+
 std::vector<std::string> CRouting::OnServerEvents()
 {
   std::vector<std::string> lines;
-  if (!m_pWatch || !m_bStarted)
+  if (!m_bStarted)
     return lines;
-  const uint32_t nEvents = m_pWatch->TakeEvents();
-  if (nEvents & CPulseServerWatch::kServerRestarted) {
+  const uint32_t nEvents = m_pWatch ? m_pWatch->TakeEvents() : 0;
+  if (nEvents & CWaveServerWatch::kServerRestarted) {
     // Streams and modules did not survive the restart: everything is made again as at start. The
-    // capture driver reconnects by itself; a recording goes on (a new track may begin).
+    // capture driver reconnects by itself; a recording goes on (a new track may begin). A pipe
+    // that failed with the old server is replaced here too.
+    m_strFailedOutput.clear();
     StopPipe();
     EnsureVirtualDevice();
     SwitchPlaybackToVirtualDevice();
@@ -165,8 +237,17 @@ std::vector<std::string> CRouting::OnServerEvents()
       lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
     return lines;
   }
-  if (!(nEvents & CPulseServerWatch::kDevicesChanged) || !m_pPipe)
+  if (m_pPipe && (m_pPipe->OutputFailed() || m_pPipe->InputFailed()))
+    OnPipeFailed(lines);
+  if (!(nEvents & CWaveServerWatch::kDevicesChanged))
     return lines;
+  // A device came or went: a failed output gets another chance.
+  m_strFailedOutput.clear();
+  if (!m_pPipe) {
+    if (m_bPipeGivenUp && m_bMonitor)
+      RestartPipeAfterFailure(lines);
+    return lines;
+  }
   const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
   const std::string strWas = m_strPipeOutput;
   const bool bPresent = std::find(names.begin(), names.end(), strWas) != names.end();

@@ -4,6 +4,7 @@
 #include "CPreparedConnection.h"
 #include "ICaptureDriver.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 class CGuardian;
 class CInstanceLock;
-class CPulseServerWatch;
+class CWaveServerWatch;
 class CWaveBackend;
 
 // The sound routing of one front end, as one object: the wave layer it works on, the one current
@@ -20,14 +21,17 @@ class CWaveBackend;
 // they run and destroy it at exit:
 //
 //   Start:      (on the sound server) the session's instance lock, the guardian and the server
-//               watch; make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
-//               StartPipe, the driver's Begin (the handle is kept here);
+//               watch (connected before anything is made, so that a restart from then on is
+//               seen); make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
+//               StartPipe, the driver's Begin (the handle is kept here; on the sound server
+//               asked again, bounded, while the server does not answer);
 //   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
 //               is held), then the guardian is told and the lock given up.
 //
-// On the sound server the routing follows the desktop while it runs (OnServerEvents): the pipe
-// moves to the first real output when its device goes away and back when that device returns, and
-// after a server restart the virtual device, the default switch and the pipe are made again.
+// Where the wave layer can watch the server (CWaveBackend::WatchServer), the routing follows the
+// desktop while it runs (OnServerEvents): the pipe moves to the first real output when its device
+// goes away or its output stream fails, and back when the saved device is found again at a device
+// change; after a server restart the virtual device, the default switch and the pipe are made again.
 //
 // The routing never loads or saves settings: the front end loads them before Start and saves them
 // after Exit. The front end stops any recording before Exit. Every call on the main thread.
@@ -44,6 +48,11 @@ public:
   static constexpr int kExitCodeNoVirtualInput = 1;
   // How long a start waits for the lock of an instance that is ending (its guardian restoring).
   static constexpr int kLockWaitMs = 3000;
+  // How long a start on the sound server waits for the server watch's first connection, and how
+  // long it keeps asking the capture driver for read mode: a server that restarts during the start
+  // (a desktop session starting its sound server, a crash) is caught by the watch and waited for.
+  static constexpr int kWatchWaitMs = 1000;
+  static constexpr int kDriverWaitMs = 3000;
 
   // Routing on the sound server, through a wave layer of its own, as the front ends run it: one
   // instance per session, a guardian, and the server watched. A prepared connection (see
@@ -72,9 +81,10 @@ public:
   // The read-mode handle from Start (0 when none).
   DriverReadHandle ReadHandle() const { return m_hRead; }
 
-  // Starts the monitoring pipe, replacing the current one. Returns NoVirtualInput, with no pipe
-  // left, when there is no virtual input.
-  EPipeStart StartPipe();
+  // Starts the monitoring pipe, replacing the current one, on the chosen output (an output named
+  // strAvoidedOutput only when there is no other). Returns NoVirtualInput, with no pipe left, when
+  // there is no virtual input.
+  EPipeStart StartPipe(const std::string& strAvoidedOutput = {});
   // Stops and destroys the current pipe; nothing when there is none.
   void StopPipe();
   // The current pipe, or null.
@@ -89,14 +99,20 @@ public:
   // The wave layer the routing works on.
   CWaveBackend& Backend() { return m_backend; }
 
-  // A server-watch thread calls the handler when something changed on the sound server; the front
-  // end then calls OnServerEvents on the main thread (the window by a queued call, the headless
-  // recorder from its loop). Set before Start; no blocking in the handler.
+  // A server-watch thread, or a sound thread of a pipe device that failed, calls the handler when
+  // something changed on the sound server; the front end then calls OnServerEvents on the main
+  // thread (the window by a queued call, the headless recorder from its loop). Set before Start;
+  // no blocking in the handler.
   void SetServerEventHandler(std::function<void()> handler) { m_serverEventHandler = std::move(handler); }
   // Main thread: follows what changed on the server since the last call and returns one line for
   // each thing the user should know (the pipe moved to another output or back, the server
-  // restarted and the routing was made again). Nothing while not started or without a watch.
+  // restarted and the routing was made again). A pipe whose output failed while its device stays
+  // plays on the next real output meanwhile, and goes back to the saved device at the next device
+  // change that finds it; a pipe that fails again right after such a move rests until the next
+  // device change. Nothing while not started; device changes and restarts only with a watch.
   std::vector<std::string> OnServerEvents();
+  // How soon after its start a pipe that fails again counts as failing again.
+  static constexpr int kPipeFailsAgainMs = 5000;
   // The product name of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
@@ -106,6 +122,10 @@ private:
   void EnsureVirtualDeviceForStart();
   // The output the pipe should play on now: the saved device when present, else the first real one.
   std::string ChosenOutputName();
+  // Main thread: a device of the current pipe failed; the pipe is made again (see OnServerEvents).
+  void OnPipeFailed(std::vector<std::string>& lines);
+  // Main thread: the pipe made again after a device change, when a failure left none.
+  void RestartPipeAfterFailure(std::vector<std::string>& lines);
 
   ICaptureDriver& m_driver;
   std::unique_ptr<CWaveBackend> m_pOwnBackend; // null when the caller gave the wave layer
@@ -122,7 +142,15 @@ private:
   bool m_bDesktop = false;
   std::unique_ptr<CInstanceLock> m_pLock;
   std::unique_ptr<CGuardian> m_pGuardian;
+  // From the wave layer, when it can watch:
   std::function<void()> m_serverEventHandler;
-  std::unique_ptr<CPulseServerWatch> m_pWatch; // destroyed first: its thread calls the handler
+  std::unique_ptr<CWaveServerWatch> m_pWatch; // destroyed first: its thread calls the handler
   std::string m_strPipeOutput;
+  // After a pipe failure (main thread): the output that failed, passed over until the next device
+  // change; whether the current pipe was started because of a failure, and when; whether a second
+  // failure left no pipe.
+  std::string m_strFailedOutput;
+  bool m_bPipeAfterFailure = false;
+  std::chrono::steady_clock::time_point m_pipeStarted;
+  bool m_bPipeGivenUp = false;
 };

@@ -27,6 +27,7 @@ bool CSoundDevice::OpenDevice(const CWaveFormat* pFormat, const char* szLabel)
   m_pDevice.reset();
   ReleaseBuffers();
   m_nQueued.store(0);
+  m_bFailed.store(false);
 
   const uint32_t nBytes = BufferBytes();
   const uint32_t nOpenError =
@@ -113,8 +114,14 @@ void CSoundDevice::OnBufferDone(CWaveHeader* pHeader)
   m_nQueued.fetch_sub(1);
   CBuffer buffer(pHeader->pData, static_cast<int32_t>(pHeader->nBufferLength));
   m_pCallback(&buffer, m_pContext);
-  if (m_pDevice->Queue(*pHeader) == kWaveErrNone)
+  if (m_pDevice->Queue(*pHeader) == kWaveErrNone) {
     m_nQueued.fetch_add(1);
+    return;
+  }
+  // A started device takes every buffer back unless it has failed (its stream ended by the
+  // server): the owner is told once and decides; the device thread just goes idle.
+  if (!m_bFailed.exchange(true) && m_failureHandler)
+    m_failureHandler();
 }
 
 void CSoundDevice::OnWaveBufferDone(CWaveHeader* pHeader)

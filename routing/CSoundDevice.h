@@ -7,6 +7,7 @@
 #include "SoundCallback.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CBuffer;
@@ -26,6 +27,14 @@ public:
   void SetCallback(SoundCallback pCallback, void* pContext);
   // The device index (or kWaveMapper) that Start opens.
   void SetDevice(int nDevice) { m_nDevice = nDevice; }
+
+  // Sound thread, once per start: the started device failed under its owner (the server ended
+  // the stream, so a buffer could not be handed back to it). Only hand over from here: no device
+  // calls, no waiting. Set before Start.
+  using FailureHandler = std::function<void()>;
+  void SetFailureHandler(FailureHandler handler) { m_failureHandler = std::move(handler); }
+  // Whether the device failed since its last Start. Any thread.
+  bool HasFailed() const { return m_bFailed.load(); }
 
   bool IsStarted() const { return m_bStarted.load(); }
   int QueuedCount() const { return m_nQueued.load(); }
@@ -70,6 +79,8 @@ protected:
   std::unique_ptr<CWaveStream> m_pDevice;
   std::atomic<int> m_nQueued{0};
   int m_nDevice = kWaveMapper;
+  std::atomic<bool> m_bFailed{false};
+  FailureHandler m_failureHandler;
 
 private:
   // Backend thread: only posts the buffer to this object's thread.

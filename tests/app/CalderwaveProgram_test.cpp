@@ -6,8 +6,10 @@
 #include "SoundServer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -445,6 +448,122 @@ TEST_F(CalderwaveProgramTest, RecordButtonShowsRecordAgainAfterTheSessionEndsOnA
   EXPECT_TRUE(m_process.waitForFinished(2000)) << "still running 2 s after the signal";
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// A second start while the window runs: the second program exits with 0 at once, changes neither
+// the default output nor PlayDev.ini, and the first one's window comes to the front (raised above
+// another program's window that has the focus).
+TEST_F(CalderwaveProgramTest, SecondStartBringsTheFirstWindowToTheFrontAndTouchesNothing)
+{
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  const QString strPlayDev =
+      QString::fromStdString(CurrentTestDirs().DataDir()) + QStringLiteral("/Temp/PlayDev.ini");
+  ASSERT_TRUE(QFile::exists(strPlayDev));
+  const QDateTime modified = QFileInfo(strPlayDev).fileTime(QFile::FileModificationTime);
+
+  // Another program's window over the whole screen, with the focus.
+  QProcess cover;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
+  cover.setProcessEnvironment(env);
+  cover.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("1280x1024+0+0"),
+                                           QStringLiteral("covering window")});
+  ASSERT_TRUE(cover.waitForStarted(5000));
+  std::string strCover;
+  ASSERT_TRUE(Eventually([&] {
+    std::string strOut;
+    RunX("xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null", &strOut);
+    strCover = Trim(strOut.substr(0, strOut.find('\n')));
+    return !strCover.empty();
+  }));
+  RunX("xdotool windowfocus --sync " + strCover);
+  const auto focused = [&] {
+    std::string strOut;
+    RunX("xdotool getwindowfocus 2>/dev/null", &strOut);
+    return Trim(strOut);
+  };
+  // Whether the first window is stacked above the cover (xwininfo lists the top-level windows from
+  // the top down).
+  const auto aboveCover = [&] {
+    std::string strOut;
+    RunX("xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }'", &strOut);
+    const auto position = [&](const std::string& strDecimal) {
+      char szHex[32];
+      std::snprintf(szHex, sizeof szHex, "0x%lx", std::stoul(strDecimal));
+      return strOut.find(std::string(szHex) + "\n");
+    };
+    return position(strWindow) != std::string::npos && position(strCover) != std::string::npos &&
+           position(strWindow) < position(strCover);
+  };
+  ASSERT_EQ(focused(), strCover);
+  ASSERT_FALSE(aboveCover());
+
+  QProcess second;
+  second.setProcessEnvironment(m_process.processEnvironment());
+  second.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {});
+  ASSERT_TRUE(second.waitForFinished(10000)) << "the second start still runs";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+  // Raised (the focus is the window manager's to give: without one, the X server keeps it where
+  // the cover's newer focus change put it).
+  EXPECT_TRUE(Eventually([&] { return aboveCover(); }, 3000)) << "the first window was not raised";
+  EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
+  EXPECT_EQ(QFileInfo(strPlayDev).fileTime(QFile::FileModificationTime), modified);
+  EXPECT_EQ(m_process.state(), QProcess::Running);
+
+  cover.kill();
+  cover.waitForFinished(5000);
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// The user's output device (a headset) unplugged and plugged in again while the window runs: each
+// change is told in the status line, and no box opens over the window.
+TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
+{
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headset "
+                       "sink_properties=device.description=Headset",
+                       &strModule),
+            0);
+  strModule = Trim(strModule);
+  ASSERT_EQ(RunCommand("pactl set-default-sink headset"), 0);
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  constexpr QRect kStatus = MainWindowLayout::kStatusLabel;
+  const auto status = [&] {
+    return Pixels(strWindow, kStatus.x(), kStatus.y(), kStatus.width(), kStatus.height());
+  };
+  QThread::msleep(300);
+  const std::string strReady = status();
+  ASSERT_EQ(strReady.size(), static_cast<size_t>(kStatus.width() * kStatus.height() * 3));
+
+  ASSERT_EQ(RunCommand("pactl unload-module " + strModule), 0);
+  std::string strGone;
+  EXPECT_TRUE(Eventually([&] { return (strGone = status()) != strReady; }, 3000)) << "no notice";
+  EXPECT_EQ(VisibleWindows(), 1) << "a box opened";
+
+  // Plugged in again: the pipe goes back to it (told in the status line too; both notices begin
+  // alike, so the line is only checked for showing no box).
+  strModule.clear();
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headset "
+                       "sink_properties=device.description=Headset",
+                       &strModule),
+            0);
+  strModule = Trim(strModule);
+  QThread::msleep(1000);
+  EXPECT_NE(status(), strReady);
+  EXPECT_EQ(VisibleWindows(), 1) << "a box opened";
+
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "headset");
+  RunCommand("pactl unload-module " + strModule);
 }
 
 } // namespace

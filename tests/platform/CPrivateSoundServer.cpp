@@ -82,12 +82,16 @@ CPrivateSoundServer::CPrivateSoundServer()
   Launch();
 }
 
-void CPrivateSoundServer::Launch()
+void CPrivateSoundServer::Launch(bool bSpeakersDefault)
 {
   m_bStarted = m_bPipeWire ? LaunchPipeWire() : LaunchPulseAudio();
   // Both servers start with "speakers" as the default sink, as a desktop starts on its own output.
-  m_bStarted = m_bStarted &&
-               WaitFor("pactl set-default-sink speakers && [ \"$(pactl get-default-sink)\" = speakers ]");
+  if (bSpeakersDefault)
+    m_bStarted = m_bStarted &&
+                 WaitFor("pactl set-default-sink speakers && [ \"$(pactl get-default-sink)\" = speakers ]");
+  else
+    m_bStarted =
+        m_bStarted && WaitFor("pactl list short sinks | awk '$2 == \"speakers\" { f = 1 } END { exit !f }'");
 }
 
 bool CPrivateSoundServer::LaunchPulseAudio()
@@ -231,10 +235,10 @@ void CPrivateSoundServer::StopProcess(pid_t& nPid)
   nPid = -1;
 }
 
-bool CPrivateSoundServer::Restart()
+bool CPrivateSoundServer::Restart(bool bSpeakersDefault)
 {
   Stop();
-  Launch();
+  Launch(bSpeakersDefault);
   return m_bStarted;
 }
 

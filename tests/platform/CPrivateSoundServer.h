@@ -29,8 +29,11 @@ public:
   // stays, as a desktop session's does when its sound server restarts.
   void Stop();
 
-  // Starts it again at the same address (a restarted sound server); returns Started().
-  bool Restart();
+  // Starts it again at the same address (a restarted sound server); returns Started(). With
+  // bSpeakersDefault false the default sink is left to the server and its clients, as on a desktop
+  // whose programs follow the restart (a program that makes its own sink the default again must not
+  // be overruled by the harness): it returns once "speakers" is there.
+  bool Restart(bool bSpeakersDefault = true);
 
   // The temporary folder, removed at the end; tests may put their files in it.
   const std::string& Folder() const { return m_strFolder; }
@@ -39,7 +42,7 @@ public:
   std::string Logs() const;
 
 private:
-  void Launch();
+  void Launch(bool bSpeakersDefault = true);
   bool LaunchPulseAudio();
   bool LaunchPipeWire();
   // Starts a program with the servers' environment, its output going to the log file named; returns

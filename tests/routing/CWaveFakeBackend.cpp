@@ -2,9 +2,11 @@
 
 #include "CWaveClient.h"
 #include "CWaveHeader.h"
+#include "CWaveServerWatch.h"
 #include "CWaveStream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
 
@@ -76,6 +78,18 @@ public:
     return kWaveErrNone;
   }
 
+  // Caller holds the backend's lock: the stream takes nothing any more; returns what it held.
+  std::deque<CWaveHeader*> FailLocked()
+  {
+    m_bClosed = true;
+    m_bStarted = false;
+    std::deque<CWaveHeader*> returned;
+    returned.swap(m_queue);
+    for (CWaveHeader* pHeader : returned)
+      pHeader->bQueued = false;
+    return returned;
+  }
+
   // Caller holds the backend's lock.
   CWaveHeader* TakeFrontLocked()
   {
@@ -107,15 +121,45 @@ private:
   bool m_bClosed = false;
 };
 
+class CWaveFakeBackend::CFakeServerWatch final : public CWaveServerWatch {
+public:
+  CFakeServerWatch(CWaveFakeBackend& backend, std::function<void()> handler)
+      : m_backend(backend), m_handler(std::move(handler))
+  {
+  }
+  ~CFakeServerWatch() override
+  {
+    std::lock_guard lock(m_backend.m_watchMutex);
+    m_backend.m_pWatch = nullptr;
+  }
+  uint32_t TakeEvents() override { return m_nEvents.exchange(0); }
+  bool WaitUntilConnected(int) override { return true; }
+  // Caller holds the backend's watch lock.
+  void Raise(uint32_t nEvents)
+  {
+    m_nEvents.fetch_or(nEvents);
+    if (m_handler)
+      m_handler();
+  }
+
+private:
+  CWaveFakeBackend& m_backend;
+  std::function<void()> m_handler;
+  std::atomic<uint32_t> m_nEvents{0};
+};
+
 CWaveFakeBackend::CWaveFakeBackend() = default;
 
 CWaveFakeBackend::~CWaveFakeBackend() = default;
 
 void CWaveFakeBackend::AddOutputDevice(const std::string& strDescription, const std::string& strId)
 {
-  std::lock_guard lock(m_mutex);
-  State(EDirection::Output).descriptions.push_back(strDescription);
-  State(EDirection::Output).ids.push_back(strId.empty() ? strDescription : strId);
+  {
+    std::lock_guard lock(m_mutex);
+    State(EDirection::Output).descriptions.push_back(strDescription);
+    State(EDirection::Output).ids.push_back(strId.empty() ? strDescription : strId);
+  }
+  ReportServerEvents(CWaveServerWatch::kDevicesChanged);
 }
 
 void CWaveFakeBackend::AddInputDevice(const std::string& strDescription)
@@ -343,18 +387,53 @@ std::string CWaveFakeBackend::PlaybackStreamEndpoint(int nStream) const
 
 void CWaveFakeBackend::RemoveOutputDevice(const std::string& strId)
 {
-  std::lock_guard lock(m_mutex);
-  CDirectionState& state = State(EDirection::Output);
-  for (size_t i = 0; i < state.ids.size(); ++i) {
-    if (state.ids[i] == strId) {
-      state.ids.erase(state.ids.begin() + static_cast<std::ptrdiff_t>(i));
-      state.descriptions.erase(state.descriptions.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
+  {
+    std::lock_guard lock(m_mutex);
+    CDirectionState& state = State(EDirection::Output);
+    for (size_t i = 0; i < state.ids.size(); ++i) {
+      if (state.ids[i] == strId) {
+        state.ids.erase(state.ids.begin() + static_cast<std::ptrdiff_t>(i));
+        state.descriptions.erase(state.descriptions.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
     }
+    for (std::string& strEndpoint : m_streamEndpoints)
+      if (strEndpoint == strId)
+        strEndpoint.clear();
+    if (m_strDefault == strId)
+      m_strDefault.clear();
   }
-  for (std::string& strEndpoint : m_streamEndpoints)
-    if (strEndpoint == strId)
-      strEndpoint.clear();
-  if (m_strDefault == strId)
-    m_strDefault.clear();
+  ReportServerEvents(CWaveServerWatch::kDevicesChanged);
+}
+
+bool CWaveFakeBackend::LoseStream(EDirection eDirection)
+{
+  std::deque<CWaveHeader*> returned;
+  CWaveClient* pClient = nullptr;
+  {
+    std::lock_guard lock(m_mutex);
+    CFakeStream* pStream = State(eDirection).pOpen;
+    if (!pStream)
+      return false;
+    returned = pStream->FailLocked();
+    pClient = pStream->Client();
+  }
+  for (CWaveHeader* pHeader : returned)
+    pClient->OnWaveBufferDone(pHeader);
+  return true;
+}
+
+void CWaveFakeBackend::ReportServerEvents(uint32_t nEvents)
+{
+  std::lock_guard lock(m_watchMutex);
+  if (m_pWatch)
+    m_pWatch->Raise(nEvents);
+}
+
+std::unique_ptr<CWaveServerWatch> CWaveFakeBackend::WatchServer(std::function<void()> handler)
+{
+  auto pWatch = std::make_unique<CFakeServerWatch>(*this, std::move(handler));
+  std::lock_guard lock(m_watchMutex);
+  m_pWatch = pWatch.get();
+  return pWatch;
 }

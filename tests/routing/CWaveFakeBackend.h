@@ -48,6 +48,12 @@ public:
   std::string PlaybackStreamEndpoint(int nStream) const;
   // Removes an output device (its streams go with it), as when a headset is unplugged.
   void RemoveOutputDevice(const std::string& strId);
+  // The open stream of that direction fails as the server ends it: every queued buffer comes back
+  // and no buffer is taken any more. The device itself stays. Returns false when none is open.
+  bool LoseStream(EDirection eDirection);
+  // Output devices added or removed while a server watch runs are reported to it (kDevicesChanged,
+  // from the calling thread); a test reports a restart with this.
+  void ReportServerEvents(uint32_t nEvents);
 
   // Plays the oldest nBuffers queued output buffers and reports them done; their bytes are
   // appended to *pPlayed when given. Returns how many were played.
@@ -61,13 +67,16 @@ public:
                 uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream) override;
   std::string ErrorText(uint32_t nError) override;
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
+  std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
   int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
 
   class CFakeStream;
+  class CFakeServerWatch;
 
 private:
   friend class CFakeStream;
+  friend class CFakeServerWatch;
   struct CDirectionState {
     std::vector<std::string> descriptions;
     std::vector<std::string> ids;
@@ -92,4 +101,6 @@ private:
   bool m_bFailSetDefault = false;
   std::vector<std::string> m_defaultCalls;
   std::vector<std::string> m_streamEndpoints; // by stream number
+  CFakeServerWatch* m_pWatch = nullptr;
+  std::mutex m_watchMutex; // held while a watch's handler runs, so that the watch can end safely
 };

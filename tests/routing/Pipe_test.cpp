@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -214,4 +218,85 @@ TEST(RoutingLifecycle, WithoutMonitorOnlyReadModeBegins)
     EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
     EXPECT_EQ(fake.OpenCount(EDirection::Output) + fake.OpenCount(EDirection::Input), 0);
   }
+}
+
+// The pipe's output stream fails while its device stays (the server ended it): the routing is told
+// from the sound thread, plays on the next real output meanwhile and goes back to the saved device
+// at the next device change. A pipe that fails again right after such a move rests until a device
+// comes or goes; a failed input is started again. Each change is one line.
+TEST(RoutingFollowsOutput, FailedPipeStreamsAreMadeAgainElsewhereAndReturn)
+{
+  CErrorLog errors;
+  CWaveFakeBackend fake;
+  fake.AddOutputDevice("Speakers", "speakers");
+  fake.AddOutputDevice("Headphones", "headphones");
+  fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+  fake.AddInputDevice("Monitor of Brindlecast Recorder");
+  fake.SetDefaultEndpoint("speakers");
+  CNoCaptureDriver driver;
+  CRouting routing(driver, fake);
+  std::atomic<int> nCalls{0};
+  routing.SetServerEventHandler([&] { nCalls.fetch_add(1); });
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  ASSERT_EQ(routing.PipeOutputName(), "Speakers");
+
+  // Each step: what happens on the fake server, then the lines of the next OnServerEvents and the
+  // output the pipe plays on afterwards ("" when none).
+  struct Step {
+    const char* szWhat;
+    std::function<void()> happen;
+    std::vector<std::string> lines;
+    std::string strOutput;
+  };
+  const std::vector<Step> steps = {
+      {"output fails",
+       [&] { fake.LoseStream(EDirection::Output); },
+       {"Sound output Speakers failed; playing on Headphones meanwhile"},
+       "Headphones"},
+      {"a device comes",
+       [&] { fake.AddOutputDevice("USB Headset", "usb"); },
+       {"Sound output back on Speakers"},
+       "Speakers"},
+      {"output fails again later",
+       [&] { fake.LoseStream(EDirection::Output); },
+       {"Sound output Speakers failed; playing on Headphones meanwhile"},
+       "Headphones"},
+      {"and right after the move",
+       [&] { fake.LoseStream(EDirection::Output); },
+       {"Sound output Headphones failed again; the sound is not monitored until an output device comes or "
+        "goes"},
+       ""},
+      {"a device goes",
+       [&] { fake.RemoveOutputDevice("usb"); },
+       {"Playing the sound on Speakers again"},
+       "Speakers"},
+      {"input fails",
+       [&] { fake.LoseStream(EDirection::Input); },
+       {"Monitoring of the virtual device failed; playing on Speakers again"},
+       "Speakers"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.szWhat);
+    const int nCallsBefore = nCalls.load();
+    // The pipe passes sound, so no output buffer waits for its first blocks.
+    for (int i = 0; routing.CurrentPipe() && i < CPipe::kHoldBackBlocks; ++i) {
+      ASSERT_TRUE(WaitUntil([&] { return fake.QueuedCount(EDirection::Input) > 0; }));
+      ASSERT_TRUE(fake.DeliverInput(Block(static_cast<uint8_t>(i + 1))));
+    }
+    step.happen();
+    ASSERT_TRUE(WaitUntil([&] { return nCalls.load() > nCallsBefore; })) << "the routing was not told";
+    EXPECT_EQ(routing.OnServerEvents(), step.lines);
+    EXPECT_EQ(routing.PipeOutputName(), step.strOutput);
+    EXPECT_EQ(routing.CurrentPipe() != nullptr, !step.strOutput.empty());
+    if (!step.strOutput.empty()) {
+      const std::vector<std::string> names = fake.ProductNames(EDirection::Output);
+      ASSERT_GE(fake.LastDevice(EDirection::Output), 0);
+      EXPECT_EQ(names[static_cast<size_t>(fake.LastDevice(EDirection::Output))], step.strOutput);
+      EXPECT_TRUE(WaitUntil([&] { return fake.QueuedCount(EDirection::Output) == 6; }));
+    }
+    EXPECT_TRUE(routing.OnServerEvents().empty()); // said once
+  }
+  routing.Exit();
+  EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
+  EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }

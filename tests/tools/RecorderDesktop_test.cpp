@@ -12,7 +12,10 @@
 
 #include <QDir>
 
+#include <pulse/pulseaudio.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +74,60 @@ std::string StreamSink(const std::string& strStream)
 std::string Streams()
 {
   return Output("pactl list short sink-inputs | awk '{ print $1 }'");
+}
+
+// The process ids of every playback stream, recording stream and client on the server, one each.
+std::vector<std::string> ProcessesOnServer()
+{
+  const std::string strIds =
+      Output("{ pactl list sink-inputs; pactl list source-outputs; pactl list clients; } 2>/dev/null | "
+             "sed -n 's/.*application.process.id = \"\\([0-9]*\\)\"/\\1/p' | sort -u");
+  std::vector<std::string> ids;
+  size_t nStart = 0;
+  while (nStart < strIds.size()) {
+    const size_t nEnd = std::min(strIds.find('\n', nStart), strIds.size());
+    if (nEnd > nStart)
+      ids.push_back(strIds.substr(nStart, nEnd - nStart));
+    nStart = nEnd + 1;
+  }
+  return ids;
+}
+
+// Has the server end a playback stream, as it does when a device fails under it (pactl has no
+// command for it). True when the server did.
+bool KillSinkInput(const std::string& strIndex)
+{
+  struct Loop {
+    pa_mainloop* p = pa_mainloop_new();
+    ~Loop() { pa_mainloop_free(p); }
+  } loop;
+  pa_context* pContext = pa_context_new(pa_mainloop_get_api(loop.p), "calderwave test");
+  bool bDone = false, bKilled = false;
+  if (pa_context_connect(pContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+    while (pa_context_get_state(pContext) != PA_CONTEXT_READY &&
+           PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+      pa_mainloop_iterate(loop.p, 1, nullptr);
+    struct Result {
+      bool* pDone;
+      bool* pKilled;
+    } result{&bDone, &bKilled};
+    pa_operation* pOp = pa_context_get_state(pContext) != PA_CONTEXT_READY
+                            ? nullptr
+                            : pa_context_kill_sink_input(
+                                  pContext, static_cast<uint32_t>(std::stoul(strIndex)),
+                                  [](pa_context*, int nSuccess, void* pUser) {
+                                    *static_cast<Result*>(pUser)->pKilled = nSuccess != 0;
+                                    *static_cast<Result*>(pUser)->pDone = true;
+                                  },
+                                  &result);
+    while (pOp && !bDone && PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+      pa_mainloop_iterate(loop.p, 1, nullptr);
+    if (pOp)
+      pa_operation_unref(pOp);
+    pa_context_disconnect(pContext);
+  }
+  pa_context_unref(pContext);
+  return bKilled;
 }
 
 // Polls until the condition holds; returns the milliseconds it took, or -1 after nTimeoutMs.
@@ -141,7 +198,7 @@ protected:
     m_strHome = CurrentTestDirs().Home();
     RecorderSettings settings;
     settings.ResetToDefaults();
-    settings.NotSaveTime = 0;
+    settings.IsAutoNoSave = 0; // short tracks are kept
     settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/desktop/");
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
     ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(m_strHome + "/tone.wav") +
@@ -234,7 +291,9 @@ TEST_F(RecorderDesktop, KilledRecorderGivesTheOutputBackAndTheHeadsetStreamStays
 }
 
 // A second start while one runs: it says so, exits with its own code, and changes neither the
-// default output, nor PlayDev.ini, nor the streams (no second pipe).
+// default output, nor PlayDev.ini, nor the streams: while it runs, no stream and no connection of
+// its own appears on the server, and the first one's pipe still plays afterwards. (The first one's
+// pipe rests and wakes by itself meanwhile, so its streams are told apart by process, not counted.)
 TEST_F(RecorderDesktop, SecondStartSaysCalderwaveIsRunningAndTouchesNothing)
 {
   const std::string strFirst = StartRecorder();
@@ -244,22 +303,46 @@ TEST_F(RecorderDesktop, SecondStartSaysCalderwaveIsRunningAndTouchesNothing)
   struct stat before {};
   ASSERT_EQ(stat(strPlayDev.c_str(), &before), 0);
   const std::string strContent = ReadBytes(strPlayDev);
-  const std::string strRecordings = Output("pactl list short source-outputs | wc -l");
-  const std::string strPlaybacks = Output("pactl list short sink-inputs | wc -l");
 
+  const std::string strPidFile = m_strHome + "/second.pid";
   std::string strOut;
-  const int nStatus = RunCommand(ShellQuote(kTool) + " --seconds 5 2>&1", &strOut);
+  int nStatus = -1;
+  std::atomic<bool> bDone{false};
+  std::thread second([&] {
+    nStatus = RunCommand(
+        "sh -c 'echo $$ > " + strPidFile + " && exec " + ShellQuote(kTool) + " --seconds 5' 2>&1", &strOut);
+    bDone.store(true);
+  });
+  std::string strSecond;
+  std::vector<std::string> seen; // process ids of the streams and clients seen while it ran
+  int nSamples = 0;
+  while (!bDone.load()) {
+    if (strSecond.empty())
+      strSecond = Trimmed(ReadBytes(strPidFile));
+    for (const std::string& strPid : ProcessesOnServer())
+      if (std::find(seen.begin(), seen.end(), strPid) == seen.end())
+        seen.push_back(strPid);
+    ++nSamples;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  second.join();
   EXPECT_EQ(nStatus, 3) << strOut;
   EXPECT_NE(strOut.find("already running"), std::string::npos) << strOut;
+  ASSERT_FALSE(strSecond.empty());
+  EXPECT_GT(nSamples, 5);
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), strSecond), seen.end())
+      << "the second start connected to the sound server";
+  EXPECT_NE(std::find(seen.begin(), seen.end(), strFirst), seen.end());
   struct stat after {};
   ASSERT_EQ(stat(strPlayDev.c_str(), &after), 0);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   EXPECT_EQ(ReadBytes(strPlayDev), strContent);
   EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
-  EXPECT_EQ(Output("pactl list short source-outputs | wc -l"), strRecordings);
-  EXPECT_EQ(Output("pactl list short sink-inputs | wc -l"), strPlaybacks);
   EXPECT_TRUE(IsRunning(strFirst));
+  // The first one's pipe: what plays is heard on the speakers.
+  Play();
+  EXPECT_TRUE(WaitMs([] { return Sounds("speakers.monitor", 500); }, 3000) >= 0);
 
   Kill(strFirst, "TERM");
   EXPECT_GE(WaitMs([&] { return !IsRunning(strFirst); }, 5000), 0);
@@ -330,18 +413,83 @@ TEST_F(RecorderDesktop, PipeFollowsItsOutputDeviceAwayAndBack)
   EXPECT_TRUE(WaitForDefault("usb_headset"));
 }
 
-// The sound server restarts during a recording: the virtual device, the default switch and the pipe
-// are made again, the recording goes on, and the recorder says so once.
-TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
+// The server ends the pipe's output stream while its device (the headset) stays: the pipe plays
+// on the first other real output meanwhile, and says so once.
+TEST_F(RecorderDesktop, PipeOutputStreamThatFailsPlaysOnAnotherOutput)
 {
+  LoadSink("headset", "Headset");
+  ASSERT_EQ(RunCommand("pactl set-default-sink headset"), 0);
+  const std::string strRecorder = StartRecorder();
+  ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
+  Play();
+  std::string strPipeOutput;
+  ASSERT_GE(WaitMs(
+                [&] {
+                  strPipeOutput =
+                      Output("pactl list sink-inputs | awk '/^Sink Input #/ { n = substr($3, 2) } "
+                             "/media.name = \"Monitoring output\"/ { print n }'");
+                  return !strPipeOutput.empty() && StreamSink(strPipeOutput) == SinkIndex("headset");
+                },
+                3000),
+            0);
+  EXPECT_TRUE(Sounds("headset.monitor", 800));
+
+  const std::string strSpeakersRaw = m_strHome + "/speakers.raw";
+  const std::string strListener = Background("parec -d speakers.monitor --format=s16le --rate=44100 "
+                                             "--channels=2 --latency-msec=20 > " +
+                                             ShellQuote(strSpeakersRaw));
+  m_pids.push_back(strListener);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto failed = Clock::now();
+  ASSERT_TRUE(KillSinkInput(strPipeOutput));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  Kill(strListener, "INT");
+  const long nListenedMs = static_cast<long>(ReadBytes(strSpeakersRaw).size() / 4 * 1000 / 44100);
+  const long nSinceMs =
+      static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - failed).count());
+  const long nFirstMs = FirstSoundMs(strSpeakersRaw);
+  const long nHeardMs = nFirstMs < 0 ? -1 : nFirstMs - (nListenedMs - nSinceMs);
+  std::printf("pipe heard on the first other output %ld ms after its stream failed\n", nHeardMs);
+  RecordProperty("pipe_heard_after_stream_failed_ms", std::to_string(nHeardMs));
+  EXPECT_GE(nFirstMs, 0) << ReadBytes(m_strHome + "/record.log");
+  EXPECT_GT(nHeardMs, -100) << "heard on speakers before the stream failed";
+  EXPECT_LT(nHeardMs, 2000);
+  EXPECT_TRUE(IsRunning(strRecorder));
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const std::string strLine = "Sound output Headset failed; playing on Speakers meanwhile";
+  EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+  EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << strLog;
+  EXPECT_EQ(DefaultSink(), "brindlecast_recorder");
+}
+
+// The sound server restarts during a recording, or at the end of the recorder's start (right after
+// the default output was switched, while the pipe and the capture driver connect): the virtual
+// device, the default switch and the pipe are made again, the recording goes on, and the recorder
+// says so once.
+class RecorderServerRestart : public RecorderDesktop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RecorderServerRestart, RoutingIsMadeAgainAndTheRecordingGoesOn)
+{
+  const bool bDuringStart = GetParam();
   CPrivateSoundServer server;
   ASSERT_TRUE(server.Started());
   const std::string strRecorder = StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
+  if (!bDuringStart) {
+    // Recording (the folder line comes once the routing has started).
+    ASSERT_GE(
+        WaitMs(
+            [&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+            5000),
+        0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 
-  ASSERT_TRUE(server.Restart());
+  // The default is left to the server and the recorder, as on a desktop.
+  ASSERT_TRUE(server.Restart(false)) << server.Logs();
   const long nMs = WaitMs([] { return DefaultSink() == "brindlecast_recorder"; }, 5000);
-  std::printf("routing made again %ld ms after the server answered again\n", nMs);
+  std::printf("routing made again %ld ms after the server answered again (%s)\n", nMs,
+              bDuringStart ? "restart during the start" : "restart during a recording");
   EXPECT_GE(nMs, 0) << ReadBytes(m_strHome + "/record.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::string strPlayer = Play();
@@ -351,7 +499,7 @@ TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
   Kill(strPlayer, "KILL");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  EXPECT_TRUE(IsRunning(strRecorder));
+  EXPECT_TRUE(IsRunning(strRecorder)) << ReadBytes(m_strHome + "/record.log");
   Kill(strRecorder, "TERM");
   EXPECT_GE(WaitMs([&] { return !IsRunning(strRecorder); }, 5000), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
@@ -366,5 +514,11 @@ TEST_F(RecorderDesktop, RestartedServerGetsTheRoutingAgainAndTheRecordingGoesOn)
   ASSERT_TRUE(last.bOk);
   EXPECT_GT(SoundingSeconds(last), 0.8) << strLog;
 }
+
+INSTANTIATE_TEST_SUITE_P(RecorderDesktop, RecorderServerRestart, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("DuringTheStart")
+                                              : std::string("DuringARecording");
+                         });
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// A running watch on the sound server itself (see CWaveBackend::WatchServer): output devices that
+// come and go, and the server going away and coming back. What happened is kept as flags that the
+// owner takes on its own thread; the handler is called each time new flags are set. Destroying the
+// watch ends it: no handler call once the destructor has returned.
+class CWaveServerWatch {
+public:
+  enum EEvent : uint32_t {
+    kDevicesChanged = 1u << 0,  // a sink was added or removed, or the server's default changed
+    kServerRestarted = 1u << 1, // the connection was lost and made again: streams and modules are gone
+  };
+
+  // The watch's own thread or the server's loop thread: no blocking, no sound-server calls;
+  // typically posts a queued call to the owner's thread.
+  using Handler = std::function<void()>;
+
+  virtual ~CWaveServerWatch() = default;
+
+  // The events since the last call (EEvent bits), clearing them. Any thread.
+  virtual uint32_t TakeEvents() = 0;
+  // Waits up to nTimeoutMs for the watch's first connection; true once it is connected. From then
+  // on, a server that goes away and comes back is reported as kServerRestarted. Owner's thread.
+  virtual bool WaitUntilConnected(int nTimeoutMs) = 0;
+};
