@@ -8,6 +8,7 @@
 #include "PlayDevFile.h"
 #include "RoutingTestSupport.h"
 #include "SoundErrors.h"
+#include "SoundServer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@ namespace {
 std::string PlayDevPath()
 {
   return CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini";
-}
-
-std::string ReadBytes(const std::string& strPath)
-{
-  std::ifstream file(strPath, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string Utf16LeBytes(const std::u16string& str)

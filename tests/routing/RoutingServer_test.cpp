@@ -26,13 +26,6 @@
 
 namespace {
 
-std::string Trimmed(std::string str)
-{
-  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
-    str.pop_back();
-  return str;
-}
-
 std::string DefaultSink()
 {
   std::string strOut;

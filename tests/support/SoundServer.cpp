@@ -1,5 +1,8 @@
 #include "SoundServer.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -46,4 +49,17 @@ std::string ShellQuote(const std::string& str)
       strOut += c;
   }
   return strOut + "'";
+}
+
+std::string ReadBytes(const std::string& strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Trimmed(std::string str)
+{
+  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
+    str.pop_back();
+  return str;
 }

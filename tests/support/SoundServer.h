@@ -26,3 +26,9 @@ int RunCommand(const std::string& strCommand, std::string* pOutput = nullptr);
 
 // Quotes a string for a POSIX shell.
 std::string ShellQuote(const std::string& str);
+
+// The whole content of a file (empty when it cannot be read).
+std::string ReadBytes(const std::string& strPath);
+
+// The text without its trailing newlines and spaces (a command's output line).
+std::string Trimmed(std::string str);

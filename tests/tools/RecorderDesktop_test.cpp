@@ -34,19 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 
-std::string ReadBytes(const std::string& strPath)
-{
-  std::ifstream in(strPath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Trimmed(std::string str)
-{
-  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
-    str.pop_back();
-  return str;
-}
-
 std::string Output(const std::string& strCommand)
 {
   std::string strOut;

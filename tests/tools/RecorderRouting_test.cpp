@@ -22,19 +22,6 @@ namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 
-std::string ReadBytes(const std::string& strPath)
-{
-  std::ifstream in(strPath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Trimmed(std::string str)
-{
-  while (!str.empty() && (str.back() == '\n' || str.back() == ' '))
-    str.pop_back();
-  return str;
-}
-
 TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
 {
   REQUIRE_SOUND_SERVER();
