@@ -132,12 +132,14 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   if (pUpdateNotifier)
     pUpdateNotifier->SetWindow(&dlg);
   // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
-  // which would end an exec(). The tray (children of the window) is made once the loop runs, since
-  // it asks the session bus whether the desktop has a tray.
-  new CDesktopNotifications(dlg);
+  // which would end an exec(). The notifications and the tray (children of the window) are made once
+  // the window is on screen, since both ask the session bus.
   QEventLoop loop;
   QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(0, &dlg, [&dlg] { new CTrayIcon(dlg); });
+  QObject::connect(&dlg, &CCalderwaveDlg::FirstPainted, &dlg, [&dlg] {
+    new CDesktopNotifications(dlg);
+    new CTrayIcon(dlg);
+  });
   dlg.show();
   loop.exec();
   // The loop ends after done(), which has stopped any recording: the capture thread has ended

@@ -63,6 +63,12 @@ CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, Q
   connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
   CreateControls();
   OnInitDialog();
+}
+
+void CCalderwaveDlg::StartNowPlayingWatcher()
+{
+  if (m_pWatcher)
+    return;
   // Media players on the session bus, when there is one; without one nothing is ever reported.
   m_pWatcher = new CNowPlayingWatcher(
       QDBusConnection::sessionBus(),
@@ -560,6 +566,15 @@ void CCalderwaveDlg::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(250, 205, 82));
   else
     painter.drawPixmap(0, 0, m_pixBackground);
+  if (!m_bPainted) {
+    // What asks the session bus (players, notifications, the tray) waits until the window is on
+    // screen: connecting to the bus is a round trip the first frame need not wait for.
+    m_bPainted = true;
+    QTimer::singleShot(0, this, [this] {
+      StartNowPlayingWatcher();
+      Q_EMIT FirstPainted();
+    });
+  }
 }
 
 void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)

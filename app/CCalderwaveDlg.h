@@ -142,6 +142,8 @@ Q_SIGNALS:
   void RecordingFailed(const QString& strText);
   // A device error of the monitoring pipe is being shown.
   void DeviceErrorShown(const QString& strText);
+  // The window has been painted once; what may wait for the first frame starts now.
+  void FirstPainted();
 
 public Q_SLOTS:
   // Ends the modal run like the OK action; a recording is stopped first.
@@ -160,6 +162,8 @@ protected:
   void showEvent(QShowEvent* pEvent) override;
 
 private:
+  // UI thread, once after the first paint: follows the media players on the session bus.
+  void StartNowPlayingWatcher();
   // IRecordObserver: capture thread (or the thread stopping the recording). They copy and post to
   // the UI thread; no widgets, no waiting for the UI thread (it may be blocked in StopRecording).
   void OnRecordData(const AudioBlockView& block) override;
@@ -200,7 +204,8 @@ private:
   QLineEdit* m_pFolderBox = nullptr;
   CPeakMeterCtrl* m_pMeter = nullptr;
   CMarqueeLabel* m_pNowPlaying = nullptr;
-  CNowPlayingWatcher* m_pWatcher = nullptr; // a child; reports on the UI thread
+  CNowPlayingWatcher* m_pWatcher = nullptr; // a child; reports on the UI thread; made after the first paint
+  bool m_bPainted = false;
   CSchedule* m_pSchedule = nullptr;
   QPointer<QMessageBox> m_pLastBox;
   CSpectrumAnalyzer m_analyzer;
