@@ -67,8 +67,6 @@ bool CDriverReader::Connect(int nTimeoutMs)
   pa_context_set_state_callback(pContext, OnContextState, this);
   if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
     return false;
-  m_nPendingInputQueries = 0;
-  m_pLoop->WaitForOperation(pa_context_get_server_info(pContext, OnServerInfo, this));
   pa_context_set_subscribe_callback(
       pContext,
       [](pa_context* pCtx, pa_subscription_event_type_t event, uint32_t nIndex, void* pUser) {
@@ -165,18 +163,6 @@ void CDriverReader::OnContextState(pa_context* pContext, void* pUser)
   pThis->m_reconnectWake.notify_all();
 }
 
-// Connection thread: whether resting the monitor stream is worth it on this server. PulseAudio lets
-// an idle null sink sleep once nothing records its monitor, and starts a corked stream again before
-// a new stream's sound reaches the monitor. PipeWire keeps the sink's graph running for a corked
-// stream all the same, and resumes it some 40 ms into the new stream's sound, so there it stays on.
-void CDriverReader::OnServerInfo(pa_context*, const pa_server_info* pInfo, void* pUser)
-{
-  auto* pThis = static_cast<CDriverReader*>(pUser);
-  pThis->m_bCorkWhenIdle =
-      pInfo && pInfo->server_name && std::strstr(pInfo->server_name, "PipeWire") == nullptr;
-  pThis->m_pLoop->Signal();
-}
-
 // Connection thread: follows playback streams and the virtual sink coming and going.
 void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nIndex, void* pUser)
 {
@@ -189,8 +175,6 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
       pThis->UpdateActivity();
     } else if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
       pa_operation_unref(pOp);
-      ++pThis->m_nPendingInputQueries;
-      pThis->UpdateCork();
     }
   } else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK) {
     if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
@@ -223,13 +207,7 @@ void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol,
 void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
-  if (nEol != 0) {
-    // The end of one lookup (of one stream, or of the list), answered or failed.
-    pThis->m_nPendingInputQueries = std::max(pThis->m_nPendingInputQueries - 1, 0);
-    pThis->UpdateCork();
-    return;
-  }
-  if (!pInfo)
+  if (nEol != 0 || !pInfo)
     return;
   if (pThis->m_nSinkIndex != PA_INVALID_INDEX && pInfo->sink == pThis->m_nSinkIndex)
     pThis->m_setInputs.insert(pInfo->index);
@@ -279,7 +257,6 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll = CByteRing(BytesForMs(m_nSampleRateHz, kFreshMs));
-  m_bCorked = false;
 
   pa_sample_spec spec;
   spec.format = PA_SAMPLE_S16LE;
@@ -331,29 +308,11 @@ void CDriverReader::CloseStream()
     pa_stream_disconnect(m_pStream);
   pa_stream_unref(m_pStream);
   m_pStream = nullptr;
-  m_bCorked = false;
 }
 
 void CDriverReader::ListSinkInputs()
 {
-  if (pa_operation* pOp = pa_context_get_sink_input_info_list(m_pLoop->Context(), OnSinkInputInfo, this)) {
-    pa_operation_unref(pOp);
-    ++m_nPendingInputQueries;
-  }
-}
-
-void CDriverReader::UpdateCork()
-{
-  if (!m_pStream || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_pStream)))
-    return;
-  const bool bCork =
-      m_bCorkWhenIdle && m_activity == EActivity::Idle && m_setInputs.empty() && m_nPendingInputQueries == 0;
-  if (bCork == m_bCorked)
-    return;
-  m_bCorked = bCork;
-  // What the pre-roll holds from before a rest is old: a stream's beginning comes after it.
-  m_preRoll.Clear();
-  if (pa_operation* pOp = pa_stream_cork(m_pStream, bCork ? 1 : 0, nullptr, nullptr))
+  if (pa_operation* pOp = pa_context_get_sink_input_info_list(m_pLoop->Context(), OnSinkInputInfo, this))
     pa_operation_unref(pOp);
 }
 
@@ -371,7 +330,6 @@ void CDriverReader::UpdateActivity()
     m_activity = EActivity::Grace;
     m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
   }
-  UpdateCork();
 }
 
 void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
@@ -384,17 +342,14 @@ void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
   } else if (m_activity == EActivity::Grace) {
     nKeep = std::min(nBytes, m_nGraceBytesLeft);
     m_nGraceBytesLeft -= nKeep;
-    if (m_nGraceBytesLeft == 0) {
+    if (m_nGraceBytesLeft == 0)
       m_activity = EActivity::Idle;
-      UpdateCork();
-    }
   }
   if (nKeep > 0) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ring.Push(pData, nKeep, m_nSerial, m_nSampleRateHz, NowMs());
   }
-  // What still arrives after the stream was corked is idle audio from before the rest.
-  if (nKeep < nBytes && !m_bCorked)
+  if (nKeep < nBytes)
     PushToPreRoll(pData ? pData + nKeep : nullptr, nBytes - nKeep);
 }
 

@@ -20,7 +20,6 @@ struct pa_context;
 struct pa_stream;
 struct pa_sink_info;
 struct pa_sink_input_info;
-struct pa_server_info;
 
 // One read mode of the capture driver: a connection of its own to the sound server that records the
 // virtual device's monitor as 16-bit stereo at the sink's rate, on the connection's own thread, and
@@ -31,12 +30,6 @@ struct pa_server_info;
 // monitor, is not cut off). The monitor of an idle null sink is endless silence that the device never
 // received. The serial changes when sound starts on the idle device; a stream joining one that plays
 // keeps it.
-//
-// While no playback stream is connected to the virtual sink (and no lookup of a stream that may be
-// one is pending), the monitor stream is corked on PulseAudio, so an idle recorder costs neither the
-// server nor this connection anything. A new playback stream anywhere uncorks it at once, before the
-// lookup tells whether the stream is ours, so that its first sound is captured. (Not on PipeWire:
-// there corking saves nothing and cuts a stream's beginning.)
 //
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
@@ -75,7 +68,6 @@ private:
   // Everything below runs on the connection's thread (libpulse callbacks, lock held) or with the
   // lock held; none of it may block or wait on the capture thread.
   static void OnContextState(pa_context* pContext, void* pUser);
-  static void OnServerInfo(pa_context* pContext, const pa_server_info* pInfo, void* pUser);
   static void OnSubscription(pa_context* pContext, int nEvent, uint32_t nIndex, void* pUser);
   static void OnSinkInfo(pa_context* pContext, const pa_sink_info* pInfo, int nEol, void* pUser);
   static void OnSinkInputInfo(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol, void* pUser);
@@ -91,7 +83,6 @@ private:
   void CloseStream();
   void ListSinkInputs();
   void UpdateActivity();
-  void UpdateCork();
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
   void FlushPreRoll(int64_t nNowMs);
@@ -106,11 +97,8 @@ private:
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;
-  int m_nPendingInputQueries = 0; // sink-input lookups not yet answered
-  bool m_bCorked = false;
-  bool m_bCorkWhenIdle = false; // the server lets an idle sink rest and wakes a corked stream in time
-  CByteRing m_preRoll;          // the newest idle audio, in case a stream's first sound arrives before we
-                                // learn that the stream is ours
+  CByteRing m_preRoll; // the newest idle audio, in case a stream's first sound arrives before we
+                       // learn that the stream is ours
 
   std::atomic<bool> m_bServerGone{false};
 

@@ -178,16 +178,6 @@ std::string VirtualSinkModule()
   return strOut.substr(0, strOut.find('\n'));
 }
 
-// Whether the driver's monitor stream is corked, as the server lists it ("yes" or "no").
-std::string CaptureCorked()
-{
-  std::string strOut;
-  RunCommand("pactl list source-outputs | awk '/^Source Output/ { c = \"\" } /Corked:/ { c = $2 } "
-             "/application.name = \"Calderwave capture driver\"/ { print c }'",
-             &strOut);
-  return strOut.substr(0, strOut.find('\n'));
-}
-
 class CaptureDriver : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(m_server.Started()) << m_server.Logs(); }
@@ -237,11 +227,6 @@ TEST_F(CaptureDriver, NothingPlayedIntoTheDeviceIsNeverDelivered)
   // Sound on another output is not the virtual device's.
   m_player.Play(m_player.Tone(44100, 1000, 0.5), "speakers");
   EXPECT_TRUE(Poll(hRead, 1500ms, 80ms).empty());
-  // An idle device costs nothing on PulseAudio: the monitor stream rests until a stream starts (the
-  // other tests play after such a rest and find every stream whole from its first frame).
-  if (!OnPipeWire()) {
-    EXPECT_EQ(CaptureCorked(), "yes");
-  }
   DriverAudioBlock block{};
   EXPECT_EQ(GetDriverAudioData(hRead + 1000, &block), 0);
   EXPECT_EQ(GetDriverAudioData(hRead, nullptr), 0);
