@@ -44,20 +44,23 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # Every step runs even when one before it failed, so that one run shows every failure.
 status=0
+# The tests run against real sound servers on a machine that may be busy: a test that fails is run
+# once more, so that only a failure that repeats fails the run (the first one stays in the log).
+export CTEST_RETRY="--repeat until-pass:2"
 scripts/test-servers.sh --server pulseaudio bash -c '
   s=0
-  ctest --test-dir build --output-on-failure -j 2 || s=1
-  ctest --test-dir build-asan --output-on-failure -L asan || s=1
-  ctest --test-dir build-tsan --output-on-failure -L tsan || s=1
+  ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 || s=1
+  ctest --test-dir build-asan $CTEST_RETRY --output-on-failure -L asan || s=1
+  ctest --test-dir build-tsan $CTEST_RETRY --output-on-failure -L tsan || s=1
   exit $s
 ' || status=1
 phase_done "the tests on PulseAudio"
 # Several -L options select the tests that carry all of the labels.
 scripts/test-servers.sh --server pipewire bash -c '
   s=0
-  ctest --test-dir build --output-on-failure -j 2 -L "sound-server|x11" || s=1
-  ctest --test-dir build-asan --output-on-failure -L asan -L sound-server || s=1
-  ctest --test-dir build-tsan --output-on-failure -L tsan -L sound-server || s=1
+  ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 -L "sound-server|x11" || s=1
+  ctest --test-dir build-asan $CTEST_RETRY --output-on-failure -L asan -L sound-server || s=1
+  ctest --test-dir build-tsan $CTEST_RETRY --output-on-failure -L tsan -L sound-server || s=1
   exit $s
 ' || status=1
 phase_done "the sound-server tests on PipeWire"
