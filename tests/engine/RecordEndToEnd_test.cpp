@@ -1,5 +1,6 @@
 // The headless recorder on the private sound server: sound played into the virtual device comes out
 // as one MP3 file per track.
+#include "CCollectingObserver.h"
 #include "CDriverLibrary.h"
 #include "CRecordController.h"
 #include "CTestDirs.h"
@@ -125,45 +126,6 @@ TEST_F(RecordEndToEndTest, KilledRecorderLeavesEverythingButTheLastFractionOnDis
   EXPECT_LE(dSounding, 3.0 + 0.02);
 }
 
-// Keeps the closed tracks; called from the capture thread and the test's thread.
-class CTrackObserver : public IRecordObserver {
-public:
-  struct Closed {
-    std::string strPath;
-    ETrackEnd end;
-    double dSeconds;
-  };
-  void OnRecordData(const AudioBlockView&) override {}
-  void OnTrackOpened(const std::string&) override {}
-  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dSeconds) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_closed.push_back({strPath, end, dSeconds});
-  }
-  void OnOutputFolderChanged(const std::string&) override {}
-  void OnAudioLost(double) override {}
-  void OnSessionError(uint64_t, const std::string& strMessage) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_errors.push_back(strMessage);
-  }
-  std::vector<Closed> ClosedTracks() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_closed;
-  }
-  std::vector<std::string> Errors() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_errors;
-  }
-
-private:
-  mutable std::mutex m_mutex;
-  std::vector<Closed> m_closed;
-  std::vector<std::string> m_errors;
-};
-
 // The real driver while one tone plays throughout: what plays before Record, while paused and between
 // Stop and the next Record never reaches a track.
 TEST_F(RecordEndToEndTest, SoundPlayedWhilePausedOrStoppedNeverReachesATrack)
@@ -179,7 +141,7 @@ TEST_F(RecordEndToEndTest, SoundPlayedWhilePausedOrStoppedNeverReachesATrack)
   settings.ResetToDefaults();
   settings.IsAutoNoSave = 0; // the second track is about as long as the shortest minimum
   settings.SetSavedFold(m_strFolder);
-  CTrackObserver observer;
+  CCollectingObserver observer;
   {
     CRecordController controller(driver, hRead, settings, observer);
     std::thread player([&] { RunCommand("paplay -d brindlecast_recorder " + ShellQuote(strWav)); });

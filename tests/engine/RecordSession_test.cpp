@@ -1,4 +1,5 @@
 // Recording sessions driven by a scripted capture driver, through the real encoder and real files.
+#include "CCollectingObserver.h"
 #include "CRecordController.h"
 #include "CRecordSession.h"
 #include "CScriptedDriver.h"
@@ -25,114 +26,6 @@
 namespace {
 
 using Format = CScriptedDriver::Format;
-
-// Keeps what the session reported; called from the capture thread and the test's thread.
-class CCollectingObserver : public IRecordObserver {
-public:
-  struct Closed {
-    std::string strPath;
-    bool bKept;
-    double dSeconds;
-    ETrackEnd end;
-  };
-
-  void OnRecordData(const AudioBlockView& block) override
-  {
-    std::lock_guard lock(m_mutex);
-    ++m_nBlocks;
-    m_nLargestMeterBytes = std::max(m_nLargestMeterBytes, block.pcm.size());
-  }
-  void OnTrackOpened(const std::string& strPath) override
-  {
-    std::function<void()> fn;
-    {
-      std::lock_guard lock(m_mutex);
-      m_opened.push_back(strPath);
-      fn = m_onOpened;
-    }
-    if (fn)
-      fn();
-  }
-  void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dSeconds) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_closed.push_back({strPath, end == ETrackEnd::Kept, dSeconds, end});
-  }
-  void OnAudioLost(double dSeconds) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_lost.push_back(dSeconds);
-  }
-  void OnOutputFolderChanged(const std::string& strFolder) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_folders.push_back(strFolder);
-  }
-  void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override
-  {
-    std::lock_guard lock(m_mutex);
-    m_errors.push_back(strMessage);
-    m_errorSessions.push_back(nSessionId);
-  }
-
-  std::vector<std::string> Opened() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_opened;
-  }
-  std::vector<Closed> ClosedTracks() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_closed;
-  }
-  std::vector<std::string> Errors() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_errors;
-  }
-  std::vector<uint64_t> ErrorSessions() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_errorSessions;
-  }
-  std::vector<double> LostSeconds() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_lost;
-  }
-  std::vector<std::string> Folders() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_folders;
-  }
-  int Blocks() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_nBlocks;
-  }
-  size_t LargestMeterBytes() const
-  {
-    std::lock_guard lock(m_mutex);
-    return m_nLargestMeterBytes;
-  }
-  void SetOnOpened(std::function<void()> fn)
-  {
-    std::lock_guard lock(m_mutex);
-    m_onOpened = std::move(fn);
-  }
-
-private:
-  mutable std::mutex m_mutex;
-  std::vector<std::string> m_opened;
-  std::vector<Closed> m_closed;
-  std::vector<std::string> m_errors;
-  std::vector<uint64_t> m_errorSessions;
-  std::vector<double> m_lost;
-  std::vector<std::string> m_folders;
-  int m_nBlocks = 0;
-  size_t m_nLargestMeterBytes = 0;
-  std::function<void()> m_onOpened;
-};
 
 class RecordSessionTest : public testing::Test {
 protected:
