@@ -96,7 +96,9 @@ SERVER_IDLE=$((s1 - s0))
 QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 PIDS+=("$APP_PID")
-sleep 6  # start-up, and the pipe's rest once nothing played for a while
+# Start-up, then the pipe's rest once nothing played for 2 s and the capture driver's once nobody
+# recorded for 10 s.
+sleep 14
 a0=$(ticks "$APP_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
 a1=$(ticks "$APP_PID"); s1=$(ticks $SERVER_PIDS)
 APP_IDLE=$((a1 - a0)); BOTH_IDLE=$((a1 - a0 + s1 - s0))

@@ -5,6 +5,9 @@
 #include "CVirtualDevice.h"
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +33,9 @@ constexpr size_t kRingBytes = static_cast<size_t>(CDriverReader::kMaxBufferedRat
 
 } // namespace
 
-CDriverReader::CDriverReader()
-    : m_nSinkIndex(PA_INVALID_INDEX), m_ring(kRingBytes, kFrameBytes), m_vOut(kRingBytes)
+CDriverReader::CDriverReader(int64_t nRestAfterMs)
+    : m_nSinkIndex(PA_INVALID_INDEX), m_nRestAfterMs(nRestAfterMs),
+      m_nWakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_ring(kRingBytes, kFrameBytes), m_vOut(kRingBytes)
 {
 }
 
@@ -45,10 +49,14 @@ CDriverReader::~CDriverReader()
   if (m_reconnector.joinable())
     m_reconnector.join();
   TearDown();
+  if (m_nWakeFd >= 0)
+    close(m_nWakeFd);
 }
 
 bool CDriverReader::Start()
 {
+  // Entering read mode counts as a poll: a recording is about to begin.
+  m_nLastPollMs = NowMs();
   if (!Connect(3000))
     return false;
   m_reconnector = std::thread([this] { ReconnectLoop(); });
@@ -67,6 +75,10 @@ bool CDriverReader::Connect(int nTimeoutMs)
   pa_context_set_state_callback(pContext, OnContextState, this);
   if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
     return false;
+  pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+  if (m_nWakeFd >= 0)
+    m_pWakeEvent = pApi->io_new(pApi, m_nWakeFd, PA_IO_EVENT_INPUT, OnWakeRequest, this);
+  m_pRestCheck = pa_context_rttime_new(pContext, PA_USEC_INVALID, OnRestCheck, this);
   pa_context_set_subscribe_callback(
       pContext,
       [](pa_context* pCtx, pa_subscription_event_type_t event, uint32_t nIndex, void* pUser) {
@@ -98,6 +110,13 @@ void CDriverReader::TearDown()
     pa_context_set_subscribe_callback(m_pLoop->Context(), nullptr, nullptr);
     pa_context_set_state_callback(m_pLoop->Context(), nullptr, nullptr);
     CloseStream();
+    pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+    if (m_pWakeEvent)
+      pApi->io_free(m_pWakeEvent);
+    if (m_pRestCheck)
+      pApi->time_free(m_pRestCheck);
+    m_pWakeEvent = nullptr;
+    m_pRestCheck = nullptr;
   }
   // Stops the connection's thread and drops the context with its pending queries. m_pLoop stays set
   // until then, since a callback still running reaches the loop through it.
@@ -130,6 +149,12 @@ bool CDriverReader::Get(DriverAudioBlock* pBlock)
 {
   if (!pBlock)
     return false;
+  // The order matters (see m_bResting): the poll is noted before the rest is looked at.
+  m_nLastPollMs = NowMs();
+  if (m_bResting.load() && !m_bWakeAsked.exchange(true)) {
+    const uint64_t nOne = 1;
+    [[maybe_unused]] const ssize_t nWritten = write(m_nWakeFd, &nOne, sizeof nOne);
+  }
   // However late the poll, everything the buffer still holds is handed out: a capture thread that
   // stalled (a slow disk) loses only what the full buffer had to give up, and that is reported.
   std::lock_guard<std::mutex> lock(m_mutex);
@@ -198,6 +223,8 @@ void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol,
   }
   if (!pInfo || std::strcmp(pInfo->name, CVirtualDevice::SinkName) != 0)
     return;
+  if (pInfo->index == pThis->m_nSinkIndex && pThis->m_bResting.load())
+    return;
   const bool bStreamGood = pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
   if (pInfo->index != pThis->m_nSinkIndex || !bStreamGood)
     pThis->AdoptSink(*pInfo);
@@ -253,20 +280,28 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   CloseStream();
   m_nSinkIndex = info.index;
   m_nSampleRateHz = static_cast<int32_t>(info.sample_spec.rate);
+  m_strMonitor = info.monitor_source_name ? info.monitor_source_name : "";
   m_setInputs.clear();
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll = CByteRing(BytesForMs(m_nSampleRateHz, kFreshMs));
+  m_bResting = false;
+  if (OpenStream())
+    ListSinkInputs();
+}
 
+// Records the virtual sink's monitor, and schedules the next look at whether it may rest.
+bool CDriverReader::OpenStream()
+{
   pa_sample_spec spec;
   spec.format = PA_SAMPLE_S16LE;
-  spec.rate = info.sample_spec.rate;
+  spec.rate = static_cast<uint32_t>(m_nSampleRateHz);
   spec.channels = 2;
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
   m_pStream = pa_stream_new(m_pLoop->Context(), "Calderwave capture", &spec, &map);
   if (!m_pStream)
-    return;
+    return false;
   pa_stream_set_read_callback(m_pStream, OnStreamRead, this);
   pa_stream_set_state_callback(m_pStream, OnStreamState, this);
 
@@ -281,16 +316,20 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   // an idle virtual sink awake.
   const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE |
                                                     PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
-  if (pa_stream_connect_record(m_pStream, info.monitor_source_name, &attr, flags) < 0) {
+  if (pa_stream_connect_record(m_pStream, m_strMonitor.c_str(), &attr, flags) < 0) {
     CloseStream();
-    return;
+    return false;
   }
-  ListSinkInputs();
+  if (m_pRestCheck)
+    pa_context_rttime_restart(m_pLoop->Context(), m_pRestCheck,
+                              pa_rtclock_now() + static_cast<pa_usec_t>(m_nRestAfterMs) * 1000);
+  return true;
 }
 
 void CDriverReader::ForgetSink()
 {
   CloseStream();
+  m_bResting = false;
   m_nSinkIndex = PA_INVALID_INDEX;
   m_setInputs.clear();
   m_activity = EActivity::Idle;
@@ -326,10 +365,67 @@ void CDriverReader::UpdateActivity()
     m_activity = EActivity::Active;
     m_nGraceBytesLeft = 0;
     FlushPreRoll(NowMs());
+    WakeUp();
   } else if (!bPlaying && m_activity == EActivity::Active) {
     m_activity = EActivity::Grace;
     m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
   }
+}
+
+// Connection thread: a poll found the stream resting.
+void CDriverReader::OnWakeRequest(pa_mainloop_api*, pa_io_event*, int nFd, pa_io_event_flags_t, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  uint64_t nCount = 0;
+  [[maybe_unused]] const ssize_t nRead = read(nFd, &nCount, sizeof nCount);
+  pThis->m_bWakeAsked = false;
+  pThis->WakeUp();
+}
+
+void CDriverReader::OnRestCheck(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* pUser)
+{
+  static_cast<CDriverReader*>(pUser)->RestIfUnused();
+}
+
+// Connection thread: closes the monitor stream once nobody polled for m_nRestAfterMs and nothing
+// plays into the sink; otherwise looks again when that could first be the case.
+void CDriverReader::RestIfUnused()
+{
+  if (m_bResting.load() || !m_pStream || !m_pRestCheck)
+    return;
+  const auto recheckIn = [this](int64_t nMs) {
+    pa_context_rttime_restart(m_pLoop->Context(), m_pRestCheck,
+                              pa_rtclock_now() + static_cast<pa_usec_t>(std::max<int64_t>(nMs, 1)) * 1000);
+  };
+  if (m_activity != EActivity::Idle || !m_setInputs.empty()) {
+    recheckIn(m_nRestAfterMs);
+    return;
+  }
+  const int64_t nSincePoll = NowMs() - m_nLastPollMs.load();
+  if (nSincePoll < m_nRestAfterMs) {
+    recheckIn(m_nRestAfterMs - nSincePoll);
+    return;
+  }
+  // Set first, then the poll is looked at again: a poll that came in between either shows here or
+  // has seen the rest and asked for a wake-up.
+  m_bResting = true;
+  if (NowMs() - m_nLastPollMs.load() < m_nRestAfterMs) {
+    m_bResting = false;
+    recheckIn(m_nRestAfterMs);
+    return;
+  }
+  CloseStream();
+  m_preRoll.Clear();
+}
+
+// Connection thread: opens the monitor stream again after a rest.
+void CDriverReader::WakeUp()
+{
+  if (!m_bResting.load())
+    return;
+  m_bResting = false;
+  if (!m_pStream && m_nSinkIndex != PA_INVALID_INDEX && !m_strMonitor.empty())
+    OpenStream();
 }
 
 void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)

@@ -6,12 +6,15 @@
 #include "CCaptureRing.h"
 #include "CaptureDriverApi.h"
 
+#include <pulse/mainloop-api.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +34,12 @@ struct pa_sink_input_info;
 // received. The serial changes when sound starts on the idle device; a stream joining one that plays
 // keeps it.
 //
+// Resting: while nobody polls (no recording, or a pause) and nothing plays into the virtual sink,
+// what the monitor gives is silence that the next recording drops anyway. After kRestAfterMs of
+// that, the monitor stream is closed, so that an idle server and this connection can sleep; the next
+// poll, or a playback stream joining the sink, opens it again at once. A recording polls every 80 ms
+// and never lets it rest, whatever plays or does not.
+//
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
 // audio gives way and the loss is reported in the next block's Reserved word. Audio that played while
@@ -44,8 +53,9 @@ public:
   static constexpr int32_t kMaxBufferedRateHz = 192000;
   static constexpr int32_t kFrameBytes = 4; // 16-bit stereo
   static constexpr int kReconnectPauseMs = 1000;
+  static constexpr int64_t kRestAfterMs = 10000;
 
-  CDriverReader();
+  explicit CDriverReader(int64_t nRestAfterMs = kRestAfterMs);
   ~CDriverReader();
   CDriverReader(const CDriverReader&) = delete;
   CDriverReader& operator=(const CDriverReader&) = delete;
@@ -62,6 +72,9 @@ public:
   // True while the connection to the server is lost (a reconnection is tried every second).
   bool IsServerGone() const { return m_bServerGone.load(); }
 
+  // True while the monitor stream rests (see above).
+  bool IsResting() const { return m_bResting.load(); }
+
 private:
   enum class EActivity { Idle, Active, Grace };
 
@@ -73,6 +86,10 @@ private:
   static void OnSinkInputInfo(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol, void* pUser);
   static void OnStreamRead(pa_stream* pStream, size_t nBytes, void* pUser);
   static void OnStreamState(pa_stream* pStream, void* pUser);
+  static void OnWakeRequest(pa_mainloop_api* pApi, pa_io_event* pEvent, int nFd, pa_io_event_flags_t nEvents,
+                            void* pUser);
+  static void OnRestCheck(pa_mainloop_api* pApi, pa_time_event* pEvent, const struct timeval* pTime,
+                          void* pUser);
 
   bool Connect(int nTimeoutMs);
   void TearDown();
@@ -80,7 +97,10 @@ private:
 
   void AdoptSink(const pa_sink_info& info);
   void ForgetSink();
+  bool OpenStream();
   void CloseStream();
+  void RestIfUnused();
+  void WakeUp();
   void ListSinkInputs();
   void UpdateActivity();
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
@@ -93,6 +113,9 @@ private:
   pa_stream* m_pStream = nullptr;
   uint32_t m_nSinkIndex;
   int32_t m_nSampleRateHz = 0;
+  std::string m_strMonitor; // the virtual sink's monitor source
+  pa_io_event* m_pWakeEvent = nullptr;
+  pa_time_event* m_pRestCheck = nullptr;
   std::set<uint32_t> m_setInputs; // playback streams on the virtual sink
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
@@ -101,6 +124,15 @@ private:
                        // learn that the stream is ours
 
   std::atomic<bool> m_bServerGone{false};
+
+  // Resting. m_nLastPollMs and m_bResting are written on both sides in an order that lets either the
+  // poll see the rest or the rest see the poll; a poll that finds the stream resting writes to
+  // m_nWakeFd once, which wakes the connection's thread.
+  const int64_t m_nRestAfterMs;
+  std::atomic<int64_t> m_nLastPollMs{0};
+  std::atomic<bool> m_bResting{false};
+  std::atomic<bool> m_bWakeAsked{false};
+  int m_nWakeFd = -1;
 
   // The reconnecting thread: wakes when the server went away, and is the only one to replace m_pLoop
   // after Start.

@@ -1,4 +1,5 @@
 #include "CPrivateSoundServer.h"
+#include "CDriverReader.h"
 #include "CVirtualDevice.h"
 #include "CaptureDriverApi.h"
 #include "SoundServer.h"
@@ -103,9 +104,11 @@ std::vector<int32_t> SerialsOf(const std::vector<Delivered>& blocks)
 
 // Polls a handle as the capture thread does; onPoll runs before each poll with the time since the
 // start and the blocks so far, and may start sounds.
-std::vector<Delivered>
-Poll(DriverReadHandle hRead, std::chrono::milliseconds total, std::chrono::milliseconds period,
-     const std::function<void(std::chrono::milliseconds, const std::vector<Delivered>&)>& onPoll = {})
+using PollHook = std::function<void(std::chrono::milliseconds, const std::vector<Delivered>&)>;
+using Getter = std::function<bool(DriverAudioBlock*)>;
+
+std::vector<Delivered> Poll(const Getter& get, std::chrono::milliseconds total, std::chrono::milliseconds period,
+                            const PollHook& onPoll = {})
 {
   std::vector<Delivered> blocks;
   const auto start = Clock::now();
@@ -115,7 +118,7 @@ Poll(DriverReadHandle hRead, std::chrono::milliseconds total, std::chrono::milli
       onPoll(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start), blocks);
     DriverAudioBlock block;
     std::memset(&block, 0, sizeof block);
-    if (!GetDriverAudioData(hRead, &block) || block.DataLength == 0)
+    if (!get(&block) || block.DataLength == 0)
       continue;
     Delivered d{block, {}};
     d.samples.resize(static_cast<size_t>(block.DataLength) / 2);
@@ -124,6 +127,21 @@ Poll(DriverReadHandle hRead, std::chrono::milliseconds total, std::chrono::milli
     blocks.push_back(std::move(d));
   }
   return blocks;
+}
+
+std::vector<Delivered> Poll(DriverReadHandle hRead, std::chrono::milliseconds total,
+                            std::chrono::milliseconds period, const PollHook& onPoll = {})
+{
+  return Poll([hRead](DriverAudioBlock* pBlock) { return GetDriverAudioData(hRead, pBlock) != 0; }, total,
+              period, onPoll);
+}
+
+// How many monitor streams the capture driver has open on the server.
+int CaptureStreams()
+{
+  std::string strOut;
+  RunCommand("pactl list source-outputs | grep -c 'application.name = \"Calderwave capture driver\"'", &strOut);
+  return std::atoi(strOut.c_str());
 }
 
 // Sounds played into the virtual device by paplay, each on a thread of its own, joined at the end.
@@ -385,4 +403,42 @@ TEST_F(CaptureDriver, FollowsTheDeviceAndTheServerAwayAndBack)
   const auto start = Clock::now();
   EndDriverReadMode(hRead);
   EXPECT_LT(Clock::now() - start, 2s);
+}
+
+// Nobody polls and nothing plays: the monitor stream rests, and the next poll opens it again in time
+// for what plays after it. A recording polls, and its monitor stream never rests, even in silence.
+TEST_F(CaptureDriver, RestsOnlyWhileNobodyPollsAndNothingPlays)
+{
+  CDriverReader reader(400);
+  ASSERT_TRUE(reader.Start());
+  const Getter get = [&reader](DriverAudioBlock* pBlock) { return reader.Get(pBlock); };
+  EXPECT_EQ(CaptureStreams(), 1);
+  std::this_thread::sleep_for(900ms);
+  EXPECT_TRUE(reader.IsResting());
+  EXPECT_EQ(CaptureStreams(), 0);
+
+  // A recording starts in silence and polls for longer than the rest delay before a tone plays.
+  const std::string strTone = m_player.Tone(44100, 600, 0.5);
+  bool bRested = false;
+  const auto blocks = Poll(get, 2500ms, 80ms, [&](auto now, const auto&) {
+    bRested = bRested || (now > 200ms && reader.IsResting());
+    if (now >= 1000ms && now < 1080ms)
+      m_player.Play(strTone);
+  });
+  m_player.Wait();
+  EXPECT_FALSE(bRested);
+  EXPECT_EQ(CaptureStreams(), 1);
+  ASSERT_EQ(SerialsOf(blocks).size(), 1u);
+  const Shape shape = AnalyseSerial(blocks, blocks.front().block.Serial);
+  EXPECT_NEAR(shape.dDurationS, 0.5, 0.005);
+  EXPECT_NEAR(shape.dFrequencyHz, 600, 3);
+
+  // A stream that starts while it rests wakes it too.
+  std::this_thread::sleep_for(1200ms);
+  ASSERT_TRUE(reader.IsResting());
+  m_player.Play(m_player.Tone(44100, 600, 1.0));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(reader.IsResting());
+  EXPECT_EQ(CaptureStreams(), 1);
+  m_player.Wait();
 }
