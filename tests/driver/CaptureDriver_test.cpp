@@ -1,5 +1,5 @@
-#include "CPrivateSoundServer.h"
 #include "CDriverReader.h"
+#include "CPrivateSoundServer.h"
 #include "CVirtualDevice.h"
 #include "CaptureDriverApi.h"
 #include "SoundServer.h"
@@ -107,8 +107,8 @@ std::vector<int32_t> SerialsOf(const std::vector<Delivered>& blocks)
 using PollHook = std::function<void(std::chrono::milliseconds, const std::vector<Delivered>&)>;
 using Getter = std::function<bool(DriverAudioBlock*)>;
 
-std::vector<Delivered> Poll(const Getter& get, std::chrono::milliseconds total, std::chrono::milliseconds period,
-                            const PollHook& onPoll = {})
+std::vector<Delivered> Poll(const Getter& get, std::chrono::milliseconds total,
+                            std::chrono::milliseconds period, const PollHook& onPoll = {})
 {
   std::vector<Delivered> blocks;
   const auto start = Clock::now();
@@ -140,7 +140,8 @@ std::vector<Delivered> Poll(DriverReadHandle hRead, std::chrono::milliseconds to
 int CaptureStreams()
 {
   std::string strOut;
-  RunCommand("pactl list source-outputs | grep -c 'application.name = \"Calderwave capture driver\"'", &strOut);
+  RunCommand("pactl list source-outputs | grep -c 'application.name = \"Calderwave capture driver\"'",
+             &strOut);
   return std::atoi(strOut.c_str());
 }
 
