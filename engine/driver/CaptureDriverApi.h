@@ -8,7 +8,9 @@
    calls is buffered, at least four seconds of it; a late call gets everything still buffered, and
    what a full buffer had to give up is counted in the next block's Reserved word. A caller that
    starts listening after a while (a new recording, a resumed one) takes and drops what is buffered
-   first: it played while nobody recorded. */
+   first: it played while nobody recorded. While nobody has called GetDriverAudioData for ten seconds
+   and nothing plays into the device, the library stops recording the device's monitor (an idle
+   server can then sleep); the next call, or a stream that starts playing, starts it again. */
 
 #include <stdint.h>
 
