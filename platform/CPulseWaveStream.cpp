@@ -24,9 +24,16 @@ constexpr pa_usec_t kSinkAheadMarginUsec = 100 * PA_USEC_PER_MSEC;
 
 } // namespace
 
-uint32_t CPulseWaveStream::TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes)
+uint32_t CPulseWaveStream::TransferBytes(bool bOutput, bool bPipeWire, uint32_t nBufferBytes,
+                                         uint32_t nQueuedBytes)
 {
-  return nBufferBytes == 0 ? nQueuedBytes : nBufferBytes;
+  if (nBufferBytes == 0 || nQueuedBytes <= nBufferBytes)
+    return nQueuedBytes;
+  if (bOutput)
+    return nBufferBytes;
+  // Two buffers stay queued beyond one transfer, for the owner to hand the filled ones back.
+  const uint32_t nBuffers = std::min(bPipeWire ? 2u : 4u, std::max(nQueuedBytes / nBufferBytes, 3u) - 2);
+  return nBufferBytes * nBuffers;
 }
 
 CPulseWaveStream::CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient)
@@ -68,8 +75,9 @@ bool CPulseWaveStream::ToSampleSpec(const CWaveFormat& format, pa_sample_spec& s
 uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample_spec& spec,
                                    uint32_t nBufferBytes, uint32_t nQueuedBytes)
 {
-  const uint32_t nTransferBytes = TransferBytes(nBufferBytes, nQueuedBytes);
   CPulseMainLoop::Guard guard(*m_pLoop);
+  const uint32_t nTransferBytes =
+      TransferBytes(m_bOutput, !m_bOutput && IsPipeWireLocked(), nBufferBytes, nQueuedBytes);
   pa_proplist* pProps = pa_proplist_new();
   pa_proplist_sets(pProps, PA_PROP_APPLICATION_NAME, "Calderwave");
   pa_proplist_sets(pProps, PA_PROP_MEDIA_ROLE, "production");
@@ -201,6 +209,13 @@ bool CPulseWaveStream::IsQueued(const CWaveHeader& header)
 {
   std::lock_guard lock(m_queueMutex);
   return header.bQueued;
+}
+
+bool CPulseWaveStream::IsPipeWireLocked()
+{
+  CServerInfoRequest info{m_pLoop.get(), {}, {}};
+  m_pLoop->WaitForOperation(pa_context_get_server_info(m_pLoop->Context(), ServerInfoCallback, &info));
+  return info.strServerName.find("PipeWire") != std::string::npos;
 }
 
 bool CPulseWaveStream::AcceptingLocked()

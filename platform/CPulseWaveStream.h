@@ -34,11 +34,15 @@ public:
   CPulseWaveStream(std::shared_ptr<CPulseMainLoop> pLoop, bool bOutput, CWaveClient* pClient);
   ~CPulseWaveStream() override;
 
-  // What one exchange with the server carries, in whole buffers: one buffer of the owner's queue.
-  // Larger exchanges (two or three of the pipe's six buffers) were measured: they save little CPU
-  // but add their own length to the pipe's latency (median 80 -> 103 ms, maximum 81 -> 138 ms on
-  // PulseAudio, with repeated blocks), so the pipe stays at one buffer per exchange.
-  static uint32_t TransferBytes(uint32_t nBufferBytes, uint32_t nQueuedBytes);
+  // What one exchange with the server carries, in whole buffers of the owner's queue. Playback: one
+  // buffer; each buffer handed back is refilled from the pipe's ring at once, and two buffers per
+  // exchange add two buffers' length to the pipe's latency (median 80 -> 106 ms, maximum 82 -> 141 ms
+  // on PulseAudio). Recording: the server hands over four buffers at a time on PulseAudio (the
+  // virtual sink then renders, and every recorder of its monitor wakes, four times less often:
+  // 13% less CPU for the recorder and the server while recording, at the same latency) and two on
+  // PipeWire, where each buffer of the transfer adds its length to the latency; two buffers of the
+  // queue always stay free for the owner to hand back.
+  static uint32_t TransferBytes(bool bOutput, bool bPipeWire, uint32_t nBufferBytes, uint32_t nQueuedBytes);
 
   // The server's sample format for a PCM wave format; false when it has none.
   static bool ToSampleSpec(const CWaveFormat& format, pa_sample_spec& spec);
@@ -90,6 +94,8 @@ private:
   };
 
   bool AcceptingLocked();
+  // Whether the server is PipeWire's; one question to the server. Loop lock held.
+  bool IsPipeWireLocked();
   // Owner's thread with the loop lock: the counter through which queued output buffers reach the
   // loop thread.
   bool OpenWriteWakeLocked();

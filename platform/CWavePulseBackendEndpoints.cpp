@@ -16,7 +16,7 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  CServerInfoRequest info{pLoop.get(), {}};
+  CServerInfoRequest info{pLoop.get(), {}, {}};
   if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)))
     return false;
   for (CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output)) {

@@ -156,7 +156,7 @@ TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
   // (latency adjustment) would hand back half the queue at once, each buffer late.
   // PipeWire runs its graph in periods of its own (1024 frames at 48 kHz here), which may end two
   // transfers together. A busy machine may join the odd pair more, hence the share.
-  const size_t nTransferBuffers = CPulseWaveStream::TransferBytes(2048, 6 * 2048) / 2048;
+  const size_t nTransferBuffers = CPulseWaveStream::TransferBytes(true, false, 2048, 6 * 2048) / 2048;
   const char* szServer = std::getenv("CALDERWAVE_TEST_SERVER");
   const size_t nLimit =
       szServer && std::string(szServer) == "pipewire" ? 2 * nTransferBuffers : nTransferBuffers;
