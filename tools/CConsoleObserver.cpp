@@ -77,8 +77,7 @@ void CConsoleObserver::OnTrackClosed(const std::string& strPath, ETrackEnd end, 
   const std::string strTitle =
       strPath == m_strClosingPath && !m_strClosingTitle.empty() ? ": " + m_strClosingTitle : std::string();
   m_strClosingPath.clear();
-  PrintLocked("Track closed: " + strPath + " (" + szSeconds +
-              szHow + strTitle);
+  PrintLocked("Track closed: " + strPath + " (" + szSeconds + szHow + strTitle);
 }
 
 void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlaying& info,
@@ -109,8 +108,12 @@ void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
 void CConsoleObserver::OnSessionError(uint64_t, const std::string& strMessage)
 {
   m_bError.store(true);
-  std::lock_guard lock(m_outputMutex);
-  PrintErrorLocked("Recording stopped: " + strMessage);
+  {
+    std::lock_guard lock(m_outputMutex);
+    PrintErrorLocked("Recording stopped: " + strMessage);
+  }
+  if (m_errorHandler)
+    m_errorHandler();
 }
 
 void CConsoleObserver::PrintLine(const std::string& strLine)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
   void FinishStatus();
   // True once a session error was reported.
   bool HasError() const { return m_bError.load(); }
+  // Main thread, while no session runs: called (on the reporting thread) after each session error.
+  void SetErrorHandler(std::function<void()> handler) { m_errorHandler = std::move(handler); }
 
 private:
   void PrintLocked(const std::string& strLine);
@@ -70,6 +73,7 @@ private:
   std::array<std::atomic<int32_t>, kShownBands> m_anBands{};
   CSpectrumAnalyzer m_analyzer; // used by the capture thread only
   std::atomic<bool> m_bError{false};
+  std::function<void()> m_errorHandler;
   std::mutex m_outputMutex;     // one writer at a time on stdout
   bool m_bStatusShown = false;  // guarded by m_outputMutex
   std::string m_strClosingPath; // guarded by m_outputMutex: the track OnTrackDetails told of

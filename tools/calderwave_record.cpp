@@ -10,7 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,7 +62,20 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   // The same start and exit sequence as the window: the default output is switched to the virtual
   // device and the monitoring pipe runs for as long as the recorder does (unless --no-monitor).
   CDriverLibrary driver;
+  // Where the server-watch thread's reports are posted; made before the routing, so it outlives it.
+  QObject serverEvents;
   CRouting routing(driver);
+  routing.SetServerEventHandler([&serverEvents, &routing, &observer] {
+    // Server-watch or device thread: only posts. Devices that came or went, a restarted server: the
+    // routing follows on the main thread, and says so once.
+    QMetaObject::invokeMethod(
+        &serverEvents,
+        [&routing, &observer] {
+          for (const std::string& strLine : routing.OnServerEvents())
+            observer.PrintLine(strLine);
+        },
+        Qt::QueuedConnection);
+  });
   routing.SetMonitor(!options.bNoMonitor);
   const CRouting::EStart eStart = routing.Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
@@ -73,6 +90,21 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   const DriverReadHandle hRead = routing.ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
 
+  // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
+  // server event, a media player's report or (on a terminal) the next status line.
+  QEventLoop loop;
+  const int nSignalFd = signalfd(-1, &stopSignals, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (nSignalFd < 0) {
+    observer.PrintError(std::string("cannot wait for stop signals: ") + std::strerror(errno));
+    routing.Exit();
+    return kExitFailed;
+  }
+  QSocketNotifier signalNotifier(nSignalFd, QSocketNotifier::Read);
+  QObject::connect(&signalNotifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+  // Called on the capture thread (or this one) after a session error; set while no session runs.
+  observer.SetErrorHandler(
+      [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+
   int nStatus = kExitRecorded;
   {
     CRecordController controller(driver, hRead, Settings(), observer);
@@ -80,10 +112,25 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
       observer.PrintError(CRecordController::kRecordingFailedText);
       nStatus = kExitFailed;
     } else {
+      QTimer limit;
+      limit.setSingleShot(true);
+      limit.setTimerType(Qt::PreciseTimer);
+      QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+      if (options.nSeconds > 0)
+        limit.start(std::chrono::seconds(options.nSeconds));
       const auto start = std::chrono::steady_clock::now();
-      int64_t nShownSeconds = -1;
-      // Media players on the session bus, when there is one: their reports arrive on this thread
-      // while it waits for signals below.
+      const auto showStatus = [&observer, start] {
+        observer.PrintStatus(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+                .count());
+      };
+      QTimer status;
+      QObject::connect(&status, &QTimer::timeout, showStatus);
+      if (eOutput == CConsoleObserver::EOutput::Terminal) {
+        showStatus();
+        status.start(1000);
+      }
+      // Media players on the session bus, when there is one: their reports arrive on this thread.
       CNowPlayingWatcher watcher(QDBusConnection::sessionBus(),
                                  [&controller, &observer](const NowPlaying& info,
                                                           CNowPlayingWatcher::Clock::time_point tReport,
@@ -93,35 +140,16 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                      observer.PrintLine("Now playing: " + info.DisplayText());
                                  });
       watcher.Start();
-
-      for (;;) {
-        // Short waits: a player's report is taken within 20 ms of its arrival.
-        const timespec wait{0, 20 * 1000 * 1000};
-        const int nSignal = sigtimedwait(&stopSignals, nullptr, &wait);
-        if (nSignal > 0)
-          break;
-        QCoreApplication::processEvents();
-        if (observer.HasError())
-          break;
-        // Devices that came or went, a restarted server: the routing follows, and says so once.
-        for (const std::string& strLine : routing.OnServerEvents())
-          observer.PrintLine(strLine);
-        const int64_t nElapsed =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
-                .count();
-        if (options.nSeconds > 0 && nElapsed >= options.nSeconds)
-          break;
-        if (nElapsed != nShownSeconds) {
-          observer.PrintStatus(nElapsed);
-          nShownSeconds = nElapsed;
-        }
-      }
+      // An error that came before the loop runs has posted its quit already.
+      loop.exec();
       observer.FinishStatus();
       controller.StopRecording();
       if (observer.HasError())
         nStatus = kExitFailed;
     }
   }
+  observer.SetErrorHandler(nullptr);
+  close(nSignalFd);
   // Stop the pipe, give the user's output back, end read mode and save the settings, unless options
   // overrode them for this run.
   routing.Exit();
@@ -154,7 +182,7 @@ int main(int argc, char** argv)
                  options->strOutputFolder->c_str(), strError.c_str());
     return kExitBadUsage;
   }
-  // The stop signals are taken by sigtimedwait on this thread only: blocked before any thread starts,
+  // The stop signals are read from a signalfd by this thread only: blocked before any thread starts,
   // so every thread inherits the mask and no handler ever runs inside the engine.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
