@@ -9,7 +9,7 @@
 
 namespace {
 
-// How often the watcher looks at its connection, and how long one attempt to connect may take.
+// How often the watcher tries to connect while the server is away, and how long one attempt may take.
 constexpr auto kCheckPeriod = std::chrono::milliseconds(100);
 constexpr int kConnectTimeoutMs = 1000;
 
@@ -23,6 +23,14 @@ void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
   else if (nFacility == PA_SUBSCRIPTION_EVENT_SERVER)
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
+}
+
+// Loop thread, lock held: the connection's state changed; a failed or closed one wakes the watcher.
+void ContextStateCallback(pa_context* pContext, void* pUser)
+{
+  auto* pWatch = static_cast<CPulseServerWatch*>(pUser);
+  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
+    pWatch->OnConnectionLost();
 }
 
 } // namespace
@@ -49,6 +57,15 @@ void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
     m_handler();
 }
 
+void CPulseServerWatch::OnConnectionLost()
+{
+  {
+    std::lock_guard lock(m_mutex);
+    m_bConnectionLost = true;
+  }
+  m_wake.notify_all();
+}
+
 bool CPulseServerWatch::WaitUntilConnected(int nTimeoutMs)
 {
   std::unique_lock lock(m_mutex);
@@ -71,8 +88,15 @@ void CPulseServerWatch::Run()
     }
     if (!pLoop) {
       auto pNew = std::make_unique<CPulseMainLoop>();
+      {
+        std::lock_guard lostLock(m_mutex);
+        m_bConnectionLost = false;
+      }
       if (pNew->Connect("Calderwave watch", kConnectTimeoutMs)) {
         CPulseMainLoop::Guard guard(*pNew);
+        pa_context_set_state_callback(pNew->Context(), ContextStateCallback, this);
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pNew->Context())))
+          OnConnectionLost();
         pa_context_set_subscribe_callback(pNew->Context(), SubscribeCallback, this);
         CSuccessRequest request{pNew.get(), false};
         pNew->WaitForOperation(pa_context_subscribe(
@@ -95,7 +119,11 @@ void CPulseServerWatch::Run()
       }
     }
     lock.lock();
-    m_wake.wait_for(lock, kCheckPeriod, [this] { return m_bStop; });
+    // Connected: sleeps until the connection is lost. Otherwise tries again a little later.
+    if (pLoop)
+      m_wake.wait(lock, [this] { return m_bStop || m_bConnectionLost; });
+    else
+      m_wake.wait_for(lock, kCheckPeriod, [this] { return m_bStop; });
   }
   lock.unlock();
   pLoop.reset();

@@ -30,6 +30,8 @@ public:
 
   // Loop thread: called by the subscription with the event's facility and type.
   void OnServerEvent(uint32_t nEventBits);
+  // Loop thread: the connection failed or was closed by the server.
+  void OnConnectionLost();
 
 private:
   // Watcher thread: connects, notices a lost connection and connects again, until stopped.
@@ -41,6 +43,7 @@ private:
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::condition_variable m_connectedChanged;
-  bool m_bStop = false; // guarded by m_mutex
+  bool m_bStop = false;           // guarded by m_mutex
+  bool m_bConnectionLost = false; // guarded by m_mutex
   std::thread m_thread;
 };
