@@ -12,7 +12,8 @@ class ICaptureDriver {
 public:
   virtual ~ICaptureDriver() = default;
 
-  // Enters read mode; 0 means that no read mode could be entered. User-interface thread.
+  // Enters read mode; 0 means that no read mode could be entered. Any thread; may block for a few
+  // seconds (the routing runs it on a worker while it starts the pipe).
   virtual DriverReadHandle Begin() = 0;
   // Sets block (default-constructed by the caller) to what arrived since the last call; false when
   // nothing was filled. Capture thread only; block.pcm stays valid until the next call.

@@ -167,10 +167,9 @@ EPipeStart CPipe::Start(const std::string& strAvoidedOutput)
   m_soundOut.Start(&format);
   m_bPassThrough.store(true);
 
-  // The first report comes from the watch's thread once the server has listed the streams.
-  m_pActivityWatch = m_backend.WatchInputActivity(m_nInputDevice, this);
-  if (m_pActivityWatch)
-    m_restThread = std::thread([this] { RestLoop(); });
+  // The watch connects on the rest thread, while the caller goes on; the pipe runs until its first
+  // report, which comes once the server has listed the streams.
+  m_restThread = std::thread([this] { RestLoop(); });
   return EPipeStart::Started;
 }
 
@@ -185,6 +184,10 @@ void CPipe::OnWaveActivity(bool bPlaying)
 
 void CPipe::RestLoop()
 {
+  // A wave layer that cannot watch leaves the pipe running.
+  std::unique_ptr<CWaveActivityWatch> pWatch = m_backend.WatchInputActivity(m_nInputDevice, this);
+  if (!pWatch)
+    return;
   std::unique_lock lock(m_restMutex);
   while (!m_bEndRest) {
     const bool bResting = m_bResting.load();
@@ -203,6 +206,9 @@ void CPipe::RestLoop()
       m_restChanged.wait(lock, [this, bResting] { return m_bEndRest || m_bSoundPlaying == bResting; });
     }
   }
+  lock.unlock();
+  // No report reaches this pipe once the watch is gone.
+  pWatch.reset();
 }
 
 void CPipe::Rest()
@@ -234,8 +240,6 @@ void CPipe::Wake()
 
 void CPipe::EndRestThread()
 {
-  // No report reaches this pipe once the watch is gone.
-  m_pActivityWatch.reset();
   {
     std::lock_guard lock(m_restMutex);
     m_bEndRest = true;

@@ -108,19 +108,19 @@ public:
 private:
   // Watch's thread: records whether something plays and wakes the rest thread.
   void OnWaveActivity(bool bPlaying) override;
-  // Rest thread: rests after kRestAfterMs without sound, wakes when sound starts, until told to end.
+  // Rest thread: watches the input's activity; rests after kRestAfterMs without sound, wakes when
+  // sound starts, until told to end; the watch ends with it.
   void RestLoop();
   // Rest thread: both devices stopped, pass-through clear.
   void Rest();
   // Rest thread: the ring prepared and both devices started as at Start.
   void Wake();
-  // Main thread: ends the watch, then the rest thread (a rest or wake under way is finished first).
+  // Main thread: ends the rest thread and its watch (a rest or wake under way is finished first).
   void EndRestThread();
 
   CWaveBackend& m_backend;
   const CBuffer::Allocate m_pAllocateSlot;
   std::function<void()> m_failureHandler;
-  std::unique_ptr<CWaveActivityWatch> m_pActivityWatch;
   std::thread m_restThread;
   std::mutex m_restMutex;
   std::condition_variable m_restChanged;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -65,8 +66,11 @@ CRouting::EStart CRouting::Start()
   }
   if (!m_pWatch)
     m_pWatch = m_backend.WatchServer(m_serverEventHandler);
+  // The guardian is started while the watch connects; it is there before the output is switched.
+  std::future<std::unique_ptr<CGuardian>> guardianStarted;
   if (m_bDesktop && !m_pGuardian)
-    m_pGuardian = CGuardian::Start(m_pLock->Fd());
+    guardianStarted =
+        std::async(std::launch::async, [nLockFd = m_pLock->Fd()] { return CGuardian::Start(nLockFd); });
   // A server restarting between the steps below and the watch's first connection would go
   // unseen, and the routing would stay on the old server's devices.
   if (m_pWatch)
@@ -74,19 +78,28 @@ CRouting::EStart CRouting::Start()
   m_bExited = false;
   // The analogue of an installed device driver: the sink may be missing after a server restart.
   EnsureVirtualDeviceForStart();
-  if (!m_bMonitor) {
-    if (ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input)) < 0)
-      return EStart::NoVirtualInput;
-  } else {
+  if (guardianStarted.valid())
+    m_pGuardian = guardianStarted.get();
+  const bool bVirtualInput = ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input)) >= 0;
+  if (!m_bMonitor && !bVirtualInput)
+    return EStart::NoVirtualInput;
+  // Read mode is entered on a connection of the driver's own while the output is switched and the
+  // pipe starts.
+  std::future<DriverReadHandle> readModeEntered;
+  if (bVirtualInput)
+    readModeEntered = std::async(std::launch::async, [this] { return m_driver.Begin(); });
+  if (m_bMonitor) {
     SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput) {
       // The user's sound must not stay on a device nobody listens to.
       StopPipe();
       RestorePlaybackDevice();
+      if (const DriverReadHandle hRead = readModeEntered.valid() ? readModeEntered.get() : 0)
+        m_driver.End(hRead);
       return EStart::NoVirtualInput;
     }
   }
-  m_hRead = m_driver.Begin();
+  m_hRead = readModeEntered.valid() ? readModeEntered.get() : m_driver.Begin();
   // The driver's connection fails while the server restarts; the watch then has the routing
   // made again, and read mode can be had as soon as the server answers.
   const auto driverDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDriverWaitMs);

@@ -43,7 +43,7 @@ typedef struct DriverAudioBlock {
 
 /* Enters read mode: connects to the sound server (never starting one), makes sure the virtual device
    exists and starts recording it. Returns 0 when no sound server answers. May block for a few
-   seconds; call from the user-interface thread. */
+   seconds; any thread may call it. */
 CAPTURE_DRIVER_API DriverReadHandle BeginDriverReadMode(void);
 
 /* Hands out what arrived since the last call, one serial and format per block. Returns non-zero when
