@@ -8,6 +8,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <chrono>
+#include <thread>
+
 bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints)
 {
   endpoints.clear();
@@ -27,6 +30,10 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
 }
 
 namespace {
+
+// How long a new default output may take to show (PipeWire): 100 looks, 10 ms apart.
+constexpr int kDefaultSettleTries = 100;
+constexpr int kDefaultSettlePauseMs = 10;
 
 // The sink's index, or PA_INVALID_INDEX when there is no sink of that name. Caller holds the lock.
 uint32_t SinkIndex(CPulseMainLoop& loop, const std::string& strName)
@@ -51,7 +58,20 @@ bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
   CSuccessRequest request{pLoop.get(), false};
   pLoop->WaitForOperation(
       pa_context_set_default_sink(pLoop->Context(), strId.c_str(), SuccessCallback, &request));
-  return request.bSuccess;
+  if (!request.bSuccess)
+    return false;
+  // PipeWire's session manager makes the change a moment after the server has said yes; until the
+  // server names the new default, streams that start would still go to the old one.
+  for (int nTry = 0; nTry < kDefaultSettleTries; ++nTry) {
+    CServerInfoRequest info{pLoop.get(), {}, {}};
+    if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)) ||
+        info.strDefaultSink == strId)
+      break;
+    pLoop->Unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDefaultSettlePauseMs));
+    pLoop->Lock();
+  }
+  return true;
 }
 
 int CWavePulseBackend::MovePlaybackStreams(const std::string& strFromId, const std::string& strToId)
