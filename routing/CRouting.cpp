@@ -90,7 +90,18 @@ CRouting::EStart CRouting::Start()
     readModeEntered = std::async(std::launch::async, [this] { return m_driver.Begin(); });
   if (m_bMonitor) {
     SwitchPlaybackToVirtualDevice();
-    if (StartPipe() == EPipeStart::NoVirtualInput) {
+    EPipeStart ePipe = StartPipe();
+    // The virtual input was there a moment ago: the server is restarting under the start. It is
+    // waited for, bounded, and the steps are made again on it (the watch then reports the restart).
+    const auto pipeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDriverWaitMs);
+    while (m_bDesktop && bVirtualInput && ePipe == EPipeStart::NoVirtualInput &&
+           std::chrono::steady_clock::now() < pipeDeadline) {
+      std::this_thread::sleep_for(kDriverRetryPause);
+      EnsureVirtualDevice();
+      SwitchPlaybackToVirtualDevice();
+      ePipe = StartPipe();
+    }
+    if (ePipe == EPipeStart::NoVirtualInput) {
       // The user's sound must not stay on a device nobody listens to.
       StopPipe();
       RestorePlaybackDevice();

@@ -23,10 +23,13 @@ configure_and_build() {  # build-dir, then cmake options
   cmake --build "$dir" -j "$JOBS"
 }
 
-# The sanitizer builds compile only the test programs that carry their label.
+# The sanitizer builds compile only the test programs that carry their label, with line tables
+# (all a sanitizer's report needs) rather than full debug information: a shorter build.
 build_labelled() {  # build-dir, label, then cmake options
   local dir=$1 label=$2; shift 2
-  cmake -S . -B "$dir" -G Ninja -DCALDERWAVE_WERROR=ON -DCALDERWAVE_BUILD_BENCH=OFF "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCALDERWAVE_WERROR=ON -DCALDERWAVE_BUILD_BENCH=OFF \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    "$@" >/dev/null
   local targets
   targets=$(ctest --test-dir "$dir" -N -L "$label" | sed -n 's/^ *Test *#[0-9]*: //p')
   if [ -n "$targets" ]; then
