@@ -31,8 +31,10 @@ uint32_t CPulseWaveStream::TransferBytes(bool bOutput, bool bPipeWire, uint32_t 
     return nQueuedBytes;
   if (bOutput)
     return nBufferBytes;
+  if (bPipeWire)
+    return nBufferBytes;
   // Two buffers stay queued beyond one transfer, for the owner to hand the filled ones back.
-  const uint32_t nBuffers = std::min(bPipeWire ? 2u : 4u, std::max(nQueuedBytes / nBufferBytes, 3u) - 2);
+  const uint32_t nBuffers = std::min(4u, std::max(nQueuedBytes / nBufferBytes, 3u) - 2);
   return nBufferBytes * nBuffers;
 }
 

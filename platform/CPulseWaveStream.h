@@ -37,11 +37,11 @@ public:
   // What one exchange with the server carries, in whole buffers of the owner's queue. Playback: one
   // buffer; each buffer handed back is refilled from the pipe's ring at once, and two buffers per
   // exchange add two buffers' length to the pipe's latency (median 80 -> 106 ms, maximum 82 -> 141 ms
-  // on PulseAudio). Recording: the server hands over four buffers at a time on PulseAudio (the
-  // virtual sink then renders, and every recorder of its monitor wakes, four times less often:
-  // 13% less CPU for the recorder and the server while recording, at the same latency) and two on
-  // PipeWire, where each buffer of the transfer adds its length to the latency; two buffers of the
-  // queue always stay free for the owner to hand back.
+  // on PulseAudio). Recording on PulseAudio: four buffers at a time (the virtual sink then renders,
+  // and every recorder of its monitor wakes, four times less often, at the same latency); two buffers
+  // of the queue always stay free for the owner to hand back. Recording on PipeWire: one buffer; with
+  // two, the capture driver's recording of the same monitor came out garbled (a 440 Hz tone read as
+  // 460-620 Hz) in two of three runs.
   static uint32_t TransferBytes(bool bOutput, bool bPipeWire, uint32_t nBufferBytes, uint32_t nQueuedBytes);
 
   // The server's sample format for a PCM wave format; false when it has none.
