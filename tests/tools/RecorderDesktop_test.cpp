@@ -199,6 +199,7 @@ protected:
     for (const std::string& strModule : m_modules)
       RunCommand("pactl unload-module " + strModule + " 2>/dev/null");
     RunCommand("pactl set-default-sink speakers 2>/dev/null");
+    WaitForDefault("speakers", 3000);
     // The guardian of a killed recorder has ended by now; the next test starts clean.
     WaitMs([] { return RunCommand("pgrep -x calderwave-guar >/dev/null") != 0; }, 3000);
   }
@@ -342,6 +343,8 @@ TEST_F(RecorderDesktop, PipeFollowsItsOutputDeviceAwayAndBack)
 {
   LoadSink("usb_headset", "USB_Headset");
   ASSERT_EQ(RunCommand("pactl set-default-sink usb_headset"), 0);
+  // PipeWire's session manager applies the choice a moment later; the user made it before starting.
+  ASSERT_TRUE(WaitForDefault("usb_headset"));
   StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
   Play();
@@ -406,6 +409,8 @@ TEST_F(RecorderDesktop, PipeOutputStreamThatFailsPlaysOnAnotherOutput)
 {
   LoadSink("headset", "Headset");
   ASSERT_EQ(RunCommand("pactl set-default-sink headset"), 0);
+  // PipeWire's session manager applies the choice a moment later; the user made it before starting.
+  ASSERT_TRUE(WaitForDefault("headset"));
   const std::string strRecorder = StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder"));
   Play();
