@@ -58,9 +58,8 @@ scripts/test-servers.sh --server pulseaudio bash -c '
   exit $s
 ' || status=1
 phase_done "the tests on PulseAudio"
-# Several -L options select the tests that carry all of the labels. One test at a time: PipeWire's
-# graph misses its deadlines on a busy 2-core machine when a test's own private server runs beside
-# the shared one, and the tones the tests measure come out with gaps.
+# Several -L options select the tests that carry all of the labels. One test at a time here: the
+# tests measure tones in real time, and PipeWire's graph is the more sensitive to a busy machine.
 scripts/test-servers.sh --server pipewire bash -c '
   s=0
   ctest --test-dir build $CTEST_RETRY --output-on-failure -L "sound-server|x11" || s=1
