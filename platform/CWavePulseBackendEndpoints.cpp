@@ -31,9 +31,20 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
 
 namespace {
 
-// How long a new default output may take to show (PipeWire): 100 looks, 10 ms apart.
-constexpr int kDefaultSettleTries = 100;
+// How long a new default output may take to show (PipeWire): 50 looks, 10 ms apart (each on a
+// connection of its own, which takes a few ms more).
+constexpr int kDefaultSettleTries = 50;
 constexpr int kDefaultSettlePauseMs = 10;
+
+// The default sink's name as the server gives it on that connection; empty when it does not answer.
+// Caller holds the lock.
+std::string DefaultSinkName(CPulseMainLoop& loop)
+{
+  CServerInfoRequest info{&loop, {}, {}};
+  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
+    return {};
+  return info.strDefaultSink;
+}
 
 // The sink's index, or PA_INVALID_INDEX when there is no sink of that name. Caller holds the lock.
 uint32_t SinkIndex(CPulseMainLoop& loop, const std::string& strName)
@@ -61,16 +72,22 @@ bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
   if (!request.bSuccess)
     return false;
   // PipeWire's session manager makes the change a moment after the server has said yes; until the
-  // server names the new default, streams that start would still go to the old one.
+  // server names the new default, streams that start would still go to the old one. PipeWire's
+  // server keeps a view of its devices per connection, and a long-lived connection's view of the
+  // default can lag by a second or more: after the first look, each look is made on a new one.
+  if (DefaultSinkName(*pLoop) == strId)
+    return true;
+  pLoop->Unlock();
   for (int nTry = 0; nTry < kDefaultSettleTries; ++nTry) {
-    CServerInfoRequest info{pLoop.get(), {}, {}};
-    if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)) ||
-        info.strDefaultSink == strId)
-      break;
-    pLoop->Unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(kDefaultSettlePauseMs));
-    pLoop->Lock();
+    CPulseMainLoop fresh;
+    if (!fresh.Connect("Calderwave"))
+      break;
+    CPulseMainLoop::Guard freshGuard(fresh);
+    if (DefaultSinkName(fresh) == strId)
+      break;
   }
+  pLoop->Lock();
   return true;
 }
 

@@ -159,7 +159,10 @@ void RestorePlaybackDevice(CWaveBackend& backend)
   }
   if (!pTarget)
     return;
-  if (pTarget != pDefault && !backend.SetDefaultRenderEndpoint(pTarget->strId))
+  // Set even when the server already names it: on PipeWire a connection's view of the default can
+  // lag behind the session manager's for a second or more, and setting the default it already has
+  // changes nothing.
+  if (!backend.SetDefaultRenderEndpoint(pTarget->strId))
     return;
   // Only what plays on the virtual device comes back with the default.
   for (const EndpointEntry& entry : endpoints)

@@ -326,11 +326,24 @@ TEST_F(EndpointSwitching, NoServerChangesNothing)
   RestorePlaybackDevice();
   EXPECT_EQ(ReadBytes(PlayDevPath()), Utf16LeBytes(u"Speakers"));
   EXPECT_TRUE(m_fake.DefaultEndpointCalls().empty());
-  // No file at exit: nothing is restored.
+  // No file at exit: the real default stays what it is (it may be set again, which changes nothing).
   m_fake.SetServerAvailable(true);
   ASSERT_EQ(std::remove(PlayDevPath().c_str()), 0);
   RestorePlaybackDevice();
-  EXPECT_TRUE(m_fake.DefaultEndpointCalls().empty());
+  EXPECT_EQ(m_fake.DefaultEndpoint(), "speakers");
+  for (const std::string& strId : m_fake.DefaultEndpointCalls())
+    EXPECT_EQ(strId, "speakers");
+}
+
+// A connection's view of the default can lag behind the session manager's (PipeWire): the server
+// may still name the user's output while the virtual device is the default. The exit sets the
+// saved output all the same.
+TEST_F(EndpointSwitching, ExitSetsTheSavedOutputEvenWhenTheServerAlreadyNamesIt)
+{
+  SavePlayDev(u"Speakers");
+  RestorePlaybackDevice();
+  ASSERT_FALSE(m_fake.DefaultEndpointCalls().empty());
+  EXPECT_EQ(m_fake.DefaultEndpointCalls().back(), "speakers");
 }
 
 TEST(ExitSignals, EachSignalIsReportedThroughThePipe)
