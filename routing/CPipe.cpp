@@ -222,18 +222,20 @@ void CPipe::Rest()
 
 void CPipe::Wake()
 {
-  // The ring and the output start as at Start, but the input starts last, once pass-through is
-  // set: the stream that woke the pipe is already playing, and what the input records while the
-  // output opens would otherwise be dropped. The output's hold-back waits for its blocks.
+  // The ring is prepared as at Start, but the stream that woke the pipe is already playing: the
+  // input starts first, with pass-through set, so that it records from the earliest moment, and
+  // the output's prefill then holds back for the first six recorded blocks and plays them (at
+  // Start, it plays six silent buffers instead, and a wake would hear the first block only after
+  // them, while the input waited for the output to open).
   PrepareRing();
   {
     std::lock_guard lock(m_ringLock);
     m_nReadIndex = 0;
   }
-  const CWaveFormat format = m_soundOut.Format();
-  m_soundOut.Start(&format);
   m_bPassThrough.store(true);
   m_soundIn.Start(nullptr);
+  const CWaveFormat format = m_soundOut.Format();
+  m_soundOut.Start(&format);
   m_bResting.store(false);
   m_nWakes.fetch_add(1);
 }
