@@ -67,6 +67,13 @@ public:
   // The sentence for an error code (at most 100 characters).
   virtual std::string ErrorText(uint32_t nError);
 
+  // The calls after this see the server's devices, streams and default output as they are now.
+  // PipeWire's server keeps a view of them per connection, and under load a long-lived
+  // connection's view can lag behind by a second or more (a device that came is not listed yet);
+  // the backend then starts over on a new connection, while streams already open keep theirs.
+  // Nothing to do for a backend whose answers are always current.
+  virtual void RefreshView() {}
+
   // Lists the render endpoints in index order. Returns false when the server does not answer.
   virtual bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) = 0;
 

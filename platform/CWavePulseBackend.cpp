@@ -25,6 +25,12 @@ std::shared_ptr<CPulseMainLoop> CWavePulseBackend::Connection()
   return m_pLoop;
 }
 
+void CWavePulseBackend::RefreshView()
+{
+  std::lock_guard lock(m_mutex);
+  m_pLoop.reset();
+}
+
 std::vector<std::string> CWavePulseBackend::ProductNames(EDirection eDirection)
 {
   std::lock_guard lock(m_mutex);

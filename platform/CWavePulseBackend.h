@@ -10,7 +10,8 @@ class CPulseMainLoop;
 // The wave layer over the sound server (PulseAudio, or PipeWire through its PulseAudio service).
 // Output devices are sinks, input devices sources (monitors included), in the server's index
 // order. One server connection is shared by every call and every open device; it is made on first
-// use and made again when it was lost. Open devices keep the connection alive.
+// use and made again when it was lost or the view was refreshed. Open devices keep the connection
+// they were opened on alive.
 class CWavePulseBackend : public CWaveBackend {
 public:
   CWavePulseBackend();
@@ -26,6 +27,8 @@ public:
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
   int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
+  // The shared connection is let go; the next call makes a new one.
+  void RefreshView() override;
 
 private:
   // The live connection, or null when no server answers. Caller holds m_mutex.

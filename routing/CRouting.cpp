@@ -180,6 +180,8 @@ void CRouting::SwitchPlaybackToVirtualDevice()
 
 void CRouting::RestorePlaybackDevice()
 {
+  // Every stream on the virtual device must come back, those that started a moment ago too.
+  m_backend.RefreshView();
   ::RestorePlaybackDevice(m_backend);
   m_bSwitched = false;
   if (m_pGuardian)
@@ -261,6 +263,9 @@ std::vector<std::string> CRouting::OnServerEvents()
       lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
     return lines;
   }
+  // The devices as they are now: a device that just came must be seen.
+  if (nEvents & CWaveServerWatch::kDevicesChanged)
+    m_backend.RefreshView();
   if (m_pPipe && (m_pPipe->OutputFailed() || m_pPipe->InputFailed()))
     OnPipeFailed(lines);
   if (!(nEvents & CWaveServerWatch::kDevicesChanged))
