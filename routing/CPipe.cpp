@@ -62,8 +62,8 @@ CPipe::CPipe(CWaveBackend& backend, CBuffer::Allocate pAllocateSlot)
 
 CPipe::~CPipe()
 {
-  EndRestThread();
   m_bStopping.store(true);
+  EndRestThread();
   m_soundOut.Stop();
   m_soundOut.QuitAndWait();
   m_soundIn.Stop();
@@ -233,9 +233,14 @@ void CPipe::Wake()
     m_nReadIndex = 0;
   }
   m_bPassThrough.store(true);
-  m_soundIn.Start(nullptr);
+  const bool bRecording = m_soundIn.Start(nullptr);
+  // An input that did not start delivers nothing: the output's prefill is silent then, as at Start,
+  // instead of waiting for blocks that never come.
+  if (!bRecording)
+    m_bPassThrough.store(false);
   const CWaveFormat format = m_soundOut.Format();
   m_soundOut.Start(&format);
+  m_bPassThrough.store(true);
   m_bResting.store(false);
   m_nWakes.fetch_add(1);
 }
@@ -274,8 +279,9 @@ void CPipe::PrepareRing()
 
 void CPipe::Stop()
 {
-  EndRestThread();
+  // Set first: a wake under way on the rest thread stops waiting for the input's first blocks.
   m_bStopping.store(true);
+  EndRestThread();
   m_soundIn.Stop();
   m_soundOut.Stop();
   m_bPassThrough.store(false);

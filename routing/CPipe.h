@@ -33,9 +33,10 @@ enum class EPipeStart {
 // While nothing plays into the virtual device (no unpaused playback stream on it, as the wave
 // layer's watch reports), the pipe rests: after kRestAfterMs both devices are stopped, so that
 // neither the sound server nor the virtual device runs for nothing. When a stream starts, the pipe
-// wakes: the ring is prepared and both devices are started as at Start (pass-through clear during
-// the output's prefill, then set; the output holds back for six blocks). A wave layer that cannot
-// watch leaves the pipe running. Resting and waking run on the pipe's own rest thread.
+// wakes: the ring is prepared as at Start, the input starts first with pass-through set, then the
+// output, whose prefill holds back for the first six recorded blocks and plays them (at Start it
+// plays six silent buffers). A wave layer that cannot watch leaves the pipe running. Resting and
+// waking run on the pipe's own rest thread.
 class CPipe : private CWaveActivityClient {
 public:
   static constexpr int kRingSlots = 60;
@@ -113,7 +114,7 @@ private:
   void RestLoop();
   // Rest thread: both devices stopped, pass-through clear.
   void Rest();
-  // Rest thread: the ring prepared and both devices started as at Start.
+  // Rest thread: the ring prepared, the input started, then the output (see above).
   void Wake();
   // Main thread: ends the rest thread and its watch (a rest or wake under way is finished first).
   void EndRestThread();
