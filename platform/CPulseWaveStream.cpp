@@ -104,14 +104,15 @@ uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample
   if (m_bOutput) {
     if (!OpenWriteWakeLocked())
       return FailLocked();
-    // Played like a device: the server's target fill is exactly what the owner keeps queued, so
-    // a buffer is reported done once it has been played. The server asks for more (and
-    // WriteCallback reports buffers done) once a whole transfer has been played, not after every
-    // buffer: fewer, larger exchanges with the server, and on PipeWire a graph that need not run
-    // at one buffer's period. (With latency adjustment the server would cut its target fill by
-    // the sink's share, hold the owner's surplus beyond it, and ask again only after half the
-    // queue had played: buffers done late.)
-    attr.tlength = std::max(nQueuedBytes, nBufferBytes);
+    // Played like a device: the server's target fill is what the owner keeps queued less one
+    // buffer, and a buffer is reported done once it has been played. The server asks for more (and
+    // WriteCallback reports buffers done and writes the buffer waiting on our side) once a whole
+    // transfer has been played; the buffer the owner hands back then waits here for the next ask.
+    // (With latency adjustment the server would cut its target fill by the sink's share, hold the
+    // owner's surplus beyond it, and ask again only after half the queue had played: buffers done
+    // late.)
+    m_nBufferBytes = nBufferBytes;
+    attr.tlength = nQueuedBytes > nBufferBytes ? nQueuedBytes - nBufferBytes : nBufferBytes;
     attr.minreq = nTransferBytes;
     attr.prebuf = nBufferBytes;
     flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_EARLY_REQUESTS);
@@ -160,8 +161,11 @@ uint32_t CPulseWaveStream::Queue(CWaveHeader& header)
       return kWaveErrNone;
     }
     m_unwritten.TryPush(&header);
+    // The server's next ask writes it; a server that is already waiting has the loop thread woken.
+    if (!m_bServerWaiting)
+      return kWaveErrNone;
+    m_bServerWaiting = false;
   }
-  // The loop thread writes it; the counter wakes it from waiting for the server.
   const uint64_t nOne = 1;
   [[maybe_unused]] const ssize_t nWritten = write(m_nWriteWakeFd, &nOne, sizeof nOne);
   return kWaveErrNone;
@@ -185,6 +189,7 @@ uint32_t CPulseWaveStream::Reset()
   {
     std::lock_guard lock(m_queueMutex);
     m_bAccepting = false;
+    m_bServerWaiting = true; // flushed: the server has room for everything queued next
   }
   if (m_pStream && pa_stream_get_state(m_pStream.get()) == PA_STREAM_READY) {
     CSuccessRequest request{m_pLoop.get(), false};
@@ -333,6 +338,29 @@ void CPulseWaveStream::StateCallback(pa_stream* pStream, void* pUser)
   pSelf->m_pLoop->Signal();
 }
 
+void CPulseWaveStream::WriteUnwrittenLocked()
+{
+  size_t nWritable = pa_stream_writable_size(m_pStream.get());
+  if (nWritable == static_cast<size_t>(-1))
+    return; // the stream is failing: its state callback hands every buffer back
+  // A buffer longer than the server's target fill is written once the server holds nothing else.
+  while (m_bAccepting && !m_unwritten.Empty() &&
+         (nWritable >= m_unwritten.Front()->nBufferLength || m_pending.Empty())) {
+    CWaveHeader* pHeader = m_unwritten.Front();
+    if (pHeader->nBufferLength > 0) {
+      if (pa_stream_write(m_pStream.get(), pHeader->pData, pHeader->nBufferLength, nullptr, 0,
+                          PA_SEEK_RELATIVE) < 0)
+        return;
+      m_nWrittenBytes += pHeader->nBufferLength;
+      nWritable -= std::min<size_t>(nWritable, pHeader->nBufferLength);
+    }
+    // Moves within the queued count, which Queue keeps within both rings' room.
+    m_unwritten.TryPop();
+    m_pending.TryPush({pHeader, m_nWrittenBytes});
+  }
+  m_bServerWaiting = m_unwritten.Empty() && nWritable >= m_nBufferBytes;
+}
+
 void CPulseWaveStream::WriteWakeCallback(pa_mainloop_api*, pa_io_event*, int nFd, pa_io_event_flags_t,
                                          void* pUser)
 {
@@ -340,18 +368,7 @@ void CPulseWaveStream::WriteWakeCallback(pa_mainloop_api*, pa_io_event*, int nFd
   uint64_t nCount = 0;
   [[maybe_unused]] const ssize_t nRead = read(nFd, &nCount, sizeof nCount);
   std::lock_guard lock(pSelf->m_queueMutex);
-  while (pSelf->m_bAccepting && !pSelf->m_unwritten.Empty()) {
-    CWaveHeader* pHeader = pSelf->m_unwritten.Front();
-    if (pHeader->nBufferLength > 0) {
-      if (pa_stream_write(pSelf->m_pStream.get(), pHeader->pData, pHeader->nBufferLength, nullptr, 0,
-                          PA_SEEK_RELATIVE) < 0)
-        break; // the stream is failing: its state callback hands every buffer back
-      pSelf->m_nWrittenBytes += pHeader->nBufferLength;
-    }
-    // Moves within the queued count, which Queue keeps within both rings' room.
-    pSelf->m_unwritten.TryPop();
-    pSelf->m_pending.TryPush({pHeader, pSelf->m_nWrittenBytes});
-  }
+  pSelf->WriteUnwrittenLocked();
 }
 
 void CPulseWaveStream::WriteCallback(pa_stream* pStream, size_t, void* pUser)
@@ -365,6 +382,8 @@ void CPulseWaveStream::WriteCallback(pa_stream* pStream, size_t, void* pUser)
                        static_cast<int64_t>(nWritable);
   CDoneList done(*pSelf);
   std::unique_lock lock(pSelf->m_queueMutex);
+  // The buffer waiting on our side first, so that the server is full again at once.
+  pSelf->WriteUnwrittenLocked();
   while (!pSelf->m_pending.Empty() && static_cast<int64_t>(pSelf->m_pending.Front().nEndByte) <= nPlayed) {
     CWaveHeader* pHeader = pSelf->m_pending.Front().pHeader;
     pSelf->m_pending.TryPop();

@@ -24,8 +24,10 @@ class CWaveClient;
 // for as long as it handles the server's messages, and the owner's thread, woken by a buffer done
 // report from inside that handling, would otherwise wait for it on every buffer (a priority-
 // inheriting lock, so each such wait is a round trip through the kernel). The queue has a lock of
-// its own; an output buffer is handed to the loop thread through an event counter, and the loop
-// thread writes it to the server at once.
+// its own. The server's target fill is one buffer less than the owner keeps queued, so a buffer
+// handed back waits on our side and is written by the loop thread when the server next asks for
+// more, in the same wake-up that reports the next buffer done; only when the server is already
+// waiting (it ran short) is the loop thread woken for it, through an event counter.
 class CPulseWaveStream final : public CWaveStream {
 public:
   // The most buffers queued at once; the device threads keep six.
@@ -109,6 +111,9 @@ private:
 
   // Loop thread: a lost device gives its buffers back so that the owner never waits for them.
   static void StateCallback(pa_stream* pStream, void* pUser);
+  // Loop thread, queue lock held: writes the queued output buffers, oldest first, while the server
+  // has room for a whole one; notes whether it is left waiting.
+  void WriteUnwrittenLocked();
   // Loop thread: writes the output buffers the owner queued since the last time, in order.
   static void WriteWakeCallback(pa_mainloop_api*, pa_io_event*, int nFd, pa_io_event_flags_t, void* pUser);
   // Loop thread: the server asks for more, so it has played what it held beyond its target fill;
@@ -125,11 +130,15 @@ private:
   int m_nWriteWakeFd = -1;             // output: counts buffers queued for the loop thread to write
   pa_io_event* m_pWriteWake = nullptr; // the loop's watch on m_nWriteWakeFd
   uint64_t m_nWrittenBytes = 0;        // loop thread
+  uint32_t m_nBufferBytes = 0;         // output: the owner's buffer size
 
   // Guards the queues and the headers' queued state between the owner's threads and the loop
   // thread. Together the two queues never hold more than kMaxQueuedBuffers (Queue refuses more).
   std::mutex m_queueMutex;
   bool m_bAccepting = false;
+  // Output: the server has room for a buffer and none was left to write, so the next one queued
+  // wakes the loop thread.
+  bool m_bServerWaiting = true;
   CFixedRing<CPending, kMaxQueuedBuffers>
       m_pending; // input: queued; output: written to the server, oldest first
   CFixedRing<CWaveHeader*, kMaxQueuedBuffers> m_unwritten; // output: queued, not yet written

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -143,26 +145,38 @@ DecodedAudio DecodeMp3(const std::string& strPath)
 
 double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, double dToSeconds)
 {
-  if (!audio.bOk)
+  if (!audio.bOk || audio.nChannels <= 0)
     return 0.0;
-  const size_t nFrames = audio.samples.size() / static_cast<size_t>(audio.nChannels);
+  const size_t nChannels = static_cast<size_t>(audio.nChannels);
+  const size_t nFrames = audio.samples.size() / nChannels;
   const size_t nFrom = std::min(nFrames, static_cast<size_t>(dFromSeconds * audio.nSampleRateHz));
   const size_t nTo = std::min(nFrames, static_cast<size_t>(dToSeconds * audio.nSampleRateHz));
-  size_t nFirst = 0, nLast = 0;
-  int nCrossings = 0;
+  int nPeak = 0;
+  for (size_t i = nFrom; i < nTo; ++i)
+    nPeak = std::max(nPeak, std::abs(static_cast<int>(audio.samples[i * nChannels])));
+  // A rising crossing counts only after the signal went below a quarter of its peak: the encoder
+  // turns a short gap in the sound into low-level ringing around zero, whose crossings are no periods.
+  const int nArm = nPeak / 4;
+  std::vector<double> crossings;
+  bool bArmed = false;
   for (size_t i = nFrom + 1; i < nTo; ++i) {
-    const int16_t nPrev = audio.samples[(i - 1) * static_cast<size_t>(audio.nChannels)];
-    const int16_t nCur = audio.samples[i * static_cast<size_t>(audio.nChannels)];
-    if (nPrev < 0 && nCur >= 0) {
-      if (nCrossings == 0)
-        nFirst = i;
-      nLast = i;
-      ++nCrossings;
+    const int nPrev = audio.samples[(i - 1) * nChannels];
+    const int nCur = audio.samples[i * nChannels];
+    if (nCur <= -nArm)
+      bArmed = true;
+    if (bArmed && nPrev < 0 && nCur >= 0) {
+      crossings.push_back(static_cast<double>(i - 1) + static_cast<double>(-nPrev) / (nCur - nPrev));
+      bArmed = false;
     }
   }
-  if (nCrossings < 2)
+  if (crossings.size() < 3)
     return 0.0;
-  return (nCrossings - 1) * static_cast<double>(audio.nSampleRateHz) / static_cast<double>(nLast - nFirst);
+  // The median period: a gap or a jump in the sound changes only the periods around it.
+  std::vector<double> periods;
+  for (size_t i = 1; i < crossings.size(); ++i)
+    periods.push_back(crossings[i] - crossings[i - 1]);
+  std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2), periods.end());
+  return audio.nSampleRateHz / periods[periods.size() / 2];
 }
 
 double SoundingSeconds(const DecodedAudio& audio, double dThreshold)

@@ -35,7 +35,9 @@ struct DecodedAudio {
 };
 DecodedAudio DecodeMp3(const std::string& strPath);
 
-// Frequency of the first channel between two moments, from its rising zero crossings.
+// Frequency of the first channel between two moments: from the median time between its rising zero
+// crossings, so that a short gap in the sound (a server that mixed nothing for a moment) does not
+// read as another pitch.
 double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, double dToSeconds);
 // Seconds of the first channel whose level (RMS over 10 ms windows) is above dThreshold (0..1).
 double SoundingSeconds(const DecodedAudio& audio, double dThreshold = 0.05);
