@@ -2,6 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <cstring>
+
 namespace {
 
 void ContextStateCallback(pa_context*, void* pUser)
@@ -127,4 +129,26 @@ bool CPulseMainLoop::WaitForOperation(pa_operation* pOp)
   }
   pa_operation_unref(pOp);
   return true;
+}
+
+bool CPulseMainLoop::IsPipeWireServer()
+{
+  if (m_nPipeWire < 0) {
+    struct Answer {
+      CPulseMainLoop* pLoop;
+      bool bPipeWire = false;
+    } answer{this};
+    const bool bAsked = WaitForOperation(pa_context_get_server_info(
+        m_pContext,
+        [](pa_context*, const pa_server_info* pInfo, void* pUser) {
+          auto* pAnswer = static_cast<Answer*>(pUser);
+          pAnswer->bPipeWire = pInfo && pInfo->server_name && std::strstr(pInfo->server_name, "PipeWire");
+          pAnswer->pLoop->Signal();
+        },
+        &answer));
+    if (!bAsked)
+      return false; // not remembered: the next call asks again
+    m_nPipeWire = answer.bPipeWire ? 1 : 0;
+  }
+  return m_nPipeWire == 1;
 }

@@ -38,6 +38,10 @@ public:
   // Wakes the waiter; called from libpulse callbacks on the loop thread.
   void Signal();
 
+  // Whether the server is PipeWire's (its PulseAudio service) rather than PulseAudio: asked once
+  // per connection, then remembered. The lock must be held.
+  bool IsPipeWireServer();
+
   // Waits until an operation has finished and releases it; the lock must be held.
   // Returns false for a null operation (the call failed at once).
   bool WaitForOperation(pa_operation* pOp);
@@ -57,4 +61,5 @@ public:
 private:
   pa_threaded_mainloop* m_pLoop = nullptr;
   pa_context* m_pContext = nullptr;
+  int m_nPipeWire = -1; // under the lock: -1 not asked yet, else 0 or 1
 };

@@ -78,8 +78,8 @@ uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample
                                    uint32_t nBufferBytes, uint32_t nQueuedBytes)
 {
   CPulseMainLoop::Guard guard(*m_pLoop);
-  const uint32_t nTransferBytes =
-      TransferBytes(m_bOutput, !m_bOutput && IsPipeWireLocked(), nBufferBytes, nQueuedBytes);
+  const bool bPipeWire = m_pLoop->IsPipeWireServer();
+  const uint32_t nTransferBytes = TransferBytes(m_bOutput, bPipeWire, nBufferBytes, nQueuedBytes);
   pa_proplist* pProps = pa_proplist_new();
   pa_proplist_sets(pProps, PA_PROP_APPLICATION_NAME, "Calderwave");
   pa_proplist_sets(pProps, PA_PROP_MEDIA_ROLE, "production");
@@ -104,15 +104,19 @@ uint32_t CPulseWaveStream::Connect(const std::string& strDevice, const pa_sample
   if (m_bOutput) {
     if (!OpenWriteWakeLocked())
       return FailLocked();
-    // Played like a device: the server's target fill is what the owner keeps queued less one
-    // buffer, and a buffer is reported done once it has been played. The server asks for more (and
-    // WriteCallback reports buffers done and writes the buffer waiting on our side) once a whole
-    // transfer has been played; the buffer the owner hands back then waits here for the next ask.
-    // (With latency adjustment the server would cut its target fill by the sink's share, hold the
-    // owner's surplus beyond it, and ask again only after half the queue had played: buffers done
-    // late.)
+    // Played like a device: a buffer is reported done once it has been played. The server asks for
+    // more (and WriteCallback reports buffers done) once a whole transfer has been played. On
+    // PulseAudio the server's target fill is what the owner keeps queued less one buffer: the
+    // buffer the owner hands back waits here and is written at the server's next ask, in the same
+    // wake-up (293 -> 212 wake-ups a second of the loop thread while the pipe runs). PipeWire's
+    // service asks more often with that surplus (its own thread 435 -> 480 wake-ups a second, ours
+    // 295 -> 340): there the target fill is all the owner keeps queued, each buffer written as it
+    // comes. (With latency adjustment the server would cut its target fill by the sink's share,
+    // hold the owner's surplus beyond it, and ask again only after half the queue had played:
+    // buffers done late.)
     m_nBufferBytes = nBufferBytes;
-    attr.tlength = nQueuedBytes > nBufferBytes ? nQueuedBytes - nBufferBytes : nBufferBytes;
+    m_bWriteOnAsk = !bPipeWire && nQueuedBytes > nBufferBytes;
+    attr.tlength = m_bWriteOnAsk ? nQueuedBytes - nBufferBytes : std::max(nQueuedBytes, nBufferBytes);
     attr.minreq = nTransferBytes;
     attr.prebuf = nBufferBytes;
     flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_EARLY_REQUESTS);
@@ -162,7 +166,7 @@ uint32_t CPulseWaveStream::Queue(CWaveHeader& header)
     }
     m_unwritten.TryPush(&header);
     // The server's next ask writes it; a server that is already waiting has the loop thread woken.
-    if (!m_bServerWaiting)
+    if (m_bWriteOnAsk && !m_bServerWaiting)
       return kWaveErrNone;
     m_bServerWaiting = false;
   }
@@ -216,13 +220,6 @@ bool CPulseWaveStream::IsQueued(const CWaveHeader& header)
 {
   std::lock_guard lock(m_queueMutex);
   return header.bQueued;
-}
-
-bool CPulseWaveStream::IsPipeWireLocked()
-{
-  CServerInfoRequest info{m_pLoop.get(), {}, {}};
-  m_pLoop->WaitForOperation(pa_context_get_server_info(m_pLoop->Context(), ServerInfoCallback, &info));
-  return info.strServerName.find("PipeWire") != std::string::npos;
 }
 
 bool CPulseWaveStream::AcceptingLocked()
@@ -343,9 +340,10 @@ void CPulseWaveStream::WriteUnwrittenLocked()
   size_t nWritable = pa_stream_writable_size(m_pStream.get());
   if (nWritable == static_cast<size_t>(-1))
     return; // the stream is failing: its state callback hands every buffer back
-  // A buffer longer than the server's target fill is written once the server holds nothing else.
+  // Written on ask: while the server has room for it (a buffer longer than the server's target
+  // fill once the server holds nothing else). Otherwise every buffer at once.
   while (m_bAccepting && !m_unwritten.Empty() &&
-         (nWritable >= m_unwritten.Front()->nBufferLength || m_pending.Empty())) {
+         (!m_bWriteOnAsk || nWritable >= m_unwritten.Front()->nBufferLength || m_pending.Empty())) {
     CWaveHeader* pHeader = m_unwritten.Front();
     if (pHeader->nBufferLength > 0) {
       if (pa_stream_write(m_pStream.get(), pHeader->pData, pHeader->nBufferLength, nullptr, 0,

@@ -24,10 +24,11 @@ class CWaveClient;
 // for as long as it handles the server's messages, and the owner's thread, woken by a buffer done
 // report from inside that handling, would otherwise wait for it on every buffer (a priority-
 // inheriting lock, so each such wait is a round trip through the kernel). The queue has a lock of
-// its own. The server's target fill is one buffer less than the owner keeps queued, so a buffer
-// handed back waits on our side and is written by the loop thread when the server next asks for
-// more, in the same wake-up that reports the next buffer done; only when the server is already
-// waiting (it ran short) is the loop thread woken for it, through an event counter.
+// its own. On PulseAudio the server's target fill is one buffer less than the owner keeps queued,
+// so a buffer handed back waits on our side and is written by the loop thread when the server next
+// asks for more, in the same wake-up that reports the next buffer done; only when the server is
+// already waiting (it ran short) is the loop thread woken for it, through an event counter. On
+// PipeWire every buffer queued wakes the loop thread that way and is written at once.
 class CPulseWaveStream final : public CWaveStream {
 public:
   // The most buffers queued at once; the device threads keep six.
@@ -96,8 +97,6 @@ private:
   };
 
   bool AcceptingLocked();
-  // Whether the server is PipeWire's; one question to the server. Loop lock held.
-  bool IsPipeWireLocked();
   // Owner's thread with the loop lock: the counter through which queued output buffers reach the
   // loop thread.
   bool OpenWriteWakeLocked();
@@ -131,6 +130,7 @@ private:
   pa_io_event* m_pWriteWake = nullptr; // the loop's watch on m_nWriteWakeFd
   uint64_t m_nWrittenBytes = 0;        // loop thread
   uint32_t m_nBufferBytes = 0;         // output: the owner's buffer size
+  bool m_bWriteOnAsk = false;          // output: a buffer queued waits for the server's next ask
 
   // Guards the queues and the headers' queued state between the owner's threads and the loop
   // thread. Together the two queues never hold more than kMaxQueuedBuffers (Queue refuses more).
