@@ -19,7 +19,7 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  CServerInfoRequest info{pLoop.get(), {}, {}};
+  CServerInfoRequest info{pLoop.get(), {}};
   if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)))
     return false;
   for (CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output)) {
@@ -40,7 +40,7 @@ constexpr int kDefaultSettlePauseMs = 10;
 // Caller holds the lock.
 std::string DefaultSinkName(CPulseMainLoop& loop)
 {
-  CServerInfoRequest info{&loop, {}, {}};
+  CServerInfoRequest info{&loop, {}};
   if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
     return {};
   return info.strDefaultSink;

@@ -24,8 +24,6 @@ void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser)
   auto* pRequest = static_cast<CServerInfoRequest*>(pUser);
   if (pInfo && pInfo->default_sink_name)
     pRequest->strDefaultSink = pInfo->default_sink_name;
-  if (pInfo && pInfo->server_name)
-    pRequest->strServerName = pInfo->server_name;
   pRequest->pLoop->Signal();
 }
 

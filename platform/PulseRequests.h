@@ -21,11 +21,10 @@ struct CSuccessRequest {
 void SuccessCallback(pa_context*, int nSuccess, void* pUser);
 void StreamSuccessCallback(pa_stream*, int nSuccess, void* pUser);
 
-// The server's default sink and name ("pulseaudio", or "PulseAudio (on PipeWire x.y.z)").
+// The server's default sink.
 struct CServerInfoRequest {
   CPulseMainLoop* pLoop = nullptr;
   std::string strDefaultSink;
-  std::string strServerName;
 };
 void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser);
 
