@@ -29,9 +29,7 @@ uint32_t CPulseWaveStream::TransferBytes(bool bOutput, bool bPipeWire, uint32_t 
 {
   if (nBufferBytes == 0 || nQueuedBytes <= nBufferBytes)
     return nQueuedBytes;
-  if (bOutput)
-    return nBufferBytes;
-  if (bPipeWire)
+  if (bOutput || bPipeWire)
     return nBufferBytes;
   // Two buffers stay queued beyond one transfer, for the owner to hand the filled ones back.
   const uint32_t nBuffers = std::min(4u, std::max(nQueuedBytes / nBufferBytes, 3u) - 2);

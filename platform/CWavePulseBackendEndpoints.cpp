@@ -9,7 +9,23 @@
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
+
+namespace {
+
+// The default sink's name as the server gives it on that connection; none when it does not answer.
+// Caller holds the lock.
+std::optional<std::string> DefaultSinkName(CPulseMainLoop& loop)
+{
+  CServerInfoRequest info{&loop, {}};
+  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
+    return std::nullopt;
+  return info.strDefaultSink;
+}
+
+} // namespace
 
 bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints)
 {
@@ -19,11 +35,11 @@ bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& e
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  CServerInfoRequest info{pLoop.get(), {}};
-  if (!pLoop->WaitForOperation(pa_context_get_server_info(pLoop->Context(), ServerInfoCallback, &info)))
+  const std::optional<std::string> strDefault = DefaultSinkName(*pLoop);
+  if (!strDefault)
     return false;
   for (CDeviceEntry& entry : ListDevices(*pLoop, EDirection::Output)) {
-    const bool bDefault = entry.strName == info.strDefaultSink;
+    const bool bDefault = entry.strName == *strDefault;
     endpoints.push_back({std::move(entry.strName), std::move(entry.strDescription), bDefault});
   }
   return true;
@@ -35,16 +51,6 @@ namespace {
 // connection of its own, which takes a few ms more).
 constexpr int kDefaultSettleTries = 50;
 constexpr int kDefaultSettlePauseMs = 10;
-
-// The default sink's name as the server gives it on that connection; empty when it does not answer.
-// Caller holds the lock.
-std::string DefaultSinkName(CPulseMainLoop& loop)
-{
-  CServerInfoRequest info{&loop, {}};
-  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
-    return {};
-  return info.strDefaultSink;
-}
 
 // The sink's index, or PA_INVALID_INDEX when there is no sink of that name. Caller holds the lock.
 uint32_t SinkIndex(CPulseMainLoop& loop, const std::string& strName)
