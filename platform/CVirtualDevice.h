@@ -19,8 +19,12 @@ public:
   // Argument string for module-null-sink that creates the sink (the nested quoting is needed so that
   // the description keeps its space). Without rewinds, because a rewind on a null sink rewrites the
   // monitor's last fragment: the end of a stream that disconnects would never reach the recording.
+  // In the format everything downstream uses (16-bit stereo at 44100 Hz: the capture, the pipe and
+  // the encoder's default rate), so that nothing is converted on the way: a sink in the server's own
+  // format (PipeWire: 32-bit float at 48000 Hz) had the server convert each of the three monitor
+  // streams and the encoder resample every block (about a fifth of the CPU a recording costs there).
   static constexpr const char* ModuleArguments =
-      "sink_name=brindlecast_recorder norewinds=1 "
+      "sink_name=brindlecast_recorder norewinds=1 rate=44100 format=s16le channels=2 "
       "sink_properties=\"device.description='Brindlecast Recorder'\"";
   // The same for servers whose null sink does not know "norewinds".
   static constexpr const char* BasicModuleArguments =

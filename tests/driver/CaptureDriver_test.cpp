@@ -183,9 +183,11 @@ private:
 
 void LoadVirtualSinkAtRate(int nRateHz)
 {
-  ASSERT_EQ(RunCommand(std::string("pactl load-module module-null-sink rate=") + std::to_string(nRateHz) +
-                       " " + ShellQuote(CVirtualDevice::ModuleArguments) + " >/dev/null"),
-            0);
+  std::string strArguments = CVirtualDevice::ModuleArguments;
+  const size_t nRate = strArguments.find("rate=44100");
+  ASSERT_NE(nRate, std::string::npos);
+  strArguments.replace(nRate, 10, "rate=" + std::to_string(nRateHz));
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink " + ShellQuote(strArguments) + " >/dev/null"), 0);
 }
 
 std::string VirtualSinkModule()
