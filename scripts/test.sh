@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Calderwave and runs every test: the normal build with all tests,
-# then the ASan+UBSan build with the tests labelled "asan" and the TSan build with those labelled
-# "tsan", all on a private PulseAudio; then every test that uses the sound server (labels
+# and beside it the ASan+UBSan build with the tests labelled "asan" and the TSan build with those
+# labelled "tsan", all on a private PulseAudio; then every test that uses the sound server (labels
 # "sound-server" and "x11") once more, in each of the three builds, on a private PipeWire session;
 # then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
 # Servers the tests need are started privately and stopped afterwards.
@@ -50,22 +50,40 @@ status=0
 # The tests run against real sound servers on a machine that may be busy: a test that fails is run
 # once more, so that only a failure that repeats fails the run (the first one stays in the log).
 export CTEST_RETRY="--repeat until-pass:2"
-scripts/test-servers.sh --server pulseaudio bash -c '
+# The sanitizer builds' tests start sound servers of their own (or none) and spend their time
+# waiting on real-time sound: each runs beside the normal build's tests, its output kept apart and
+# shown after them. sanitized "asan label options" "tsan label options"; then sanitized_done.
+SANITIZED_BESIDE='
   s=0
+  out=$(mktemp -d)
+  sanitized() {
+    ctest --test-dir build-asan $CTEST_RETRY --output-on-failure $1 >"$out/asan" 2>&1 &
+    asan_pid=$!
+    ctest --test-dir build-tsan $CTEST_RETRY --output-on-failure $2 >"$out/tsan" 2>&1 &
+    tsan_pid=$!
+  }
+  sanitized_done() {
+    wait $asan_pid || s=1
+    echo "== the ASan+UBSan build:"; cat "$out/asan"
+    wait $tsan_pid || s=1
+    echo "== the TSan build:"; cat "$out/tsan"
+    rm -rf "$out"
+    exit $s
+  }
+'
+scripts/test-servers.sh --server pulseaudio bash -c "$SANITIZED_BESIDE"'
+  sanitized "-L asan" "-L tsan"
   ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 || s=1
-  ctest --test-dir build-asan $CTEST_RETRY --output-on-failure -L asan || s=1
-  ctest --test-dir build-tsan $CTEST_RETRY --output-on-failure -L tsan || s=1
-  exit $s
+  sanitized_done
 ' || status=1
 phase_done "the tests on PulseAudio"
-# Several -L options select the tests that carry all of the labels. One test at a time here: the
-# tests measure tones in real time, and PipeWire's graph is the more sensitive to a busy machine.
-scripts/test-servers.sh --server pipewire bash -c '
-  s=0
+# Several -L options select the tests that carry all of the labels. One test of the normal build at
+# a time here: the tests measure tones in real time, and PipeWire's graph is the more sensitive to a
+# busy machine.
+scripts/test-servers.sh --server pipewire bash -c "$SANITIZED_BESIDE"'
+  sanitized "-L asan -L sound-server" "-L tsan -L sound-server"
   ctest --test-dir build $CTEST_RETRY --output-on-failure -L "sound-server|x11" || s=1
-  ctest --test-dir build-asan $CTEST_RETRY --output-on-failure -L asan -L sound-server || s=1
-  ctest --test-dir build-tsan $CTEST_RETRY --output-on-failure -L tsan -L sound-server || s=1
-  exit $s
+  sanitized_done
 ' || status=1
 phase_done "the sound-server tests on PipeWire"
 
