@@ -2,6 +2,7 @@
 // (CPulseWaveStream) and error texts. Default switching is in CWavePulseBackendEndpoints.cpp.
 #include "CWavePulseBackend.h"
 
+#include "CPipeWireWaveStream.h"
 #include "CPulseActivityWatch.h"
 #include "CPulseMainLoop.h"
 #include "CPulseServerWatch.h"
@@ -9,6 +10,9 @@
 #include "PulseDeviceList.h"
 
 #include <pulse/pulseaudio.h>
+
+#include <cstdlib>
+#include <string_view>
 
 CWavePulseBackend::CWavePulseBackend() = default;
 
@@ -53,17 +57,37 @@ uint32_t CWavePulseBackend::Open(EDirection eDirection, int nDevice, const CWave
     return kWaveErrBadFormat;
   std::shared_ptr<CPulseMainLoop> pLoop;
   std::string strDevice;
+  bool bPipeWire = false;
   {
     std::lock_guard lock(m_mutex);
     pLoop = Connection();
     if (!pLoop)
       return PA_ERR_CONNECTIONREFUSED;
+    CPulseMainLoop::Guard guard(*pLoop);
+    bPipeWire = pLoop->IsPipeWireServer();
     if (nDevice != kWaveMapper) {
-      CPulseMainLoop::Guard guard(*pLoop);
       const std::vector<CDeviceEntry> devices = ListDevices(*pLoop, eDirection);
       if (nDevice < 0 || static_cast<size_t>(nDevice) >= devices.size())
         return kWaveErrBadDevice;
       strDevice = devices[static_cast<size_t>(nDevice)].strName;
+    }
+  }
+  // On PipeWire, 16-bit sound goes through PipeWire's own protocol when its socket is found beside
+  // the PulseAudio service's; otherwise (and should that fail) through the PulseAudio service.
+  if (bPipeWire && spec.format == PA_SAMPLE_S16LE) {
+    const std::string strSocket =
+        CPipeWireWaveStream::SocketForPulseServer(std::getenv("PULSE_SERVER"), std::getenv("XDG_RUNTIME_DIR"));
+    if (!strSocket.empty()) {
+      // A source that is a sink's monitor ("<sink>.monitor") records what that sink plays.
+      constexpr std::string_view kMonitor = ".monitor";
+      const bool bMonitor = eDirection == EDirection::Input && strDevice.size() > kMonitor.size() &&
+                            strDevice.compare(strDevice.size() - kMonitor.size(), kMonitor.size(), kMonitor) == 0;
+      const std::string strTarget = bMonitor ? strDevice.substr(0, strDevice.size() - kMonitor.size()) : strDevice;
+      auto pNative = std::make_unique<CPipeWireWaveStream>(eDirection == EDirection::Output, pClient);
+      if (pNative->Connect(strSocket, strTarget, bMonitor, spec.rate, spec.channels, nBufferBytes) == kWaveErrNone) {
+        pStream = std::move(pNative);
+        return kWaveErrNone;
+      }
     }
   }
   auto pNew = std::make_unique<CPulseWaveStream>(pLoop, eDirection == EDirection::Output, pClient);

@@ -17,7 +17,7 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-  libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
+  libpulse-dev libpipewire-0.3-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
   # fonts for the window
   pulseaudio-utils fonts-dejavu-core
