@@ -106,9 +106,9 @@ uint32_t CPipeWireWaveStream::Connect(const std::string& strSocket, const std::s
                                             // Stays on the device it was opened on (see the PulseAudio kind).
                                             PW_KEY_NODE_DONT_RECONNECT, "true", nullptr);
   // Two buffers per graph cycle: a cycle of one buffer ran the whole graph at 86 cycles a second
-  // (recorder and server 231 ticks in 28 s against 182), for the same latency through the pipe
-  // (median 108.5 against 109.2 ms); four buffers cost still less (125 ticks) but added a cycle's
-  // length to the latency (137 ms).
+  // (recorder and server 231 ticks in 28 s against 182) for about 10 ms less latency through the
+  // pipe (medians 98-105 against 108-117 ms); four buffers cost still less (125 ticks) but added
+  // a cycle's length again (median 137, maximum 141 ms).
   pw_properties_setf(pProps, PW_KEY_NODE_LATENCY, "%u/%u", std::max(2 * nBufferBytes / m_nFrameBytes, 1u), nRate);
   if (!strTarget.empty())
     pw_properties_set(pProps, PW_KEY_TARGET_OBJECT, strTarget.c_str());
