@@ -54,7 +54,7 @@ protected:
 private:
   struct CQueued {
     CWaveHeader* pHeader;
-    uint32_t nDone; // bytes already copied
+    uint32_t nDone; // output: bytes already copied (an input counts in the header's nBytesRecorded)
   };
 
   struct CListener;

@@ -1,5 +1,6 @@
 // The sound server's wave layer: its connection, the devices by product name, opening streams
-// (CPulseWaveStream) and error texts. Default switching is in CWavePulseBackendEndpoints.cpp.
+// (CPulseWaveStream, or CPipeWireWaveStream for 16-bit sound on PipeWire) and error texts. Default
+// switching is in CWavePulseBackendEndpoints.cpp.
 #include "CWavePulseBackend.h"
 
 #include "CPipeWireWaveStream.h"
