@@ -432,9 +432,17 @@ TEST_F(RecorderDesktop, PipeOutputStreamThatFailsPlaysOnAnotherOutput)
                                              ShellQuote(strSpeakersRaw));
   m_pids.push_back(strListener);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const auto failed = Clock::now();
-  ASSERT_TRUE(KillSinkInput(strPipeOutput));
-  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  // PipeWire's PulseAudio service confirms a kill before the daemon has acted on it, and now and
+  // then the stream lives on: kill again until it is gone.
+  auto failed = Clock::now();
+  bool bGone = false;
+  for (int nAttempt = 0; nAttempt < 3 && !bGone; ++nAttempt) {
+    failed = Clock::now();
+    ASSERT_TRUE(KillSinkInput(strPipeOutput));
+    bGone = WaitMs([&] { return StreamSink(strPipeOutput).empty(); }, 500) >= 0;
+  }
+  ASSERT_TRUE(bGone) << "the server kept the pipe's output stream";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000) - (Clock::now() - failed));
   Kill(strListener, "INT");
   const long nListenedMs = static_cast<long>(ReadBytes(strSpeakersRaw).size() / 4 * 1000 / 44100);
   const long nSinceMs =
