@@ -130,15 +130,13 @@ start_pipewire() {
 "start_$SERVER"
 
 if command -v Xvfb >/dev/null 2>&1; then
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUMBER=$n; break; }
-  done
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >"$SERVER_ROOT/xvfb.log" 2>&1 &
+  # Xvfb takes a free display number itself and names it once it is ready: two harnesses started
+  # at once never share one.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SERVER_ROOT/xvfb.display" \
+    >"$SERVER_ROOT/xvfb.log" 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break
-    sleep 0.1
-  done
+  wait_until 100 "Xvfb did not start" "$SERVER_ROOT/xvfb.log" -- test -s "$SERVER_ROOT/xvfb.display"
+  DISPLAY_NUMBER=$(head -n 1 "$SERVER_ROOT/xvfb.display")
   export CALDERWAVE_TEST_DISPLAY=":$DISPLAY_NUMBER"
 fi
 

@@ -4,7 +4,8 @@
 # labelled "tsan", all on a private PulseAudio; then every test that uses the sound server (labels
 # "sound-server" and "x11") once more, in each of the three builds, on a private PipeWire session;
 # then the Debian package is built, installed, checked and removed (scripts/package-test.sh).
-# Servers the tests need are started privately and stopped afterwards.
+# Servers the tests need are started privately and stopped afterwards; on each kind of server, a
+# few of the tests that share one run on a second server of that kind beside the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -71,20 +72,40 @@ SANITIZED_BESIDE='
     exit $s
   }
 '
+# The tests on the shared server take its lock one at a time: these take a second server of their
+# own, in a second harness beside the first, their output shown after the first's.
+export SECOND_SERVER='^(app_program_test|nowplaying_end_to_end_test|recorder_routing_test)$'
+second_server() {  # server, then ctest options
+  local server=$1; shift
+  second_out=$(mktemp)
+  scripts/test-servers.sh --server "$server" \
+    ctest --test-dir build $CTEST_RETRY --output-on-failure -R "$SECOND_SERVER" "$@" >"$second_out" 2>&1 &
+  second_pid=$!
+}
+second_server_done() {
+  local s=0
+  wait "$second_pid" || s=1
+  echo "== beside them, on a second server:"; cat "$second_out"
+  rm -f "$second_out"
+  return $s
+}
+
+second_server pulseaudio
 scripts/test-servers.sh --server pulseaudio bash -c "$SANITIZED_BESIDE"'
   sanitized "-L asan" "-L tsan"
-  ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 || s=1
+  ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 -E "$SECOND_SERVER" || s=1
   sanitized_done
 ' || status=1
+second_server_done || status=1
 phase_done "the tests on PulseAudio"
-# Several -L options select the tests that carry all of the labels. One test of the normal build at
-# a time here: the tests measure tones in real time, and PipeWire's graph is the more sensitive to a
-# busy machine.
+# Several -L options select the tests that carry all of the labels.
+second_server pipewire -L "sound-server|x11"
 scripts/test-servers.sh --server pipewire bash -c "$SANITIZED_BESIDE"'
   sanitized "-L asan -L sound-server" "-L tsan -L sound-server"
-  ctest --test-dir build $CTEST_RETRY --output-on-failure -L "sound-server|x11" || s=1
+  ctest --test-dir build $CTEST_RETRY --output-on-failure -j 2 -L "sound-server|x11" -E "$SECOND_SERVER" || s=1
   sanitized_done
 ' || status=1
+second_server_done || status=1
 phase_done "the sound-server tests on PipeWire"
 
 # The Debian package: built, installed, checked and removed again.

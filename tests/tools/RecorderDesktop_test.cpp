@@ -200,8 +200,14 @@ protected:
       RunCommand("pactl unload-module " + strModule + " 2>/dev/null");
     RunCommand("pactl set-default-sink speakers 2>/dev/null");
     WaitForDefault("speakers", 3000);
-    // The guardian of a killed recorder has ended by now; the next test starts clean.
-    WaitMs([] { return RunCommand("pgrep -x calderwave-guar >/dev/null") != 0; }, 3000);
+    // The guardian of a killed recorder has ended by now; the next test starts clean. (Guardians of
+    // other servers, of tests running beside these, are not waited for.)
+    WaitMs(
+        [] {
+          return RunCommand("for p in $(pgrep -x calderwave-guar); do tr '\\0' '\\n' </proc/$p/environ "
+                            "2>/dev/null | grep -qxF \"PULSE_SERVER=$PULSE_SERVER\" && exit 1; done; exit 0") == 0;
+        },
+        3000);
   }
 
   std::string StartRecorder(const std::string& strLog = "record.log")
