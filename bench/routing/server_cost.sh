@@ -5,7 +5,8 @@
 #      recording), recorder + server, against the server alone, over IDLE_SECONDS;
 #   2. live: calderwave-record recording a played file while the pipe keeps it audible, recorder +
 #      server, against what a user would run instead: `parec | lame` on the virtual device's
-#      monitor plus the server's own module-loopback (latency_msec=80) to Speakers;
+#      monitor plus the server's own module-loopback (latency_msec=80) to Speakers, and the same with
+#      a pipe of two client streams (parec | pacat) instead of the loopback;
 #   3. the monitoring pipe's added latency and dropped/repeated blocks over PIPE_SECONDS;
 #   4. the first block after the pipe wakes from resting: how long after it was played it is
 #      heard, and how much of the stream's beginning was cut (WAKE_TRIALS trials).
@@ -126,30 +127,45 @@ wait "$PLAY_PID" || true
 kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
 LIVE_APP=$((r1 - r0 + s1 - s0))
 
-pactl load-module module-loopback source=brindlecast_recorder.monitor sink=speakers latency_msec=80 >/dev/null
-mkfifo "$WORK/pcm"
-parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
-PAREC_PID=$!
-PIDS+=("$PAREC_PID")
-lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
-  - "$WORK/reference.mp3" <"$WORK/pcm" &
-LAME_PID=$!
-PIDS+=("$LAME_PID")
-sleep 3
-paplay -d brindlecast_recorder "$WORK/input.wav" &
-PLAY_PID=$!
-sleep 1
-r0=$(ticks "$PAREC_PID" "$LAME_PID"); s0=$(ticks $SERVER_PIDS)
-sleep $((LIVE_SECONDS - 2))
-r1=$(ticks "$PAREC_PID" "$LAME_PID"); s1=$(ticks $SERVER_PIDS)
-wait "$PLAY_PID" || true
-kill "$PAREC_PID" 2>/dev/null || true
-wait "$LAME_PID" 2>/dev/null || true
-pactl unload-module module-loopback 2>/dev/null || true
-LIVE_REF=$((r1 - r0 + s1 - s0))
+# What a user would run instead, the sound kept audible either by the server's own loopback (the
+# reference) or by a pipe of two client streams like the recorder's (`parec | pacat`, 40 ms each):
+# the second shows what any pipe outside the server costs on this server. Each run (a subshell)
+# stops what it started.
+reference_run() {  # loopback | client: prints the ticks of parec | lame, the pipe and the server
+  if [ "$1" = loopback ]; then
+    pactl load-module module-loopback source=brindlecast_recorder.monitor sink=speakers latency_msec=80 >/dev/null
+  else
+    parec -d brindlecast_recorder.monitor --latency-msec=40 --raw | pacat -d speakers --latency-msec=40 --raw >/dev/null &
+  fi
+  rm -f "$WORK/pcm"; mkfifo "$WORK/pcm"
+  parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
+  local parec_pid=$!
+  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
+    - "$WORK/reference.mp3" <"$WORK/pcm" >/dev/null &
+  local lame_pid=$!
+  local pipe
+  pipe=$(pgrep -f "^(parec|pacat) -d (brindlecast_recorder.monitor|speakers) --latency-msec=40" | tr '\n' ' ')
+  sleep 3
+  paplay -d brindlecast_recorder "$WORK/input.wav" >/dev/null &
+  local play_pid=$!
+  sleep 1
+  local r0 s0 r1 s1
+  r0=$(ticks "$parec_pid" "$lame_pid" $pipe); s0=$(ticks $SERVER_PIDS)
+  sleep $((LIVE_SECONDS - 2))
+  r1=$(ticks "$parec_pid" "$lame_pid" $pipe); s1=$(ticks $SERVER_PIDS)
+  wait "$play_pid" || true
+  kill "$parec_pid" $pipe 2>/dev/null || true
+  wait "$lame_pid" 2>/dev/null || true
+  pactl unload-module module-loopback 2>/dev/null || true
+  echo $((r1 - r0 + s1 - s0))
+}
+LIVE_REF=$(reference_run loopback)
+LIVE_CLIENT=$(reference_run client)
 figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$LIVE_APP"
 figure "live: parec|lame + loopback + server (ticks)" "$LIVE_REF"
 figure "live: ratio" "$(awk -v a="$LIVE_APP" -v b="$LIVE_REF" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
+figure "live: parec|lame + parec|pacat pipe + server (ticks)" "$LIVE_CLIENT"
+figure "live: ratio against a client-stream pipe" "$(awk -v a="$LIVE_APP" -v b="$LIVE_CLIENT" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
 fi
 
 # 3. and 4. the pipe
