@@ -105,11 +105,16 @@ uint32_t CPipeWireWaveStream::Connect(const std::string& strSocket, const std::s
                                             PW_KEY_APP_NAME, "Calderwave", PW_KEY_MEDIA_NAME, szName,
                                             // Stays on the device it was opened on (see the PulseAudio kind).
                                             PW_KEY_NODE_DONT_RECONNECT, "true", nullptr);
-  // Two buffers per graph cycle: a cycle of one buffer ran the whole graph at 86 cycles a second
-  // (recorder and server 231 ticks in 28 s against 182) for about 10 ms less latency through the
-  // pipe (medians 98-105 against 108-117 ms); four buffers cost still less (125 ticks) but added
-  // a cycle's length again (median 137, maximum 141 ms).
-  pw_properties_setf(pProps, PW_KEY_NODE_LATENCY, "%u/%u", std::max(2 * nBufferBytes / m_nFrameBytes, 1u), nRate);
+  // The graph cycle the stream asks for: two buffers for the input, one for the output (the input
+  // and the output are driven by different devices, the virtual sink and the real output, each with
+  // a cycle of its own). Against two and two, an output of one buffer cuts the pipe's latency
+  // (median 117 -> 101 ms over 60 s; first block after a wake 112 -> 95 ms) at the same cost
+  // (recorder and server 190-197 ticks in 28 s live). An input of four costs less (155-192 ticks,
+  // median 89-100 ms), but one of 21 recordings of a tone by the capture driver, which reads the
+  // same monitor, had a garbled second then (none of 14 with two). One and one cost the most.
+  const uint32_t nCycleBuffers = m_bOutput ? 1 : 2;
+  pw_properties_setf(pProps, PW_KEY_NODE_LATENCY, "%u/%u",
+                     std::max(nCycleBuffers * nBufferBytes / m_nFrameBytes, 1u), nRate);
   if (!strTarget.empty())
     pw_properties_set(pProps, PW_KEY_TARGET_OBJECT, strTarget.c_str());
   if (bMonitor)
