@@ -154,8 +154,8 @@ TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
   // The wave layer exchanges a transfer of a few buffers at a time with the server, so buffers come
   // back in groups of that size, never more at once: a server that held the owner's surplus
   // (latency adjustment) would hand back half the queue at once, each buffer late.
-  // PipeWire runs its graph in periods of its own, which may end two
-  // transfers together. A busy machine may join the odd pair more, hence the share.
+  // PipeWire runs its graph in periods of its own, which may end two transfers together. A busy
+  // machine may join the odd pair more, hence the share.
   const size_t nTransferBuffers = CPulseWaveStream::TransferBytes(true, false, 2048, 6 * 2048) / 2048;
   const char* szServer = std::getenv("CALDERWAVE_TEST_SERVER");
   const size_t nLimit =
