@@ -38,8 +38,8 @@ public:
   static std::string SocketForPulseServer(const char* szPulseServer, const char* szRuntimeDir);
 
   // Connects to the node named strTarget (empty: the server's default), at nRate Hz with nChannels
-  // 16-bit channels; bMonitor records what that node plays. One graph cycle is asked to last
-  // two buffers of nBufferBytes. Returns 0 or an error code. Owner's thread.
+  // 16-bit channels; bMonitor records what that node plays. One graph cycle is asked to last one
+  // buffer of nBufferBytes (output) or two (input). Returns 0 or an error code. Owner's thread.
   uint32_t Connect(const std::string& strSocket, const std::string& strTarget, bool bMonitor, uint32_t nRate,
                    uint32_t nChannels, uint32_t nBufferBytes);
 
