@@ -23,6 +23,8 @@ void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
   else if (nFacility == PA_SUBSCRIPTION_EVENT_SERVER)
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
+  else if (nFacility == PA_SUBSCRIPTION_EVENT_MODULE && nKind == PA_SUBSCRIPTION_EVENT_REMOVE)
+    pWatch->OnServerEvent(CPulseServerWatch::kLinksChanged);
 }
 
 // Loop thread, lock held: the connection's state changed; a failed or closed one wakes the watcher.
@@ -101,7 +103,7 @@ void CPulseServerWatch::Run()
         CSuccessRequest request{pNew.get(), false};
         pNew->WaitForOperation(pa_context_subscribe(
             pNew->Context(),
-            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
+            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_MODULE),
             SuccessCallback, &request));
       }
       if (pNew->IsConnected()) {

@@ -1,39 +1,29 @@
 #pragma once
 
-#include "CWaveFormat.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class CWaveActivityClient;
-class CWaveActivityWatch;
-class CWaveClient;
+class CMonitorLink;
 class CWaveServerWatch;
-class CWaveStream;
 
-// Error codes of the wave layer itself. Codes below 0x100 are the backend's own (for the sound
-// server backend, libpulse's error numbers); ErrorText turns either kind into a sentence.
-constexpr uint32_t kWaveErrNone = 0;
-constexpr uint32_t kWaveErrBadDevice = 0x102;    // no device with that index
-constexpr uint32_t kWaveErrNotOpen = 0x103;      // the device was reset or lost
-constexpr uint32_t kWaveErrBadFormat = 0x120;    // the format record cannot be played or recorded
-constexpr uint32_t kWaveErrStillPlaying = 0x121; // the device still holds a buffer
-constexpr uint32_t kWaveErrUnprepared = 0x122;   // a buffer was queued without Prepare
-constexpr uint32_t kWaveErrQueueFull = 0x123;    // the device holds as many buffers as it takes
-
-// Index meaning "the server's default device" in Open.
-constexpr int kWaveMapper = -1;
-
-// The wave device layer: output devices (the sound server's sinks) and input devices (its sources,
-// monitors included), numbered 0.. in the server's index order, plus the render endpoints used to
-// change the default output. One implementation per backend; all calls may block briefly on the
-// server and must not be made from a CWaveClient callback.
+// The sound server as the routing sees it: its output devices (sinks) and input devices (sources,
+// monitors included), each addressed by the server's own device name; the link that plays what one
+// device records on another inside the server (the monitoring); the server's default output and the
+// streams on it. One implementation per backend; all calls may block briefly on the server and are
+// made from the owner's threads, never from a server callback.
 class CWaveBackend {
 public:
   enum class EDirection { Output, Input };
+
+  // A device: the server's name (the address every call takes) and its description (UTF-8, what
+  // the user sees and what the saved playback device is matched against).
+  struct CDevice {
+    std::string strName;
+    std::string strDescription;
+  };
 
   // A render endpoint: identifier = sink name, friendly name = sink description.
   struct CRenderEndpoint {
@@ -44,21 +34,18 @@ public:
 
   virtual ~CWaveBackend() = default;
 
-  // Product names of the devices in index order (UTF-8, cut to 31 UTF-16 characters). Empty when
-  // no server answers.
-  virtual std::vector<std::string> ProductNames(EDirection eDirection) = 0;
+  // The devices of one direction in the server's order. Empty when no server answers.
+  virtual std::vector<CDevice> Devices(EDirection eDirection) = 0;
 
-  // Opens device nDevice (or kWaveMapper) with the format. nBufferBytes is the size of one buffer
-  // and nQueuedBytes what the owner keeps queued, so the backend can size its own buffering.
-  // pClient must outlive the stream. Returns 0 and sets pStream, or an error code.
-  virtual uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
-                        uint32_t nQueuedBytes, CWaveClient* pClient,
-                        std::unique_ptr<CWaveStream>& pStream) = 0;
+  // Starts playing what source strSource records on sink strSink, inside the server, with about
+  // nLatencyMs of delay; neither end follows the default output or any other device afterwards.
+  // Returns 0 and sets pLink, or an error code (ErrorText). Ending the link is destroying it.
+  virtual uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
+                                    std::unique_ptr<CMonitorLink>& pLink) = 0;
 
-  // Watches whether sound is played into the device that input nDevice records (a sink, for its
-  // monitor source), and tells pClient, which must outlive the watch. Null when the layer cannot
-  // tell (no such watch, not a monitor, no server): the caller then takes sound to be playing.
-  virtual std::unique_ptr<CWaveActivityWatch> WatchInputActivity(int nDevice, CWaveActivityClient* pClient);
+  // Ends every monitor link a Calderwave made on this server and left behind (a killed process);
+  // returns how many. Only one Calderwave runs per session, so none of them is in use.
+  virtual int RemoveLeftoverMonitorLinks() { return 0; }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.
@@ -70,11 +57,11 @@ public:
   // The calls after this see the server's devices, streams and default output as they are now.
   // PipeWire's server keeps a view of them per connection, and under load a long-lived
   // connection's view can lag behind by a second or more (a device that came is not listed yet);
-  // the backend then starts over on a new connection, while streams already open keep theirs.
-  // Nothing to do for a backend whose answers are always current.
+  // the backend then starts over on a new connection. Nothing to do for a backend whose answers
+  // are always current.
   virtual void RefreshView() {}
 
-  // Lists the render endpoints in index order. Returns false when the server does not answer.
+  // Lists the render endpoints in the server's order. Returns false when the server does not answer.
   virtual bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) = 0;
 
   // Makes the endpoint the default for every role. Streams stay where they play (see
@@ -87,6 +74,16 @@ public:
   virtual int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) = 0;
 };
 
-// The product name of a device: its description cut to 31 UTF-16 characters (a character that
-// would need two of them at the cut is left out whole).
-std::string WaveProductName(const std::string& strDescriptionUtf8);
+// Error codes of the layer itself; codes below 0x100 are the backend's own (for the sound server,
+// libpulse's error numbers). ErrorText turns either kind into a sentence.
+constexpr uint32_t kWaveErrNone = 0;
+constexpr uint32_t kWaveErrBadDevice = 0x102; // no device of that name, or a name the server cannot take
+
+// A running monitor link (see CWaveBackend::StartMonitorLink). Destroying it ends the link.
+class CMonitorLink {
+public:
+  virtual ~CMonitorLink() = default;
+  // Whether the link still plays: false once the server ended it (its output went away, the
+  // server restarted, somebody unloaded it). Asks the server; owner's thread.
+  virtual bool IsRunning() = 0;
+};

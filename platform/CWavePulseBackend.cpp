@@ -1,19 +1,113 @@
-// The sound server's wave layer: its connection, the devices by product name, opening streams
-// (CPulseWaveStream, or CPipeWireWaveStream for 16-bit sound on PipeWire) and error texts. Default
-// switching is in CWavePulseBackendEndpoints.cpp.
+// The sound server's layer for the routing: its connection, the devices by name, the monitor link
+// (the server's loopback module) and error texts. Default switching is in
+// CWavePulseBackendEndpoints.cpp.
 #include "CWavePulseBackend.h"
 
-#include "CPipeWireWaveStream.h"
-#include "CPulseActivityWatch.h"
 #include "CPulseMainLoop.h"
 #include "CPulseServerWatch.h"
-#include "CPulseWaveStream.h"
 #include "PulseDeviceList.h"
+#include "PulseRequests.h"
 
 #include <pulse/pulseaudio.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string_view>
+#include <tuple>
+
+namespace {
+
+constexpr std::string_view kLoopbackModule = "module-loopback";
+
+// A device name goes into the module's argument text as it is: only the characters that server
+// device names are made of (ALSA, Bluetooth, null and network sinks) are taken, so that no name
+// can end the value and add arguments of its own.
+bool IsPlainDeviceName(const std::string& strName)
+{
+  return !strName.empty() && strName.size() <= 256 &&
+         std::all_of(strName.begin(), strName.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  std::string_view("._-:@+").find(c) != std::string_view::npos;
+         });
+}
+
+struct CModuleIndexRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  uint32_t nIndex = PA_INVALID_INDEX;
+};
+
+void ModuleIndexCallback(pa_context*, uint32_t nIndex, void* pUser)
+{
+  auto* pRequest = static_cast<CModuleIndexRequest*>(pUser);
+  pRequest->nIndex = nIndex;
+  pRequest->pLoop->Signal();
+}
+
+// The modules of the server: (index, name, argument).
+struct CModuleListRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::vector<std::tuple<uint32_t, std::string, std::string>> modules;
+};
+
+void ModuleListCallback(pa_context*, const pa_module_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CModuleListRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->modules.emplace_back(pInfo->index, pInfo->name ? pInfo->name : "",
+                                 pInfo->argument ? pInfo->argument : "");
+}
+
+// Whether a module's argument is that of one of our links.
+bool IsMonitorLinkArgument(const std::string& strName, const std::string& strArgument)
+{
+  return strName == kLoopbackModule && strArgument.find(std::string(kMonitorLinkProperty) + "=") != std::string::npos;
+}
+
+// Caller holds the lock.
+bool UnloadModule(CPulseMainLoop& loop, uint32_t nIndex)
+{
+  CSuccessRequest request{&loop, false};
+  loop.WaitForOperation(pa_context_unload_module(loop.Context(), nIndex, SuccessCallback, &request));
+  return request.bSuccess;
+}
+
+// One link: the loopback module's index on the connection it was loaded over. The module lives
+// in the server; the connection is kept only to ask about it and to unload it.
+class CPulseMonitorLink : public CMonitorLink {
+public:
+  CPulseMonitorLink(std::shared_ptr<CPulseMainLoop> pLoop, uint32_t nModule)
+      : m_pLoop(std::move(pLoop)), m_nModule(nModule)
+  {
+  }
+  ~CPulseMonitorLink() override
+  {
+    if (!m_pLoop->IsConnected())
+      return;
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    UnloadModule(*m_pLoop, m_nModule);
+  }
+
+  bool IsRunning() override
+  {
+    if (!m_pLoop->IsConnected())
+      return false;
+    CPulseMainLoop::Guard guard(*m_pLoop);
+    CModuleListRequest request{m_pLoop.get(), {}};
+    if (!m_pLoop->WaitForOperation(
+            pa_context_get_module_info(m_pLoop->Context(), m_nModule, ModuleListCallback, &request)))
+      return false;
+    return request.modules.size() == 1 && IsMonitorLinkArgument(std::get<1>(request.modules[0]),
+                                                                 std::get<2>(request.modules[0]));
+  }
+
+private:
+  std::shared_ptr<CPulseMainLoop> m_pLoop;
+  uint32_t m_nModule;
+};
+
+} // namespace
 
 CWavePulseBackend::CWavePulseBackend() = default;
 
@@ -36,91 +130,77 @@ void CWavePulseBackend::RefreshView()
   m_pLoop.reset();
 }
 
-std::vector<std::string> CWavePulseBackend::ProductNames(EDirection eDirection)
+std::vector<CWaveBackend::CDevice> CWavePulseBackend::Devices(EDirection eDirection)
 {
   std::lock_guard lock(m_mutex);
-  std::vector<std::string> names;
+  std::vector<CDevice> devices;
   auto pLoop = Connection();
   if (!pLoop)
-    return names;
+    return devices;
   CPulseMainLoop::Guard guard(*pLoop);
-  for (const CDeviceEntry& entry : ListDevices(*pLoop, eDirection))
-    names.push_back(WaveProductName(entry.strDescription.empty() ? entry.strName : entry.strDescription));
-  return names;
+  for (CDeviceEntry& entry : ListDevices(*pLoop, eDirection))
+    devices.push_back({std::move(entry.strName), std::move(entry.strDescription)});
+  return devices;
 }
 
-uint32_t CWavePulseBackend::Open(EDirection eDirection, int nDevice, const CWaveFormat& format,
-                                 uint32_t nBufferBytes, uint32_t nQueuedBytes, CWaveClient* pClient,
-                                 std::unique_ptr<CWaveStream>& pStream)
+std::string CWavePulseBackend::MonitorLinkArgument(const std::string& strSource, const std::string& strSink,
+                                                   int nLatencyMs)
 {
-  pa_sample_spec spec{};
-  if (!pClient || !CPulseWaveStream::ToSampleSpec(format, spec))
-    return kWaveErrBadFormat;
-  std::shared_ptr<CPulseMainLoop> pLoop;
-  std::string strDevice;
-  bool bPipeWire = false;
-  {
-    std::lock_guard lock(m_mutex);
-    pLoop = Connection();
-    if (!pLoop)
-      return PA_ERR_CONNECTIONREFUSED;
-    CPulseMainLoop::Guard guard(*pLoop);
-    bPipeWire = pLoop->IsPipeWireServer();
-    if (nDevice != kWaveMapper) {
-      const std::vector<CDeviceEntry> devices = ListDevices(*pLoop, eDirection);
-      if (nDevice < 0 || static_cast<size_t>(nDevice) >= devices.size())
-        return kWaveErrBadDevice;
-      strDevice = devices[static_cast<size_t>(nDevice)].strName;
-    }
+  if (!IsPlainDeviceName(strSource) || !IsPlainDeviceName(strSink))
+    return {};
+  // Both streams carry the mark (a stream of ours is never moved with the user's streams), and
+  // neither end follows a device change: the default output becomes the virtual device, which
+  // must never play into itself.
+  const auto Properties = [](const char* szMediaName) {
+    return "\"media.name='" + std::string(szMediaName) + "' application.name=Calderwave " +
+           std::string(kMonitorLinkProperty) + "=1\"";
+  };
+  return "source=" + strSource + " sink=" + strSink + " latency_msec=" + std::to_string(nLatencyMs) +
+         " source_dont_move=true sink_dont_move=true sink_input_properties=" + Properties("Monitoring output") +
+         " source_output_properties=" + Properties("Monitoring input");
+}
+
+uint32_t CWavePulseBackend::StartMonitorLink(const std::string& strSource, const std::string& strSink,
+                                             int nLatencyMs, std::unique_ptr<CMonitorLink>& pLink)
+{
+  const std::string strArgument = MonitorLinkArgument(strSource, strSink, nLatencyMs);
+  if (strArgument.empty())
+    return kWaveErrBadDevice;
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return PA_ERR_CONNECTIONREFUSED;
+  CPulseMainLoop::Guard guard(*pLoop);
+  CModuleIndexRequest request{pLoop.get(), PA_INVALID_INDEX};
+  if (!pLoop->WaitForOperation(pa_context_load_module(pLoop->Context(), std::string(kLoopbackModule).c_str(),
+                                                      strArgument.c_str(), ModuleIndexCallback, &request)) ||
+      request.nIndex == PA_INVALID_INDEX) {
+    const int nError = pa_context_errno(pLoop->Context());
+    return nError > 0 ? static_cast<uint32_t>(nError) : static_cast<uint32_t>(PA_ERR_MODINITFAILED);
   }
-  // On PipeWire, 16-bit sound goes through PipeWire's own protocol when its socket is found beside
-  // the PulseAudio service's; otherwise (and should that fail) through the PulseAudio service.
-  if (bPipeWire && spec.format == PA_SAMPLE_S16LE) {
-    const std::string strSocket =
-        CPipeWireWaveStream::SocketForPulseServer(std::getenv("PULSE_SERVER"), std::getenv("XDG_RUNTIME_DIR"));
-    if (!strSocket.empty()) {
-      // A source that is a sink's monitor ("<sink>.monitor") records what that sink plays.
-      constexpr std::string_view kMonitor = ".monitor";
-      const bool bMonitor = eDirection == EDirection::Input && strDevice.size() > kMonitor.size() &&
-                            strDevice.compare(strDevice.size() - kMonitor.size(), kMonitor.size(), kMonitor) == 0;
-      const std::string strTarget = bMonitor ? strDevice.substr(0, strDevice.size() - kMonitor.size()) : strDevice;
-      auto pNative = std::make_unique<CPipeWireWaveStream>(eDirection == EDirection::Output, pClient);
-      if (pNative->Connect(strSocket, strTarget, bMonitor, spec.rate, spec.channels, nBufferBytes) == kWaveErrNone) {
-        pStream = std::move(pNative);
-        return kWaveErrNone;
-      }
-    }
-  }
-  auto pNew = std::make_unique<CPulseWaveStream>(pLoop, eDirection == EDirection::Output, pClient);
-  const uint32_t nError = pNew->Connect(strDevice, spec, nBufferBytes, nQueuedBytes);
-  if (nError != kWaveErrNone)
-    return nError;
-  pStream = std::move(pNew);
+  pLink = std::make_unique<CPulseMonitorLink>(pLoop, request.nIndex);
   return kWaveErrNone;
+}
+
+int CWavePulseBackend::RemoveLeftoverMonitorLinks()
+{
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return 0;
+  CPulseMainLoop::Guard guard(*pLoop);
+  CModuleListRequest request{pLoop.get(), {}};
+  pLoop->WaitForOperation(pa_context_get_module_info_list(pLoop->Context(), ModuleListCallback, &request));
+  int nRemoved = 0;
+  for (const auto& [nIndex, strName, strArgument] : request.modules)
+    if (IsMonitorLinkArgument(strName, strArgument) && UnloadModule(*pLoop, nIndex))
+      ++nRemoved;
+  return nRemoved;
 }
 
 std::unique_ptr<CWaveServerWatch> CWavePulseBackend::WatchServer(std::function<void()> handler)
 {
   return std::make_unique<CPulseServerWatch>(std::move(handler));
-}
-
-std::unique_ptr<CWaveActivityWatch> CWavePulseBackend::WatchInputActivity(int nDevice,
-                                                                          CWaveActivityClient* pClient)
-{
-  uint32_t nSourceIndex = PA_INVALID_INDEX;
-  {
-    std::lock_guard lock(m_mutex);
-    auto pLoop = Connection();
-    if (!pLoop || nDevice < 0)
-      return nullptr;
-    CPulseMainLoop::Guard guard(*pLoop);
-    const std::vector<CDeviceEntry> devices = ListDevices(*pLoop, EDirection::Input);
-    if (static_cast<size_t>(nDevice) >= devices.size())
-      return nullptr;
-    nSourceIndex = devices[static_cast<size_t>(nDevice)].nIndex;
-  }
-  // A connection of its own: its event subscription is nobody else's business.
-  return CPulseActivityWatch::Start(nSourceIndex, pClient);
 }
 
 std::string CWavePulseBackend::ErrorText(uint32_t nError)

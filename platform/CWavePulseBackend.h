@@ -7,20 +7,20 @@
 
 class CPulseMainLoop;
 
-// The wave layer over the sound server (PulseAudio, or PipeWire through its PulseAudio service).
-// Output devices are sinks, input devices sources (monitors included), in the server's index
-// order. One server connection is shared by every call and every open device; it is made on first
-// use and made again when it was lost or the view was refreshed. Open devices keep the connection
-// they were opened on alive.
+// The routing's layer over the sound server (PulseAudio, or PipeWire through its PulseAudio
+// service). Output devices are sinks, input devices sources (monitors included). One server
+// connection is shared by every call; it is made on first use and made again when it was lost or
+// the view was refreshed. The monitor link is the server's own loopback module, tagged with
+// kMonitorLinkProperty so that one left behind by a killed process can be found and removed.
 class CWavePulseBackend : public CWaveBackend {
 public:
   CWavePulseBackend();
   ~CWavePulseBackend() override;
 
-  std::vector<std::string> ProductNames(EDirection eDirection) override;
-  uint32_t Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t nBufferBytes,
-                uint32_t nQueuedBytes, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream) override;
-  std::unique_ptr<CWaveActivityWatch> WatchInputActivity(int nDevice, CWaveActivityClient* pClient) override;
+  std::vector<CDevice> Devices(EDirection eDirection) override;
+  uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
+                            std::unique_ptr<CMonitorLink>& pLink) override;
+  int RemoveLeftoverMonitorLinks() override;
   // A CPulseServerWatch on a connection of its own.
   std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler) override;
   std::string ErrorText(uint32_t nError) override;
@@ -29,6 +29,10 @@ public:
   int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
   // The shared connection is let go; the next call makes a new one.
   void RefreshView() override;
+
+  // The loopback module's argument for a link from strSource to strSink; empty when a name holds a
+  // character that the server's argument syntax would read as more than a name.
+  static std::string MonitorLinkArgument(const std::string& strSource, const std::string& strSink, int nLatencyMs);
 
 private:
   // The live connection, or null when no server answers. Caller holds m_mutex.

@@ -12,13 +12,6 @@ void SuccessCallback(pa_context*, int nSuccess, void* pUser)
   pRequest->pLoop->Signal();
 }
 
-void StreamSuccessCallback(pa_stream*, int nSuccess, void* pUser)
-{
-  auto* pRequest = static_cast<CSuccessRequest*>(pUser);
-  pRequest->bSuccess = nSuccess != 0;
-  pRequest->pLoop->Signal();
-}
-
 void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser)
 {
   auto* pRequest = static_cast<CServerInfoRequest*>(pUser);
@@ -34,18 +27,6 @@ void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, v
     pRequest->pLoop->Signal();
     return;
   }
-  pRequest->inputs.emplace_back(pInfo->index, pInfo->sink);
-}
-
-void SinkTimingCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser)
-{
-  auto* pRequest = static_cast<CSinkTimingRequest*>(pUser);
-  if (nEol != 0 || !pInfo) {
-    pRequest->pLoop->Signal();
-    return;
-  }
-  pRequest->bFound = true;
-  pRequest->eState = pInfo->state;
-  pRequest->nLatencyUsec = pInfo->latency;
-  pRequest->nConfiguredLatencyUsec = pInfo->configured_latency;
+  if (!pInfo->proplist || pa_proplist_contains(pInfo->proplist, kMonitorLinkProperty) != 1)
+    pRequest->inputs.emplace_back(pInfo->index, pInfo->sink);
 }

@@ -9,7 +9,7 @@
 
 class CPulseMainLoop;
 
-// The wave layer's requests to the sound server: each record is filled by its callback on the
+// The backend's requests to the sound server: each record is filled by its callback on the
 // loop thread, which then signals the caller waiting with the loop's lock held
 // (CPulseMainLoop::WaitForOperation). Backend files only.
 
@@ -19,7 +19,6 @@ struct CSuccessRequest {
   bool bSuccess = false;
 };
 void SuccessCallback(pa_context*, int nSuccess, void* pUser);
-void StreamSuccessCallback(pa_stream*, int nSuccess, void* pUser);
 
 // The server's default sink.
 struct CServerInfoRequest {
@@ -28,19 +27,14 @@ struct CServerInfoRequest {
 };
 void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser);
 
-// Every playback stream and the sink it plays to.
+// Every playback stream and the sink it plays to; the monitoring's own stream (a monitor link's,
+// see kMonitorLinkProperty) is left out: it stays where it plays.
 struct CSinkInputRequest {
   CPulseMainLoop* pLoop = nullptr;
   std::vector<std::pair<uint32_t, uint32_t>> inputs; // (sink input index, sink index)
 };
 void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser);
 
-// One sink's state and how far ahead it renders.
-struct CSinkTimingRequest {
-  CPulseMainLoop* pLoop = nullptr;
-  bool bFound = false;
-  pa_sink_state_t eState = PA_SINK_INVALID_STATE;
-  pa_usec_t nLatencyUsec = 0;           // how far ahead of real time the sink has rendered now
-  pa_usec_t nConfiguredLatencyUsec = 0; // what its streams asked for
-};
-void SinkTimingCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pUser);
+// The stream property that marks the streams of a monitor link made by Calderwave, and the module
+// argument text that finds the link's module again (after a crash, by the guardian or the next start).
+constexpr const char* kMonitorLinkProperty = "calderwave.monitor";

@@ -27,10 +27,8 @@ CRouting::CRouting(ICaptureDriver& driver, CPreparedConnection prepared)
 {
 }
 
-CRouting::CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared,
-                   CBuffer::Allocate pAllocateRingSlot)
-    : m_driver(driver), m_backend(backend), m_preparedConnection(std::move(prepared)),
-      m_pAllocateRingSlot(pAllocateRingSlot)
+CRouting::CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared)
+    : m_driver(driver), m_backend(backend), m_preparedConnection(std::move(prepared))
 {
 }
 
@@ -80,7 +78,7 @@ CRouting::EStart CRouting::Start()
   EnsureVirtualDeviceForStart();
   if (guardianStarted.valid())
     m_pGuardian = guardianStarted.get();
-  const bool bVirtualInput = ChooseInputDevice(m_backend.ProductNames(CWaveBackend::EDirection::Input)) >= 0;
+  const bool bVirtualInput = ChooseInputDevice(Descriptions(m_backend.Devices(CWaveBackend::EDirection::Input))) >= 0;
   if (!m_bMonitor && !bVirtualInput)
     return EStart::NoVirtualInput;
   // Read mode is entered on a connection of the driver's own while the output is switched and the
@@ -89,6 +87,8 @@ CRouting::EStart CRouting::Start()
   if (bVirtualInput)
     readModeEntered = std::async(std::launch::async, [this] { return m_driver.Begin(); });
   if (m_bMonitor) {
+    // A monitoring link of an instance that was killed would play the sound twice.
+    m_backend.RemoveLeftoverMonitorLinks();
     SwitchPlaybackToVirtualDevice();
     EPipeStart ePipe = StartPipe();
     // The virtual input was there a moment ago: the server is restarting under the start. It is
@@ -149,14 +149,14 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
   m_bPipeAfterFailure = false;
   m_bPipeGivenUp = false;
   m_pipeStarted = std::chrono::steady_clock::now();
-  auto pPipe = std::make_unique<CPipe>(m_backend, m_pAllocateRingSlot);
-  pPipe->SetFailureHandler(m_serverEventHandler);
+  auto pPipe = std::make_unique<CPipe>(m_backend);
   if (pPipe->Start(strAvoidedOutput) == EPipeStart::NoVirtualInput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
-  const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
-  if (m_pPipe->m_nOutputDevice >= 0 && static_cast<size_t>(m_pPipe->m_nOutputDevice) < names.size())
-    m_strPipeOutput = names[static_cast<size_t>(m_pPipe->m_nOutputDevice)];
+  m_strPipeOutput = m_pPipe->OutputDescription();
+  // A link that could not start is followed up like one that fails later.
+  if (m_pPipe->HasFailed() && m_serverEventHandler)
+    m_serverEventHandler();
   return EPipeStart::Started;
 }
 
@@ -190,7 +190,7 @@ void CRouting::RestorePlaybackDevice()
 
 std::string CRouting::ChosenOutputName()
 {
-  const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
+  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
   const int nChosen = ChooseOutputDevice(names, ReadOutputDevicePattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
@@ -199,11 +199,10 @@ std::string CRouting::ChosenOutputName()
 void CRouting::OnPipeFailed(std::vector<std::string>& lines)
 {
   const std::string strFailed = m_strPipeOutput;
-  const bool bOutputFailed = m_pPipe->OutputFailed();
   const bool bFailsAgain = m_bPipeAfterFailure && std::chrono::steady_clock::now() - m_pipeStarted <
                                                       std::chrono::milliseconds(kPipeFailsAgainMs);
   StopPipe();
-  const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
+  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
   if (names.empty()) {
     // The server is gone: its restart makes the routing again (the watch reports it).
     m_bPipeGivenUp = true;
@@ -216,8 +215,7 @@ void CRouting::OnPipeFailed(std::vector<std::string>& lines)
                     "output device comes or goes");
     return;
   }
-  if (bOutputFailed)
-    m_strFailedOutput = strFailed;
+  m_strFailedOutput = strFailed;
   if (StartPipe(m_strFailedOutput) == EPipeStart::NoVirtualInput) {
     m_bPipeGivenUp = true;
     lines.push_back("The virtual device has no input now; the sound is not monitored");
@@ -225,9 +223,7 @@ void CRouting::OnPipeFailed(std::vector<std::string>& lines)
   }
   m_bPipeAfterFailure = true;
   const bool bGone = std::find(names.begin(), names.end(), strFailed) == names.end();
-  if (!bOutputFailed)
-    lines.push_back("Monitoring of the virtual device failed; playing on " + m_strPipeOutput + " again");
-  else if (m_strPipeOutput == strFailed)
+  if (m_strPipeOutput == strFailed)
     lines.push_back("Sound output " + strFailed + " failed; playing on it again");
   else
     lines.push_back("Sound output " + (strFailed.empty() ? std::string("device") : strFailed) +
@@ -266,7 +262,7 @@ std::vector<std::string> CRouting::OnServerEvents()
   // The devices as they are now: a device that just came must be seen.
   if (nEvents & CWaveServerWatch::kDevicesChanged)
     m_backend.RefreshView();
-  if (m_pPipe && (m_pPipe->OutputFailed() || m_pPipe->InputFailed()))
+  if (m_pPipe && m_pPipe->HasFailed())
     OnPipeFailed(lines);
   if (!(nEvents & CWaveServerWatch::kDevicesChanged))
     return lines;
@@ -277,7 +273,7 @@ std::vector<std::string> CRouting::OnServerEvents()
       RestartPipeAfterFailure(lines);
     return lines;
   }
-  const std::vector<std::string> names = m_backend.ProductNames(CWaveBackend::EDirection::Output);
+  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
   const std::string strWas = m_strPipeOutput;
   const bool bPresent = std::find(names.begin(), names.end(), strWas) != names.end();
   const std::string strChosen = ChosenOutputName();

@@ -58,10 +58,8 @@ public:
   // instance per session, a guardian, and the server watched. A prepared connection (see
   // CPreparedConnection) is used by Start's first step.
   explicit CRouting(ICaptureDriver& driver, CPreparedConnection prepared = {});
-  // Routing on the given wave layer (which must outlive this object); the pipe's ring slots get
-  // their memory from pAllocateRingSlot (null: new[]).
-  CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared = {},
-           CBuffer::Allocate pAllocateRingSlot = nullptr);
+  // Routing on the given server layer (which must outlive this object).
+  CRouting(ICaptureDriver& driver, CWaveBackend& backend, CPreparedConnection prepared = {});
   // Runs the exit sequence when Exit has not.
   ~CRouting();
   CRouting(const CRouting&) = delete;
@@ -113,7 +111,7 @@ public:
   std::vector<std::string> OnServerEvents();
   // How soon after its start a pipe that fails again counts as failing again.
   static constexpr int kPipeFailsAgainMs = 5000;
-  // The product name of the output the pipe plays on ("" when none).
+  // The description of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
 private:
@@ -131,7 +129,6 @@ private:
   std::unique_ptr<CWaveBackend> m_pOwnBackend; // null when the caller gave the wave layer
   CWaveBackend& m_backend;
   CPreparedConnection m_preparedConnection;
-  CBuffer::Allocate m_pAllocateRingSlot = nullptr;
   std::unique_ptr<CPipe> m_pPipe;
   DriverReadHandle m_hRead = 0;
   bool m_bMonitor = true;

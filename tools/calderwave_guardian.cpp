@@ -51,6 +51,8 @@ int main(int argc, char** argv)
   if (!bSwitched)
     return 0;
   CWavePulseBackend backend;
+  // The monitoring link must go first: it plays the virtual device on the output being restored.
+  backend.RemoveLeftoverMonitorLinks();
   RestorePlaybackDevice(backend);
   std::fprintf(stderr,
                "calderwave-guardian: Calderwave ended without restoring the sound output; restored it\n");

@@ -3,18 +3,24 @@
 # through scripts/test-servers.sh, never the user's), in CPU ticks of 1/CLK_TCK s:
 #   1. idle: the window open with nothing playing (output switched, monitoring pipe up, not
 #      recording), recorder + server, against the server alone, over IDLE_SECONDS;
+#   1b. waiting for sound: calderwave-record recording with nothing playing (the headless
+#      recorder's normal state), recorder + server, against the server alone, over IDLE_SECONDS;
 #   2. live: calderwave-record recording a played file while the pipe keeps it audible, recorder +
 #      server, against what a user would run instead: `parec | lame` on the virtual device's
 #      monitor plus the server's own module-loopback (latency_msec=80) to Speakers, and the same with
 #      a pipe of two client streams (parec | pacat) instead of the loopback;
-#   3. the monitoring pipe's added latency and dropped/repeated blocks over PIPE_SECONDS;
-#   4. the first block after the pipe wakes from resting: how long after it was played it is
-#      heard, and how much of the stream's beginning was cut (WAKE_TRIALS trials).
+#   3. the monitoring pipe's added latency over PIPE_SECONDS (a click a second);
+#   4. a stream that starts after 3 s of silence: how long after it was played its first frame is
+#      heard, and how much of its beginning was cut (WAKE_TRIALS trials);
+#   5. stutter under load: a STUTTER_SECONDS tone played while two busy loops run, heard on Speakers
+#      through the recorder's monitoring (calderwave-record recording it) and through the server's
+#      own loopback (latency_msec=80, no recorder): gaps and discontinuities of each.
 #
 #   bench/routing/server_cost.sh [build folder]
 # Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
-# SERVERS ("pulseaudio pipewire"), PARTS ("idle live pipe wake": which to run). Needs the targets calderwave, calderwave-record and
-# routing_pipe_bench in the build folder.
+# STUTTER_SECONDS (60), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter":
+# which to run). Needs the targets calderwave, calderwave-record and routing_pipe_bench in the
+# build folder.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
@@ -22,9 +28,10 @@ IDLE_SECONDS=${IDLE_SECONDS:-20}
 LIVE_SECONDS=${LIVE_SECONDS:-30}
 PIPE_SECONDS=${PIPE_SECONDS:-60}
 WAKE_TRIALS=${WAKE_TRIALS:-10}
+STUTTER_SECONDS=${STUTTER_SECONDS:-60}
 SERVERS=${SERVERS:-pulseaudio pipewire}
-PARTS=${PARTS:-idle live pipe wake}
-export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS PARTS
+PARTS=${PARTS:-idle wait live pipe wake stutter}
+export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS PARTS
 
 if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
   for f in app/calderwave tools/calderwave-record bench/routing/routing_pipe_bench; do
@@ -51,8 +58,8 @@ if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
         printf "\n"
       }
     }' $(for server in $SERVERS; do echo "$OUT/$server.txt"; done)
-  echo "goals: idle extra < 0.5% of a core; live ratio < 1.0 (aim 0.8); pipe median <= 100 ms, max <= 140 ms," \
-    "0 drops; first block after waking within 140 ms, nothing audible cut"
+  echo "goals: idle and waiting extra < 0.5% of a core; live ratio <= 1.0 (aim 0.8); pipe median <= 80 ms," \
+    "max <= 120 ms; first frame after silence within 120 ms, nothing cut; no more gaps than the loopback"
   exit 0
 fi
 
@@ -63,6 +70,7 @@ PIDS=()
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_busy
   pactl unload-module module-loopback 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -89,6 +97,10 @@ percent() { awk -v t="$1" -v s="$2" -v k="$TCK" 'BEGIN { printf "%.2f", 100 * t 
 
 part() { case " $PARTS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
+BUSY_PIDS=()
+start_busy() { local i; for i in 1 2; do ( while :; do :; done ) & BUSY_PIDS+=($!); done; }
+stop_busy() { local pid; for pid in "${BUSY_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done; BUSY_PIDS=(); }
+
 # 1. idle
 if part idle; then
 sleep 2
@@ -107,6 +119,24 @@ kill -INT "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 figure "idle ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
 figure "idle: recorder + server (ticks)" "$BOTH_IDLE (recorder $APP_IDLE)"
 figure "idle: extra over server alone" "$((BOTH_IDLE - SERVER_IDLE)) ticks = $(percent $((BOTH_IDLE - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+fi
+
+# 1b. waiting for sound
+if part wait; then
+sleep 2
+s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
+SERVER_IDLE=$((s1 - s0))
+"$BUILD/tools/calderwave-record" --seconds $((IDLE_SECONDS + 60)) >"$WORK/wait.log" 2>&1 &
+REC_PID=$!
+PIDS+=("$REC_PID")
+sleep 4
+r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
+r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)
+kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
+BOTH=$((r1 - r0 + s1 - s0))
+figure "waiting ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
+figure "waiting: recorder + server (ticks)" "$BOTH (recorder $((r1 - r0)))"
+figure "waiting: extra over server alone" "$((BOTH - SERVER_IDLE)) ticks = $(percent $((BOTH - SERVER_IDLE)) "$IDLE_SECONDS")% core"
 fi
 
 # 2. live
@@ -171,12 +201,38 @@ fi
 # 3. and 4. the pipe
 if part pipe; then
 "$BUILD/bench/routing/routing_pipe_bench" "$PIPE_SECONDS" >"$WORK/pipe.txt" 2>&1 || true
-awk '/^pipe latency/ { sub(/^pipe latency over /, ""); print "pipe latency (clicks: min, median, max)\t" $0 }
-     /^steady/ { print "pipe drops/repeats\t" $0 }
-     /^no click/ { print "pipe latency\t" $0 }' "$WORK/pipe.txt"
+awk '/^pipe latency/ { i = index($0, ": "); print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$WORK/pipe.txt"
+grep -q '^pipe latency' "$WORK/pipe.txt" || figure "pipe latency" "failed: $(tail -n1 "$WORK/pipe.txt")"
 fi
 if part wake; then
 "$BUILD/bench/routing/routing_pipe_bench" --wake "$WAKE_TRIALS" >"$WORK/wake.txt" 2>&1 || true
 awk '/^wake/ { i = index($0, ": "); print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$WORK/wake.txt"
 grep -q '^wake' "$WORK/wake.txt" || figure "wake" "failed: $(tail -n1 "$WORK/wake.txt")"
+fi
+
+# 5. stutter under load
+if part stutter; then
+sox -n -r 44100 -c 2 -b 16 "$WORK/tone.wav" synth "$STUTTER_SECONDS" sine 440 vol 0.5
+heard_under_load() {  # what to run beside: recorder | loopback; prints the gaps line
+  if [ "$1" = recorder ]; then
+    "$BUILD/tools/calderwave-record" --seconds $((STUTTER_SECONDS + 60)) >"$WORK/stutter.log" 2>&1 &
+    local rec_pid=$!
+    sleep 3
+  else
+    pactl load-module module-loopback source=brindlecast_recorder.monitor sink=speakers latency_msec=80 >/dev/null
+    sleep 1
+  fi
+  parec -d speakers.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/heard.raw" &
+  local parec_pid=$!
+  start_busy
+  paplay -d brindlecast_recorder "$WORK/tone.wav"
+  sleep 1
+  stop_busy
+  kill "$parec_pid" 2>/dev/null; wait "$parec_pid" 2>/dev/null || true
+  if [ "$1" = recorder ]; then kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
+  else pactl unload-module module-loopback 2>/dev/null || true; fi
+  python3 "$ROOT/bench/routing/gaps.py" "$WORK/heard.raw" 440
+}
+figure "stutter ${STUTTER_SECONDS} s, 2 busy loops: our monitoring" "$(heard_under_load recorder)"
+figure "stutter: the server's loopback" "$(heard_under_load loopback)"
 fi

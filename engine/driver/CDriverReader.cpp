@@ -3,6 +3,7 @@
 
 #include "CPulseMainLoop.h"
 #include "CVirtualDevice.h"
+#include "ThreadPriority.h"
 
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
@@ -76,6 +77,8 @@ bool CDriverReader::Connect(int nTimeoutMs)
   if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
     return false;
   pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+  // The connection's thread moves every captured block into the buffer.
+  pa_mainloop_api_once(pApi, [](pa_mainloop_api*, void*) { RaiseThreadToAudioPriority(); }, nullptr);
   if (m_nWakeFd >= 0)
     m_pWakeEvent = pApi->io_new(pApi, m_nWakeFd, PA_IO_EVENT_INPUT, OnWakeRequest, this);
   m_pRestCheck = pa_context_rttime_new(pContext, PA_USEC_INVALID, OnRestCheck, this);

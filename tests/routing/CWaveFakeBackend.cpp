@@ -1,124 +1,31 @@
 #include "CWaveFakeBackend.h"
 
-#include "CWaveClient.h"
-#include "CWaveHeader.h"
 #include "CWaveServerWatch.h"
-#include "CWaveStream.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <deque>
+#include <utility>
 
-class CWaveFakeBackend::CFakeStream final : public CWaveStream {
+class CWaveFakeBackend::CFakeLink final : public CMonitorLink {
 public:
-  CFakeStream(CWaveFakeBackend& backend, EDirection eDirection, CWaveClient* pClient)
-      : m_backend(backend), m_eDirection(eDirection), m_pClient(pClient)
+  CFakeLink(CWaveFakeBackend& backend, std::shared_ptr<CLinkState> pState)
+      : m_backend(backend), m_pState(std::move(pState))
   {
   }
-
-  ~CFakeStream() override
+  ~CFakeLink() override
   {
     std::lock_guard lock(m_backend.m_mutex);
-    CDirectionState& state = m_backend.State(m_eDirection);
-    if (state.pOpen == this)
-      state.pOpen = nullptr;
+    std::erase(m_backend.m_links, m_pState);
   }
-
-  uint32_t Queue(CWaveHeader& header) override
+  bool IsRunning() override
   {
     std::lock_guard lock(m_backend.m_mutex);
-    if (m_bClosed)
-      return kWaveErrNotOpen;
-    if (!header.bPrepared)
-      return kWaveErrUnprepared;
-    if (header.bQueued)
-      return kWaveErrStillPlaying;
-    if (const uint32_t nFail = m_backend.State(m_eDirection).nFailQueue)
-      return nFail;
-    header.nBytesRecorded = 0;
-    header.bQueued = true;
-    m_queue.push_back(&header);
-    return kWaveErrNone;
-  }
-
-  uint32_t Start() override
-  {
-    std::lock_guard lock(m_backend.m_mutex);
-    if (m_bClosed)
-      return kWaveErrNotOpen;
-    if (m_backend.m_nFailStart)
-      return m_backend.m_nFailStart;
-    m_bStarted = true;
-    return kWaveErrNone;
-  }
-
-  uint32_t Reset() override
-  {
-    std::deque<CWaveHeader*> returned;
-    {
-      std::lock_guard lock(m_backend.m_mutex);
-      m_bClosed = true;
-      m_bStarted = false;
-      returned.swap(m_queue);
-      for (CWaveHeader* pHeader : returned)
-        pHeader->bQueued = false;
-    }
-    for (CWaveHeader* pHeader : returned)
-      m_pClient->OnWaveBufferDone(pHeader);
-    return kWaveErrNone;
-  }
-
-  uint32_t Close() override
-  {
-    std::lock_guard lock(m_backend.m_mutex);
-    if (!m_queue.empty())
-      return kWaveErrStillPlaying;
-    m_bClosed = true;
-    return kWaveErrNone;
-  }
-
-  // Caller holds the backend's lock: the stream takes nothing any more; returns what it held.
-  std::deque<CWaveHeader*> FailLocked()
-  {
-    m_bClosed = true;
-    m_bStarted = false;
-    std::deque<CWaveHeader*> returned;
-    returned.swap(m_queue);
-    for (CWaveHeader* pHeader : returned)
-      pHeader->bQueued = false;
-    return returned;
-  }
-
-  // Caller holds the backend's lock.
-  CWaveHeader* TakeFrontLocked()
-  {
-    if (m_queue.empty())
-      return nullptr;
-    CWaveHeader* pHeader = m_queue.front();
-    m_queue.pop_front();
-    pHeader->bQueued = false;
-    return pHeader;
-  }
-
-  int QueuedLocked() const { return static_cast<int>(m_queue.size()); }
-  bool StartedLocked() const { return m_bStarted; }
-  CWaveClient* Client() const { return m_pClient; }
-
-protected:
-  bool IsQueued(const CWaveHeader& header) override
-  {
-    std::lock_guard lock(m_backend.m_mutex);
-    return header.bQueued;
+    return m_pState->bRunning;
   }
 
 private:
   CWaveFakeBackend& m_backend;
-  const EDirection m_eDirection;
-  CWaveClient* const m_pClient;
-  std::deque<CWaveHeader*> m_queue;
-  bool m_bStarted = false;
-  bool m_bClosed = false;
+  std::shared_ptr<CLinkState> m_pState;
 };
 
 class CWaveFakeBackend::CFakeServerWatch final : public CWaveServerWatch {
@@ -152,21 +59,19 @@ CWaveFakeBackend::CWaveFakeBackend() = default;
 
 CWaveFakeBackend::~CWaveFakeBackend() = default;
 
-void CWaveFakeBackend::AddOutputDevice(const std::string& strDescription, const std::string& strId)
+void CWaveFakeBackend::AddOutputDevice(const std::string& strDescription, const std::string& strName)
 {
   {
     std::lock_guard lock(m_mutex);
-    State(EDirection::Output).descriptions.push_back(strDescription);
-    State(EDirection::Output).ids.push_back(strId.empty() ? strDescription : strId);
+    m_outputs.push_back({strName.empty() ? strDescription : strName, strDescription});
   }
   ReportServerEvents(CWaveServerWatch::kDevicesChanged);
 }
 
-void CWaveFakeBackend::AddInputDevice(const std::string& strDescription)
+void CWaveFakeBackend::AddInputDevice(const std::string& strDescription, const std::string& strName)
 {
   std::lock_guard lock(m_mutex);
-  State(EDirection::Input).descriptions.push_back(strDescription);
-  State(EDirection::Input).ids.push_back(strDescription);
+  m_inputs.push_back({strName.empty() ? strDescription : strName, strDescription});
 }
 
 std::string CWaveFakeBackend::DefaultEndpoint() const
@@ -187,22 +92,10 @@ void CWaveFakeBackend::SetServerAvailable(bool bAvailable)
   m_bAvailable = bAvailable;
 }
 
-void CWaveFakeBackend::FailNextOpen(EDirection eDirection, uint32_t nError)
+void CWaveFakeBackend::FailNextLink(uint32_t nError)
 {
   std::lock_guard lock(m_mutex);
-  State(eDirection).nFailNextOpen = nError;
-}
-
-void CWaveFakeBackend::FailQueue(EDirection eDirection, uint32_t nError)
-{
-  std::lock_guard lock(m_mutex);
-  State(eDirection).nFailQueue = nError;
-}
-
-void CWaveFakeBackend::FailStart(uint32_t nError)
-{
-  std::lock_guard lock(m_mutex);
-  m_nFailStart = nError;
+  m_nFailNextLink = nError;
 }
 
 void CWaveFakeBackend::FailSetDefault(bool bFail)
@@ -211,36 +104,30 @@ void CWaveFakeBackend::FailSetDefault(bool bFail)
   m_bFailSetDefault = bFail;
 }
 
-int CWaveFakeBackend::OpenCount(EDirection eDirection) const
+std::vector<CWaveFakeBackend::CLink> CWaveFakeBackend::RunningLinks() const
 {
   std::lock_guard lock(m_mutex);
-  return State(eDirection).nOpenCount;
+  std::vector<CLink> links;
+  for (const auto& pState : m_links)
+    if (pState->bRunning)
+      links.push_back(pState->link);
+  return links;
 }
 
-CWaveFormat CWaveFakeBackend::LastFormat(EDirection eDirection) const
+int CWaveFakeBackend::LinkCount() const
 {
   std::lock_guard lock(m_mutex);
-  return State(eDirection).lastFormat;
+  return m_nLinkCount;
 }
 
-int CWaveFakeBackend::LastDevice(EDirection eDirection) const
+void CWaveFakeBackend::EndLinks()
 {
-  std::lock_guard lock(m_mutex);
-  return State(eDirection).nLastDevice;
-}
-
-int CWaveFakeBackend::QueuedCount(EDirection eDirection) const
-{
-  std::lock_guard lock(m_mutex);
-  const CFakeStream* pStream = State(eDirection).pOpen;
-  return pStream ? pStream->QueuedLocked() : 0;
-}
-
-bool CWaveFakeBackend::IsInputStarted() const
-{
-  std::lock_guard lock(m_mutex);
-  const CFakeStream* pStream = State(EDirection::Input).pOpen;
-  return pStream && pStream->StartedLocked();
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& pState : m_links)
+      pState->bRunning = false;
+  }
+  ReportServerEvents(CWaveServerWatch::kLinksChanged);
 }
 
 std::vector<std::string> CWaveFakeBackend::DefaultEndpointCalls() const
@@ -249,78 +136,30 @@ std::vector<std::string> CWaveFakeBackend::DefaultEndpointCalls() const
   return m_defaultCalls;
 }
 
-int CWaveFakeBackend::CompleteOutput(int nBuffers, std::vector<std::vector<uint8_t>>* pPlayed)
-{
-  int nDone = 0;
-  for (; nDone < nBuffers; ++nDone) {
-    CWaveHeader* pHeader = nullptr;
-    CWaveClient* pClient = nullptr;
-    {
-      std::lock_guard lock(m_mutex);
-      CFakeStream* pStream = State(EDirection::Output).pOpen;
-      if (!pStream || !(pHeader = pStream->TakeFrontLocked()))
-        break;
-      pClient = pStream->Client();
-      // The bytes are read before the header is reported done: afterwards they belong to the owner.
-      if (pPlayed)
-        pPlayed->emplace_back(pHeader->pData, pHeader->pData + pHeader->nBufferLength);
-    }
-    pClient->OnWaveBufferDone(pHeader);
-  }
-  return nDone;
-}
-
-bool CWaveFakeBackend::DeliverInput(const std::vector<uint8_t>& bytes)
-{
-  CWaveHeader* pHeader = nullptr;
-  CWaveClient* pClient = nullptr;
-  {
-    std::lock_guard lock(m_mutex);
-    CFakeStream* pStream = State(EDirection::Input).pOpen;
-    if (!pStream || !pStream->StartedLocked() || !(pHeader = pStream->TakeFrontLocked()))
-      return false;
-    pClient = pStream->Client();
-    const size_t nBytes = std::min<size_t>(bytes.size(), pHeader->nBufferLength);
-    if (nBytes > 0)
-      std::memcpy(pHeader->pData, bytes.data(), nBytes);
-    pHeader->nBytesRecorded = static_cast<uint32_t>(nBytes);
-  }
-  pClient->OnWaveBufferDone(pHeader);
-  return true;
-}
-
-std::vector<std::string> CWaveFakeBackend::ProductNames(EDirection eDirection)
+std::vector<CWaveBackend::CDevice> CWaveFakeBackend::Devices(EDirection eDirection)
 {
   std::lock_guard lock(m_mutex);
-  std::vector<std::string> names;
   if (!m_bAvailable)
-    return names;
-  for (const std::string& strDescription : State(eDirection).descriptions)
-    names.push_back(WaveProductName(strDescription));
-  return names;
+    return {};
+  return eDirection == EDirection::Output ? m_outputs : m_inputs;
 }
 
-uint32_t CWaveFakeBackend::Open(EDirection eDirection, int nDevice, const CWaveFormat& format, uint32_t,
-                                uint32_t, CWaveClient* pClient, std::unique_ptr<CWaveStream>& pStream)
+uint32_t CWaveFakeBackend::StartMonitorLink(const std::string& strSource, const std::string& strSink,
+                                            int nLatencyMs, std::unique_ptr<CMonitorLink>& pLink)
 {
   std::lock_guard lock(m_mutex);
-  CDirectionState& state = State(eDirection);
-  ++state.nOpenCount;
-  state.lastFormat = format;
-  state.nLastDevice = nDevice;
-  if (!m_bAvailable)
-    return 6; // as the sound server backend: connection refused
-  if (const uint32_t nFail = state.nFailNextOpen) {
-    state.nFailNextOpen = 0;
+  if (const uint32_t nFail = std::exchange(m_nFailNextLink, 0))
     return nFail;
-  }
-  if (!pClient)
-    return kWaveErrBadFormat;
-  if (nDevice != kWaveMapper && (nDevice < 0 || static_cast<size_t>(nDevice) >= state.descriptions.size()))
+  const auto Has = [](const std::vector<CDevice>& devices, const std::string& strName) {
+    return std::any_of(devices.begin(), devices.end(), [&](const CDevice& d) { return d.strName == strName; });
+  };
+  if (!m_bAvailable || !Has(m_inputs, strSource) || !Has(m_outputs, strSink))
     return kWaveErrBadDevice;
-  auto pNew = std::make_unique<CFakeStream>(*this, eDirection, pClient);
-  state.pOpen = pNew.get();
-  pStream = std::move(pNew);
+  auto pState = std::make_shared<CLinkState>();
+  pState->link = {strSource, strSink, nLatencyMs};
+  m_links.push_back(pState);
+  ++m_nLinkCount;
+  pLink = std::make_unique<CFakeLink>(*this, std::move(pState));
   return kWaveErrNone;
 }
 
@@ -337,9 +176,8 @@ bool CWaveFakeBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& en
   endpoints.clear();
   if (!m_bAvailable)
     return false;
-  const CDirectionState& state = State(EDirection::Output);
-  for (size_t i = 0; i < state.ids.size(); ++i)
-    endpoints.push_back({state.ids[i], state.descriptions[i], state.ids[i] == m_strDefault});
+  for (const CDevice& device : m_outputs)
+    endpoints.push_back({device.strName, device.strDescription, device.strName == m_strDefault});
   return true;
 }
 
@@ -349,8 +187,7 @@ bool CWaveFakeBackend::SetDefaultRenderEndpoint(const std::string& strId)
   m_defaultCalls.push_back(strId);
   if (!m_bAvailable || m_bFailSetDefault)
     return false;
-  const auto& ids = State(EDirection::Output).ids;
-  if (std::find(ids.begin(), ids.end(), strId) == ids.end())
+  if (std::none_of(m_outputs.begin(), m_outputs.end(), [&](const CDevice& d) { return d.strName == strId; }))
     return false;
   m_strDefault = strId;
   return true;
@@ -359,8 +196,8 @@ bool CWaveFakeBackend::SetDefaultRenderEndpoint(const std::string& strId)
 int CWaveFakeBackend::MovePlaybackStreams(const std::string& strFromId, const std::string& strToId)
 {
   std::lock_guard lock(m_mutex);
-  const auto& ids = State(EDirection::Output).ids;
-  if (!m_bAvailable || strFromId == strToId || std::find(ids.begin(), ids.end(), strToId) == ids.end())
+  if (!m_bAvailable || strFromId == strToId ||
+      std::none_of(m_outputs.begin(), m_outputs.end(), [&](const CDevice& d) { return d.strName == strToId; }))
     return 0;
   int nMoved = 0;
   for (std::string& strEndpoint : m_streamEndpoints) {
@@ -385,42 +222,21 @@ std::string CWaveFakeBackend::PlaybackStreamEndpoint(int nStream) const
   return m_streamEndpoints.at(static_cast<size_t>(nStream));
 }
 
-void CWaveFakeBackend::RemoveOutputDevice(const std::string& strId)
+void CWaveFakeBackend::RemoveOutputDevice(const std::string& strName)
 {
   {
     std::lock_guard lock(m_mutex);
-    CDirectionState& state = State(EDirection::Output);
-    for (size_t i = 0; i < state.ids.size(); ++i) {
-      if (state.ids[i] == strId) {
-        state.ids.erase(state.ids.begin() + static_cast<std::ptrdiff_t>(i));
-        state.descriptions.erase(state.descriptions.begin() + static_cast<std::ptrdiff_t>(i));
-        break;
-      }
-    }
+    std::erase_if(m_outputs, [&](const CDevice& d) { return d.strName == strName; });
     for (std::string& strEndpoint : m_streamEndpoints)
-      if (strEndpoint == strId)
+      if (strEndpoint == strName)
         strEndpoint.clear();
-    if (m_strDefault == strId)
+    for (const auto& pState : m_links)
+      if (pState->link.strSink == strName)
+        pState->bRunning = false;
+    if (m_strDefault == strName)
       m_strDefault.clear();
   }
   ReportServerEvents(CWaveServerWatch::kDevicesChanged);
-}
-
-bool CWaveFakeBackend::LoseStream(EDirection eDirection)
-{
-  std::deque<CWaveHeader*> returned;
-  CWaveClient* pClient = nullptr;
-  {
-    std::lock_guard lock(m_mutex);
-    CFakeStream* pStream = State(eDirection).pOpen;
-    if (!pStream)
-      return false;
-    returned = pStream->FailLocked();
-    pClient = pStream->Client();
-  }
-  for (CWaveHeader* pHeader : returned)
-    pClient->OnWaveBufferDone(pHeader);
-  return true;
 }
 
 void CWaveFakeBackend::ReportServerEvents(uint32_t nEvents)

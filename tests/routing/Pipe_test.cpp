@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,156 +14,95 @@
 namespace {
 
 using EDirection = CWaveBackend::EDirection;
+using CLink = CWaveFakeBackend::CLink;
 
-// A pipe on the fake wave layer: "Speakers" out, the virtual device's monitor in.
-class PipeRing : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    m_fake.AddOutputDevice("Brindlecast Recorder");
-    m_fake.AddOutputDevice("Speakers");
-    m_fake.AddInputDevice("Monitor of Speakers");
-    m_fake.AddInputDevice("Monitor of Brindlecast Recorder");
-  }
-  void TearDown() override { StopPipe(); }
-
-  CPipe& Start()
-  {
-    EXPECT_EQ(StartPipe(), EPipeStart::Started);
-    return *CurrentPipe();
-  }
-  EPipeStart StartPipe() { return m_routing.StartPipe(); }
-  void StopPipe() { m_routing.StopPipe(); }
-  CPipe* CurrentPipe() const { return m_routing.CurrentPipe(); }
-
-  // Delivers blocks with the given fill values and waits until the input thread has taken them.
-  void Deliver(std::initializer_list<int> fills)
-  {
-    for (int nFill : fills) {
-      ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Input) > 0; }));
-      ASSERT_TRUE(m_fake.DeliverInput(Block(static_cast<uint8_t>(nFill))));
-    }
-    ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Input) == 6; }));
-  }
-
-  // Plays nBuffers output buffers, one at a time, each refilled before the next, and returns the
-  // fill value of each played buffer.
-  std::vector<int> Play(int nBuffers)
-  {
-    std::vector<int> fills;
-    for (int i = 0; i < nBuffers; ++i) {
-      EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
-      std::vector<std::vector<uint8_t>> played;
-      EXPECT_EQ(m_fake.CompleteOutput(1, &played), 1);
-      fills.push_back(played.empty() || played[0].empty() ? -1 : played[0][0]);
-    }
-    EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
-    return fills;
-  }
-
-  CErrorLog m_errors;
-  CWaveFakeBackend m_fake;
-  CNoCaptureDriver m_driver;
-  CRouting m_routing{m_driver, m_fake, {}, CFailingAllocator::Allocate};
-};
+// The fake server as a desktop has it: the user's outputs and the virtual device, each with a
+// server name of its own beside the description the user sees.
+void AddDesktopDevices(CWaveFakeBackend& fake)
+{
+  fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+  fake.AddOutputDevice("Speakers", "alsa_output.speakers");
+  fake.AddOutputDevice("USB Headset", "alsa_output.usb");
+  fake.AddInputDevice("Monitor of Speakers", "alsa_output.speakers.monitor");
+  fake.AddInputDevice("Monitor of Brindlecast Recorder", "brindlecast_recorder.monitor");
+}
 
 } // namespace
 
-TEST_F(PipeRing, DevicesAndBlockSize)
+// The pipe links the virtual device's monitor to the output chosen by the saved name, both by the
+// server's device names; a new pipe replaces the old link, and the stop ends it.
+TEST(Pipe, LinksTheVirtualMonitorToTheChosenOutputByName)
 {
-  ASSERT_TRUE(WritePlayDev(u"Speakers"));
-  CPipe& pipe = Start();
-  EXPECT_EQ(m_fake.LastDevice(EDirection::Output), 1);
-  EXPECT_EQ(m_fake.LastDevice(EDirection::Input), 1);
-  EXPECT_EQ(pipe.m_soundOut.BufferBytes(), 2048u);
-  EXPECT_EQ(pipe.m_soundIn.BufferBytes(), 2048u);
-  EXPECT_EQ(m_fake.QueuedCount(EDirection::Output), 6);
-  EXPECT_EQ(m_fake.QueuedCount(EDirection::Input), 6);
-  EXPECT_TRUE(pipe.m_bPassThrough.load());
-
-  // A second start replaces the pipe; a stop without a pipe does nothing.
-  Start();
-  EXPECT_EQ(m_fake.OpenCount(EDirection::Output), 2);
-  StopPipe();
-  EXPECT_EQ(CurrentPipe(), nullptr);
-  StopPipe();
-  EXPECT_TRUE(m_errors.Texts().empty());
-}
-
-TEST_F(PipeRing, NoVirtualInputLeavesNoPipe)
-{
-  CWaveFakeBackend noVirtual;
-  noVirtual.AddOutputDevice("Speakers");
-  noVirtual.AddInputDevice("Monitor of Speakers");
-  noVirtual.AddInputDevice("Brindlecast MIDI");
-  CRouting routing(m_driver, noVirtual);
-  EXPECT_EQ(routing.StartPipe(), EPipeStart::NoVirtualInput);
+  CErrorLog errors;
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  CNoCaptureDriver driver;
+  CRouting routing(driver, fake);
+  struct Case {
+    const char16_t* szSaved;
+    const char* szAvoided;
+    const char* szSink;
+    const char* szDescription;
+  };
+  const std::vector<Case> cases = {
+      {u"USB Headset", "", "alsa_output.usb", "USB Headset"},
+      {u"", "", "alsa_output.speakers", "Speakers"},
+      {u"USB Headset", "USB Headset", "alsa_output.speakers", "Speakers"}, // failed: the next one
+      {u"Brindlecast Recorder", "", "alsa_output.speakers", "Speakers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szSink);
+    ASSERT_TRUE(WritePlayDev(c.szSaved));
+    ASSERT_EQ(routing.StartPipe(c.szAvoided), EPipeStart::Started);
+    EXPECT_EQ(fake.RunningLinks(),
+              (std::vector<CLink>{{"brindlecast_recorder.monitor", c.szSink, CPipe::kLatencyMs}}));
+    EXPECT_EQ(routing.PipeOutputName(), c.szDescription);
+    EXPECT_EQ(routing.CurrentPipe()->OutputName(), c.szSink);
+    EXPECT_FALSE(routing.CurrentPipe()->HasFailed());
+  }
+  routing.StopPipe();
+  EXPECT_TRUE(fake.RunningLinks().empty());
   EXPECT_EQ(routing.CurrentPipe(), nullptr);
-  EXPECT_EQ(noVirtual.OpenCount(EDirection::Output) + noVirtual.OpenCount(EDirection::Input), 0);
+  routing.StopPipe(); // nothing to stop
+  EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
-TEST_F(PipeRing, OutputHoldsBackUntilSixBlocksThenPassesThemInOrder)
+// A link the server refuses, or no real output at all, is said once with the server's reason and
+// counts as a failed pipe; no input of the virtual device leaves no pipe and no link.
+TEST(Pipe, FailuresAreReportedOnceAndLeaveNoLink)
 {
-  Start();
-  Deliver({1, 2, 3, 4, 5});
-  // The first played buffer is the silent prefill; its refill waits for the sixth block.
-  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  EXPECT_EQ(m_fake.QueuedCount(EDirection::Output), 5);
-  Deliver({6});
-  ASSERT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }));
-  EXPECT_EQ(Play(5), std::vector<int>(5, 0));
-  EXPECT_EQ(Play(6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 0u);
-}
-
-TEST_F(PipeRing, OutputFallingBehindDropsNewBlocks)
-{
-  Start();
-  Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 1u);
-  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
-  EXPECT_EQ(Play(12), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-}
-
-TEST_F(PipeRing, InputFallingBehindRepeatsTheLastBlockOfEachBuffer)
-{
-  Start();
-  Deliver({1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
-  EXPECT_EQ(Play(6), (std::vector<int>{1, 2, 3, 4, 5, 6})); // refills found the ring empty
-  EXPECT_EQ(CurrentPipe()->RepeatedBlocks(), 6u);
-  EXPECT_EQ(Play(3), (std::vector<int>{1, 2, 3}));
-  Deliver({7});
-  EXPECT_EQ(Play(4), (std::vector<int>{4, 5, 6, 1})); // the buffer after 3 took block 7
-  EXPECT_EQ(Play(3), (std::vector<int>{2, 3, 7}));
-}
-
-TEST_F(PipeRing, SlotWithoutMemoryIsSkipped)
-{
-  CFailingAllocator::FailNext(1); // the first ring slot
-  Start();
-  EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Out of memory!"});
-  Deliver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-  EXPECT_EQ(CurrentPipe()->DroppedBlocks(), 1u); // eleven usable slots
-  EXPECT_EQ(Play(6), std::vector<int>(6, 0));
-  EXPECT_EQ(Play(11), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-}
-
-TEST_F(PipeRing, InputThatNeverDeliversCannotHoldTheOutputOrTheStop)
-{
-  m_fake.FailNextOpen(EDirection::Input, 0x10);
-  Start();
-  EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"WAVEIN:10:Fake device error. in Start()"});
-  // The refill waits at most its bound, then the buffer goes back to the device with silence.
-  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
-  EXPECT_TRUE(WaitUntil([&] { return m_fake.QueuedCount(EDirection::Output) == 6; }, 3000));
-
-  EXPECT_EQ(m_fake.CompleteOutput(1), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the refill is waiting now
-  const auto start = std::chrono::steady_clock::now();
-  StopPipe();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  {
+    CWaveFakeBackend fake;
+    AddDesktopDevices(fake);
+    CRouting routing(driver, fake);
+    fake.FailNextLink(25);
+    ASSERT_EQ(routing.StartPipe(), EPipeStart::Started);
+    EXPECT_TRUE(routing.CurrentPipe()->HasFailed());
+    EXPECT_TRUE(fake.RunningLinks().empty());
+  }
+  {
+    CWaveFakeBackend onlyVirtual;
+    onlyVirtual.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+    onlyVirtual.AddInputDevice("Monitor of Brindlecast Recorder", "brindlecast_recorder.monitor");
+    CRouting routing(driver, onlyVirtual);
+    ASSERT_EQ(routing.StartPipe(), EPipeStart::Started);
+    EXPECT_TRUE(routing.CurrentPipe()->HasFailed());
+    EXPECT_EQ(onlyVirtual.LinkCount(), 0);
+  }
+  {
+    CWaveFakeBackend noVirtual;
+    noVirtual.AddOutputDevice("Speakers");
+    noVirtual.AddInputDevice("Monitor of Speakers");
+    noVirtual.AddInputDevice("Brindlecast MIDI");
+    CRouting routing(driver, noVirtual);
+    EXPECT_EQ(routing.StartPipe(), EPipeStart::NoVirtualInput);
+    EXPECT_EQ(routing.CurrentPipe(), nullptr);
+    EXPECT_EQ(noVirtual.LinkCount(), 0);
+  }
+  EXPECT_EQ(errors.Texts(), (std::vector<std::string>{"WAVEOUT:19:Fake device error. in start()",
+                                                      "WAVEOUT:102:No real sound output to play the sound on. in start()"}));
 }
 
 TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
@@ -216,22 +154,22 @@ TEST(RoutingLifecycle, WithoutMonitorOnlyReadModeBegins)
     EXPECT_EQ(driver.m_nEnded, bVirtualInput ? 1 : 0);
     EXPECT_TRUE(fake.DefaultEndpointCalls().empty());
     EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
-    EXPECT_EQ(fake.OpenCount(EDirection::Output) + fake.OpenCount(EDirection::Input), 0);
+    EXPECT_EQ(fake.LinkCount(), 0);
   }
 }
 
-// The pipe's output stream fails while its device stays (the server ended it): the routing is told
-// from the sound thread, plays on the next real output meanwhile and goes back to the saved device
-// at the next device change. A pipe that fails again right after such a move rests until a device
-// comes or goes; a failed input is started again. Each change is one line.
-TEST(RoutingFollowsOutput, FailedPipeStreamsAreMadeAgainElsewhereAndReturn)
+// The server ends the pipe's link while its output stays (somebody unloaded it): the routing is told
+// through the server watch, plays on the next real output meanwhile and goes back to the saved
+// device at the next device change. A pipe that fails again right after such a move rests until a
+// device comes or goes; an output that is unplugged takes its link with it. Each change is one line.
+TEST(RoutingFollowsOutput, FailedLinksAreMadeAgainElsewhereAndReturn)
 {
   CErrorLog errors;
   CWaveFakeBackend fake;
   fake.AddOutputDevice("Speakers", "speakers");
   fake.AddOutputDevice("Headphones", "headphones");
   fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
-  fake.AddInputDevice("Monitor of Brindlecast Recorder");
+  fake.AddInputDevice("Monitor of Brindlecast Recorder", "brindlecast_recorder.monitor");
   fake.SetDefaultEndpoint("speakers");
   CNoCaptureDriver driver;
   CRouting routing(driver, fake);
@@ -241,62 +179,64 @@ TEST(RoutingFollowsOutput, FailedPipeStreamsAreMadeAgainElsewhereAndReturn)
   ASSERT_EQ(routing.PipeOutputName(), "Speakers");
 
   // Each step: what happens on the fake server, then the lines of the next OnServerEvents and the
-  // output the pipe plays on afterwards ("" when none).
+  // output the pipe plays on afterwards (description and name; "" when none).
   struct Step {
     const char* szWhat;
     std::function<void()> happen;
     std::vector<std::string> lines;
     std::string strOutput;
+    std::string strSink;
   };
   const std::vector<Step> steps = {
-      {"output fails",
-       [&] { fake.LoseStream(EDirection::Output); },
+      {"link ends",
+       [&] { fake.EndLinks(); },
        {"Sound output Speakers failed; playing on Headphones meanwhile"},
-       "Headphones"},
+       "Headphones",
+       "headphones"},
       {"a device comes",
        [&] { fake.AddOutputDevice("USB Headset", "usb"); },
        {"Sound output back on Speakers"},
-       "Speakers"},
-      {"output fails again later",
-       [&] { fake.LoseStream(EDirection::Output); },
+       "Speakers",
+       "speakers"},
+      {"link ends again later",
+       [&] { fake.EndLinks(); },
        {"Sound output Speakers failed; playing on Headphones meanwhile"},
-       "Headphones"},
+       "Headphones",
+       "headphones"},
       {"and right after the move",
-       [&] { fake.LoseStream(EDirection::Output); },
+       [&] { fake.EndLinks(); },
        {"Sound output Headphones failed again; the sound is not monitored until an output device comes or "
         "goes"},
+       "",
        ""},
       {"a device goes",
        [&] { fake.RemoveOutputDevice("usb"); },
        {"Playing the sound on Speakers again"},
-       "Speakers"},
-      {"input fails",
-       [&] { fake.LoseStream(EDirection::Input); },
-       {"Monitoring of the virtual device failed; playing on Speakers again"},
-       "Speakers"},
+       "Speakers",
+       "speakers"},
+      {"the output is unplugged",
+       [&] { fake.RemoveOutputDevice("speakers"); },
+       {"Sound output Speakers is gone; playing on Headphones meanwhile"},
+       "Headphones",
+       "headphones"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.szWhat);
     const int nCallsBefore = nCalls.load();
-    // The pipe passes sound, so no output buffer waits for its first blocks.
-    for (int i = 0; routing.CurrentPipe() && i < CPipe::kHoldBackBlocks; ++i) {
-      ASSERT_TRUE(WaitUntil([&] { return fake.QueuedCount(EDirection::Input) > 0; }));
-      ASSERT_TRUE(fake.DeliverInput(Block(static_cast<uint8_t>(i + 1))));
-    }
     step.happen();
     ASSERT_TRUE(WaitUntil([&] { return nCalls.load() > nCallsBefore; })) << "the routing was not told";
     EXPECT_EQ(routing.OnServerEvents(), step.lines);
     EXPECT_EQ(routing.PipeOutputName(), step.strOutput);
     EXPECT_EQ(routing.CurrentPipe() != nullptr, !step.strOutput.empty());
-    if (!step.strOutput.empty()) {
-      const std::vector<std::string> names = fake.ProductNames(EDirection::Output);
-      ASSERT_GE(fake.LastDevice(EDirection::Output), 0);
-      EXPECT_EQ(names[static_cast<size_t>(fake.LastDevice(EDirection::Output))], step.strOutput);
-      EXPECT_TRUE(WaitUntil([&] { return fake.QueuedCount(EDirection::Output) == 6; }));
-    }
+    if (step.strSink.empty())
+      EXPECT_TRUE(fake.RunningLinks().empty());
+    else
+      EXPECT_EQ(fake.RunningLinks(),
+                (std::vector<CLink>{{"brindlecast_recorder.monitor", step.strSink, CPipe::kLatencyMs}}));
     EXPECT_TRUE(routing.OnServerEvents().empty()); // said once
   }
   routing.Exit();
-  EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
+  EXPECT_TRUE(fake.RunningLinks().empty());
+  EXPECT_EQ(fake.DefaultEndpoint(), "headphones"); // the saved output is gone: the first real one
   EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }

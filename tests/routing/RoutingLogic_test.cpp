@@ -1,9 +1,8 @@
-#include "CBuffer.h"
 #include "CExitSignals.h"
 #include "CPipe.h"
-#include "CSoundBase.h"
 #include "CTestDirs.h"
 #include "CWaveFakeBackend.h"
+#include "CWavePulseBackend.h"
 #include "EndpointSwitcher.h"
 #include "PlayDevFile.h"
 #include "RoutingTestSupport.h"
@@ -40,57 +39,27 @@ void SavePlayDev(const std::u16string& strName)
 
 } // namespace
 
-TEST(SoundBase, DerivedFieldsFollowEachSetter)
+// Device names from the server go into the loopback module's argument text: a name that could end
+// its value and add arguments of its own is refused, and both streams carry the mark that finds a
+// link left behind.
+TEST(ServerLayer, MonitorLinkArgumentTakesOnlyPlainDeviceNames)
 {
-  CSoundBase base;
-  EXPECT_EQ(base.Format().nBlockAlign, 4);
-  EXPECT_EQ(base.Format().nAvgBytesPerSec, 176400u);
-  EXPECT_EQ(base.BufferBytes(), 4096u);
-  base.SetBitsPerSample(8);
-  base.SetChannels(1);
-  EXPECT_EQ(base.Format().nBlockAlign, 1);
-  EXPECT_EQ(base.Format().nAvgBytesPerSec, 44100u);
-  base.SetSampleRate(22050);
-  EXPECT_EQ(base.Format().nAvgBytesPerSec, 22050u);
-  base.SetBitsPerSample(16);
-  base.SetChannels(2);
-  base.SetBufferLength(512);
-  EXPECT_EQ(base.BufferBytes(), 2048u);
-}
-
-TEST(Buffer, OwnershipWrappingAndFailedAllocation)
-{
-  CBuffer owning(2048, true);
-  ASSERT_NE(owning.m_pData, nullptr);
-  EXPECT_EQ(owning.m_nSize, 2048);
-  EXPECT_EQ(owning.m_bFull, 0);
-  EXPECT_EQ(owning.m_pData[2047], 0);
-
-  CBuffer wrapNull(nullptr, 100);
-  EXPECT_EQ(wrapNull.m_nSize, 0);
-
-  std::vector<std::string> texts;
-  SetSoundErrorHandler([&](const std::string& strText) { texts.push_back(strText); });
-  CFailingAllocator::FailNext(1);
-  CBuffer failed(2048, true, CFailingAllocator::Allocate);
-  SetSoundErrorHandler({});
-  EXPECT_EQ(failed.m_pData, nullptr);
-  EXPECT_EQ(failed.m_nSize, 0);
-  EXPECT_EQ(texts, std::vector<std::string>{"Out of memory!"});
-}
-
-TEST(WaveLayer, ProductNamesAreCutTo31Utf16Characters)
-{
-  EXPECT_EQ(WaveProductName("Speakers"), "Speakers");
-  EXPECT_EQ(WaveProductName(std::string(40, 'a')), std::string(31, 'a'));
-  // 30 ASCII characters and a character outside the basic plane (two UTF-16 units): it does not fit.
-  EXPECT_EQ(WaveProductName(std::string(30, 'a') + "\xF0\x9F\x8E\xB5"), std::string(30, 'a'));
-  EXPECT_EQ(WaveProductName(std::string(29, 'a') + "\xF0\x9F\x8E\xB5"),
-            std::string(29, 'a') + "\xF0\x9F\x8E\xB5");
-  EXPECT_EQ(FormatWaveError(true, 0x102, "The device index is out of range.", "in start()"),
-            "WAVEOUT:102:The device index is out of range. in start()");
-  EXPECT_EQ(FormatWaveError(false, 6, "Connection refused", "in Start()"),
-            "WAVEIN:6:Connection refused in Start()");
+  const std::string strArgument =
+      CWavePulseBackend::MonitorLinkArgument("brindlecast_recorder.monitor", "alsa_output.pci-0000_00_1f.3.analog-stereo", 40);
+  EXPECT_EQ(strArgument.rfind("source=brindlecast_recorder.monitor sink=alsa_output.pci-0000_00_1f.3.analog-stereo "
+                              "latency_msec=40 source_dont_move=true sink_dont_move=true ",
+                              0),
+            0u)
+      << strArgument;
+  EXPECT_NE(strArgument.find("sink_input_properties=\"media.name='Monitoring output' application.name=Calderwave "
+                             "calderwave.monitor=1\""),
+            std::string::npos);
+  EXPECT_NE(strArgument.find("source_output_properties="), std::string::npos);
+  for (const char* szHostile : {"", "speakers sink=other", "a\"b", "a'b", "a=b", "x\ny", "speakers\\"})
+    EXPECT_EQ(CWavePulseBackend::MonitorLinkArgument("brindlecast_recorder.monitor", szHostile, 40), "") << szHostile;
+  EXPECT_EQ(CWavePulseBackend::MonitorLinkArgument(std::string(300, 'a'), "speakers", 40), "");
+  EXPECT_EQ(FormatWaveError(true, 0x102, "There is no such device.", "in start()"),
+            "WAVEOUT:102:There is no such device. in start()");
 }
 
 TEST(PipeDevices, OutputChoice)
@@ -123,8 +92,12 @@ TEST(PipeDevices, OutputChoice)
        {"Brindlecast Recorder", "Speakers"},
        u"Brindlecast Recorder",
        1},
-      {"nothing acceptable: index 0", {"Virtual One", "Brindlecast Recorder"}, u"Speakers", 0},
-      {"no devices: index 0", {}, u"Speakers", 0},
+      {"nothing acceptable: the first that is not the virtual device",
+       {"Brindlecast Recorder", "Virtual One"},
+       u"Speakers",
+       1},
+      {"only the virtual device: none (it must not play into itself)", {"Brindlecast Recorder"}, u"", -1},
+      {"no devices: none", {}, u"Speakers", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.szWhat);
@@ -133,7 +106,7 @@ TEST(PipeDevices, OutputChoice)
     for (const std::string& strDescription : c.descriptions)
       fake.AddOutputDevice(strDescription);
     EXPECT_EQ(
-        ChooseOutputDevice(fake.ProductNames(CWaveBackend::EDirection::Output), ReadOutputDevicePattern()),
+        ChooseOutputDevice(Descriptions(fake.Devices(CWaveBackend::EDirection::Output)), ReadOutputDevicePattern()),
         c.nExpected);
   }
 }

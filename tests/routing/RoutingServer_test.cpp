@@ -1,9 +1,6 @@
-#include "CBuffer.h"
 #include "CDriverLibrary.h"
 #include "CPipe.h"
-#include "CPulseWaveStream.h"
 #include "CRouting.h"
-#include "CSoundOut.h"
 #include "CTestDirs.h"
 #include "CVirtualDevice.h"
 #include "CWavePulseBackend.h"
@@ -103,76 +100,20 @@ double RecordSpeakersPitchHz(double nSeconds)
   return nCrossings / 2.0 / nDurationS;
 }
 
-// When each buffer came back to the output thread (the six filled during Start are left out).
-struct CDoneTimes {
-  std::mutex mutex;
-  int nFills = 0;
-  std::vector<std::chrono::steady_clock::time_point> times;
-};
-
-// Start thread for the first six calls, then the output thread: notes the time and plays silence.
-int NoteDone(CBuffer* pBuffer, void* pContext)
+// The loopback modules on the server, one argument per line.
+std::string LoopbackArguments()
 {
-  auto* pTimes = static_cast<CDoneTimes*>(pContext);
-  std::memset(pBuffer->m_pData, 0, static_cast<size_t>(pBuffer->m_nSize));
-  std::lock_guard lock(pTimes->mutex);
-  if (++pTimes->nFills > 6)
-    pTimes->times.push_back(std::chrono::steady_clock::now());
-  return 1;
+  std::string strOut;
+  RunCommand("pactl list short modules | awk -F '\\t' '$2 == \"module-loopback\" { print $3 }'", &strOut);
+  return Trimmed(strOut);
 }
 
 } // namespace
 
-// An idle sink that no stream holds at a low latency renders far ahead (a null sink, which the
-// Speakers are here, two seconds at a time). An output opened on it must still be played at
-// once, buffer by buffer, like a device: the monitoring pipe counts on each finished buffer to
-// take the next block.
-TEST(RoutingServer, OutputOnAnIdleSinkHandsItsBuffersBackOneByOneFromTheStart)
-{
-  REQUIRE_SOUND_SERVER();
-  // Restarting the sink begins a fresh idle stretch, so it is well ahead when the output opens.
-  ASSERT_EQ(RunCommand("pactl suspend-sink speakers 1 && pactl suspend-sink speakers 0"), 0);
-  CWavePulseBackend backend;
-  const std::vector<std::string> names = backend.ProductNames(CWaveBackend::EDirection::Output);
-  const auto it = std::find(names.begin(), names.end(), "Speakers");
-  ASSERT_NE(it, names.end());
-
-  CDoneTimes done;
-  CSoundOut out(backend);
-  out.SetDevice(static_cast<int>(it - names.begin()));
-  out.SetBufferLength(512); // 11.6 ms
-  out.SetCallback(NoteDone, &done);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(out.Start(nullptr));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  out.Stop();
-
-  std::lock_guard lock(done.mutex);
-  ASSERT_FALSE(done.times.empty()) << "no buffer came back";
-  EXPECT_LT(done.times.front() - start, std::chrono::milliseconds(400));
-  EXPECT_GT(done.times.size(), 40u); // about 69 in 800 ms
-  // The wave layer exchanges a transfer of a few buffers at a time with the server, so buffers come
-  // back in groups of that size, never more at once: a server that held the owner's surplus
-  // (latency adjustment) would hand back half the queue at once, each buffer late.
-  // PipeWire runs its graph in periods of its own, which may end two transfers together. A busy
-  // machine may join the odd pair more, hence the share.
-  const size_t nTransferBuffers = CPulseWaveStream::TransferBytes(true, false, 2048, 6 * 2048) / 2048;
-  const char* szServer = std::getenv("CALDERWAVE_TEST_SERVER");
-  const size_t nLimit =
-      szServer && std::string(szServer) == "pipewire" ? 2 * nTransferBuffers : nTransferBuffers;
-  size_t nRun = 1, nBeyond = 0;
-  for (size_t i = 1; i < done.times.size(); ++i) {
-    nRun = done.times[i] - done.times[i - 1] < std::chrono::milliseconds(2) ? nRun + 1 : 1;
-    nBeyond += nRun > nLimit ? 1 : 0;
-  }
-  EXPECT_LT(nBeyond * 4, done.times.size())
-      << nBeyond << " of " << done.times.size() << " came in larger bunches";
-  EXPECT_LT(nTransferBuffers, 3u);
-}
-
-// While nothing plays into the virtual device the pipe rests with no stream on the server; a
-// stream that starts then wakes it and is heard on the Speakers from (nearly) its beginning.
-TEST(RoutingServer, PipeRestsWhileNothingPlaysAndWakesWithTheNextStream)
+// The pipe is a link inside the server: nothing of ours plays into the virtual device or records
+// it for the pipe, and a stream that starts after seconds of silence is heard on the Speakers whole,
+// from its beginning. A link that a killed instance left behind is found by its mark and removed.
+TEST(RoutingServer, PipeLinksInTheServerAndPlaysAStreamFromItsBeginning)
 {
   REQUIRE_SOUND_SERVER();
   ASSERT_TRUE(EnsureVirtualDevice());
@@ -182,25 +123,23 @@ TEST(RoutingServer, PipeRestsWhileNothingPlaysAndWakesWithTheNextStream)
   CWavePulseBackend backend;
   CPipe pipe(backend);
   ASSERT_EQ(pipe.Start(), EPipeStart::Started);
-  for (int i = 0; i < 50 && !pipe.IsResting(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(pipe.IsResting());
-  std::string strOutputs;
-  RunCommand("pactl list short source-outputs", &strOutputs);
-  EXPECT_EQ(Streams(), "");
-  EXPECT_EQ(Trimmed(strOutputs), "");
+  ASSERT_FALSE(pipe.HasFailed());
+  EXPECT_EQ(pipe.InputName(), "brindlecast_recorder.monitor");
+  EXPECT_EQ(pipe.OutputName(), "speakers");
+  const std::string strLink = LoopbackArguments();
+  EXPECT_NE(strLink.find("source=brindlecast_recorder.monitor sink=speakers"), std::string::npos) << strLink;
+  EXPECT_EQ(StreamSink(Streams()), SinkIndex("speakers")); // the link's own stream, on the Speakers
 
   // Speakers recorded from before the tone starts until after it ended.
-  const std::string strRaw = strHome + "/woken.raw";
+  const std::string strRaw = strHome + "/heard.raw";
   std::string strRecorder;
-  RunCommand("timeout 3 pacat --record -d speakers.monitor --format=s16le --rate=44100 --channels=2 "
+  RunCommand("timeout 5 pacat --record -d speakers.monitor --format=s16le --rate=44100 --channels=2 "
              "--latency-msec=20 > " +
                  ShellQuote(strRaw) + " 2>/dev/null & echo $!",
              &strRecorder);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   ASSERT_EQ(RunCommand("paplay -d brindlecast_recorder " + ShellQuote(strTone)), 0);
-  RunCommand("wait " + Trimmed(strRecorder) + " 2>/dev/null; sleep 2.6");
-  EXPECT_EQ(pipe.WakeCount(), 1u);
+  RunCommand("wait " + Trimmed(strRecorder) + " 2>/dev/null");
 
   std::ifstream file(strRaw, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -217,11 +156,20 @@ TEST(RoutingServer, PipeRestsWhileNothingPlaysAndWakesWithTheNextStream)
     bHeard = true;
   }
   ASSERT_TRUE(bHeard) << "the tone was not heard";
-  // One second of tone: at most a few blocks of its beginning are lost while the pipe wakes (and
-  // as the ring's rules go, a block may be played twice while it fills).
-  EXPECT_GT(nLast - nFirst, 44100u * 93 / 100);
-  EXPECT_LT(nLast - nFirst, 44100u * 106 / 100);
+  // One second of tone, heard whole: nothing of its beginning is lost (a server that a busy machine
+  // keeps waiting may drop a period or two of it, as it would for any stream).
+  EXPECT_GT(nLast - nFirst, 44100u * 96 / 100);
+  EXPECT_LT(nLast - nFirst, 44100u * 102 / 100);
   pipe.Stop();
+  EXPECT_EQ(LoopbackArguments(), "");
+
+  // A link of a killed instance: the start's clean-up finds it by its mark.
+  const std::string strArgument = CWavePulseBackend::MonitorLinkArgument("brindlecast_recorder.monitor", "speakers", 40);
+  ASSERT_EQ(RunCommand("pactl load-module module-loopback " + ShellQuote(strArgument) + " >/dev/null"), 0);
+  ASSERT_EQ(RunCommand("pactl load-module module-loopback source=speakers.monitor sink=brindlecast_recorder >/dev/null"), 0);
+  EXPECT_EQ(backend.RemoveLeftoverMonitorLinks(), 1);
+  EXPECT_EQ(LoopbackArguments(), "source=speakers.monitor sink=brindlecast_recorder"); // not ours: stays
+  RunCommand("pactl unload-module module-loopback");
 }
 
 TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBack)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,24 +42,6 @@ public:
   void End(DriverReadHandle) override {}
 };
 
-// An allocator for owning CBuffers whose first nFailures calls find no memory (set before use).
-class CFailingAllocator {
-public:
-  static void FailNext(int nFailures) { s_nFailures.store(nFailures); }
-  static uint8_t* Allocate(size_t nBytes)
-  {
-    int nLeft = s_nFailures.load();
-    while (nLeft > 0 && !s_nFailures.compare_exchange_weak(nLeft, nLeft - 1)) {
-    }
-    if (nLeft > 0)
-      return nullptr;
-    return new (std::nothrow) uint8_t[nBytes]();
-  }
-
-private:
-  static inline std::atomic<int> s_nFailures{0};
-};
-
 // Polls until the condition holds or the time is up; returns the condition's last value.
 inline bool WaitUntil(const std::function<bool()>& condition, int nTimeoutMs = 2000)
 {
@@ -71,10 +52,4 @@ inline bool WaitUntil(const std::function<bool()>& condition, int nTimeoutMs = 2
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
-}
-
-// A block of nBytes bytes, all of the value nFill.
-inline std::vector<uint8_t> Block(uint8_t nFill, size_t nBytes = 2048)
-{
-  return std::vector<uint8_t>(nBytes, nFill);
 }
