@@ -108,6 +108,17 @@ std::string LoopbackArguments()
   return Trimmed(strOut);
 }
 
+// The pitch heard on the Speakers once it is near nExpectedHz, else the last one measured: a
+// stream's sound that the virtual device (a null sink) had already rendered ahead when the link
+// began reaches the Speakers only after that stretch, up to a second or two later.
+double SpeakersPitchHzSoon(double nExpectedHz, double nToleranceHz)
+{
+  double nHz = 0;
+  for (int i = 0; i < 4 && std::abs(nHz - nExpectedHz) > nToleranceHz; ++i)
+    nHz = RecordSpeakersPitchHz(1.0);
+  return nHz;
+}
+
 } // namespace
 
 // The pipe is a link inside the server: nothing of ours plays into the virtual device or records
@@ -204,8 +215,7 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   EXPECT_EQ(StreamSink(strPlayingStream), strVirtualIndex);
 
   // Only the pipe brings the moved stream to the Speakers now.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  EXPECT_NEAR(RecordSpeakersPitchHz(1.0), 1000.0, 15.0);
+  EXPECT_NEAR(SpeakersPitchHzSoon(1000.0, 15.0), 1000.0, 15.0);
   Kill(strPlaying);
 
   // A stream started now plays on the default output, the virtual device, and is heard too.
@@ -213,7 +223,7 @@ TEST(RoutingServer, StartAndExitRouteThePlayingSoundThroughTheVirtualDeviceAndBa
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::string strNewStream = Streams().substr(Streams().rfind('\n') + 1);
   EXPECT_EQ(StreamSink(strNewStream), strVirtualIndex);
-  EXPECT_NEAR(RecordSpeakersPitchHz(1.0), 440.0, 10.0);
+  EXPECT_NEAR(SpeakersPitchHzSoon(440.0, 10.0), 440.0, 10.0);
 
   routing.Exit();
   EXPECT_EQ(routing.CurrentPipe(), nullptr);
