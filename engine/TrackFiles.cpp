@@ -112,7 +112,7 @@ TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPa
   for (int nSuffix = 1; nSuffix <= kMaxNameSuffix; ++nSuffix) {
     const std::string strTry =
         nSuffix == 1 ? strPath : strStem + '_' + std::to_string(nSuffix) + strExtension;
-    const int nFd = open(strTry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int nFd = open(strTry.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nFd < 0) {
       if (errno == EEXIST)
         continue;
