@@ -518,6 +518,70 @@ TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
   EXPECT_NEAR(static_cast<double>(nPreviousEnd), static_cast<double>(recorded.size()), kMs) << "to the last frame";
 }
 
+TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
+{
+  // The file size limit stands for a full disk: the tracks (16 KB a second) fit, their tagged copies
+  // with a 300 KB cover do not.
+  const std::string strCover = CurrentTestDirs().Home() + "/big-cover.png";
+  {
+    std::FILE* pCover = std::fopen(strCover.c_str(), "wb");
+    ASSERT_NE(pCover, nullptr);
+    const std::string strPng = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(300000, 'p');
+    std::fwrite(strPng.data(), 1, strPng.size(), pCover);
+    std::fclose(pCover);
+  }
+  struct sigaction ignore {};
+  struct sigaction old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &old);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 100000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  NowPlaying info;
+  info.strTitle = "Title";
+  info.strArtUrl = "file://" + strCover;
+  // Two tracks: the first one ends on the capture thread, at the silence (beyond the reach of the
+  // report at the start).
+  m_settings.IsAutoNoSave = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 3.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(1.0, m_format));
+  m_driver.AddAudio(m_format, MakeTone(880.0, 1.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(3.0, m_format)); // moves both tracks out of the hold
+  {
+    CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+    controller.OnTrackChange(info, std::chrono::steady_clock::now(), 0);
+    const bool bStarted = controller.StartRecording();
+    const bool bPlayed = bStarted && m_driver.WaitUntilPlayed();
+    controller.StopRecording();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    sigaction(SIGXFSZ, &old, nullptr);
+    ASSERT_TRUE(bPlayed);
+  }
+
+  EXPECT_TRUE(m_observer.Errors().empty()) << "never a session error";
+  const auto closed = m_observer.ClosedTracks();
+  const auto details = m_observer.TrackDetails();
+  ASSERT_EQ(closed.size(), 2u);
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_NE(details[0].thread, m_observer.CaptureThread()) << "tagged off the capture thread";
+  for (size_t i = 0; i < closed.size(); ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    EXPECT_TRUE(closed[i].bKept) << details[i].strNote;
+    EXPECT_EQ(details[i].strPath, closed[i].strPath);
+    EXPECT_NE(details[i].strNote.find("not tagged"), std::string::npos) << details[i].strNote;
+    EXPECT_NE(details[i].strNote.find("kept untagged"), std::string::npos) << details[i].strNote;
+    const Mp3Summary mp3 = InspectMp3(closed[i].strPath);
+    EXPECT_TRUE(mp3.bValid) << "the untagged track, whole: " << mp3.strError;
+    EXPECT_NEAR(SoundingSeconds(DecodeMp3(closed[i].strPath)), i == 0 ? 3.0 : 1.0, 0.03);
+  }
+  EXPECT_EQ(FilesOnDisk().size(), 2u) << "no tagged copy left behind";
+  // Hidden copies too.
+  EXPECT_EQ(QDir(QString::fromStdString(OutputFolder())).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 TEST_F(RecordSessionTest, EachBlocksFramesAreOnDiskWhileTheTrackIsStillOpen)
 {
   m_settings.IsAutoSplitTime = 0;
