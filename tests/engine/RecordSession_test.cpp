@@ -518,6 +518,33 @@ TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
   EXPECT_NEAR(static_cast<double>(nPreviousEnd), static_cast<double>(recorded.size()), kMs) << "to the last frame";
 }
 
+TEST_F(RecordSessionTest, PlayerHeardLateSplitsWhereTheSoundChanges)
+{
+  // A player that announces the next title when it is heard, through a stream of 2 s latency: the
+  // report plus the latency lies 2 s late; the split goes where the tone changes, with no gap.
+  NowPlaying first;
+  first.strTitle = "First";
+  NowPlaying next;
+  next.strTitle = "Second";
+  m_driver.AddAudio(m_format, MakeTone(440.0, 5.0, m_format));
+  CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+  controller.OnTrackChange(first, std::chrono::steady_clock::now(), 0); // followed from the start
+  m_driver.AddAction([&] { controller.OnTrackChange(next, std::chrono::steady_clock::now(), 2000000); });
+  m_driver.AddAudio(m_format, MakeTone(1320.0, 5.0, m_format, 0.3));
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_NEAR(closed[0].dSeconds, 5.0, 0.1) << "split within 100 ms of the change";
+  EXPECT_NEAR(closed[0].dSeconds + closed[1].dSeconds, 10.0, 1e-9);
+  EXPECT_NEAR(EstimateFrequencyHz(DecodeMp3(closed[1].strPath), 0.2, 4.5), 1320.0, 3.0);
+  const auto details = m_observer.TrackDetails();
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].strTitle, "First");
+  EXPECT_EQ(details[1].strTitle, "Second");
+}
+
 TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
 {
   // The file size limit stands for a full disk: the tracks (16 KB a second) fit, their tagged copies
