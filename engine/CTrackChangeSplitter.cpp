@@ -11,16 +11,19 @@
 
 namespace {
 
-// The sound is described every 10 ms by the levels of kBands bands of a kFftSize-point spectrum.
+// The sound is described every 10 ms by the loudness (cube root of the energy) of kBands bands of a
+// kFftSize-point spectrum. Loudness rather than decibels: a track fading in from nothing counts by
+// how loud it is, not by how far it rose above nothing, so a crossfade splits near its middle.
 constexpr int kHopsPerSecond = 100;
 constexpr int kFftSize = 1024;
 constexpr int kBands = 20;
 constexpr double kLowestHz = 60.0;
 constexpr double kHighestHz = 16000.0;
-constexpr double kFloorDb = -80.0;
-// The old and the new track's sound must differ by this much (mean band level difference) for a
-// change in the sound to count.
-constexpr double kMinContrastDb = 4.0;
+// The old and the new track's sound must differ by this share of their mean loudness (about a
+// 3 dB change of level alone) for a change in the sound to count.
+constexpr double kMinContrast = 0.25;
+// How far after the searched range the new track's sound is taken from, where held.
+constexpr int kNewReferenceMs = 1000;
 
 using Levels = std::array<double, kBands>;
 
@@ -122,14 +125,17 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
 {
   const int64_t nHop = m_nBytesPerSecond / kHopsPerSecond / m_nFrameBytes; // frames per hop
   const int64_t nRefHops = kReferenceMs * kHopsPerSecond / 1000;
+  // The new track's reference reaches as far as the audio held: the further from the change, the
+  // purer its sound after a crossfade.
+  const int64_t nNewRefHops = std::max<int64_t>(nRefHops, kNewReferenceMs * kHopsPerSecond / 1000);
   // Hop k describes the sound around frame position nFirstCentre + k hops; the old track's
   // reference hops come before nFrom, the new track's after nTo.
   const int64_t nHeldFrames = static_cast<int64_t>(m_held.size()) / m_nFrameBytes;
   const int64_t nFromFrame = (nFrom - m_nStart) / m_nFrameBytes;
   const int64_t nToFrame = (nTo - m_nStart) / m_nFrameBytes;
   const int64_t nFirstCentre = std::max<int64_t>(kFftSize / 2, nFromFrame - nRefHops * nHop);
-  const int64_t nLastCentre = std::min<int64_t>(nHeldFrames - kFftSize / 2, nToFrame + nRefHops * nHop);
-  if (nHop <= 0 || nLastCentre - nFirstCentre < 4 * nRefHops * nHop)
+  const int64_t nLastCentre = std::min<int64_t>(nHeldFrames - kFftSize / 2, nToFrame + nNewRefHops * nHop);
+  if (nHop <= 0 || nLastCentre - nFirstCentre < 2 * nRefHops * nHop)
     return -1;
   const int64_t nHops = (nLastCentre - nFirstCentre) / nHop + 1;
 
@@ -175,8 +181,7 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
       for (int bin = anEdge[static_cast<std::size_t>(b)]; bin < nEnd && bin < kFftSize / 2; ++bin)
         dEnergy += std::norm(spectrum[static_cast<std::size_t>(bin)]);
       // Relative to a full-scale sine filling one band.
-      const double dDb = 10.0 * std::log10(dEnergy / (kFftSize * kFftSize / 16.0) + 1e-12);
-      out[static_cast<std::size_t>(b)] = std::max(kFloorDb, dDb);
+      out[static_cast<std::size_t>(b)] = std::cbrt(dEnergy / (kFftSize * kFftSize / 16.0));
     }
   }
 
@@ -198,7 +203,10 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
   };
   const Levels oldRef = Mean(0, nSearchFirst);
   const Levels newRef = Mean(nSearchLast + 1, nHops);
-  if (MeanDistance(oldRef, newRef) < kMinContrastDb)
+  double dLoudness = 0.0;
+  for (int b = 0; b < kBands; ++b)
+    dLoudness += (oldRef[static_cast<std::size_t>(b)] + newRef[static_cast<std::size_t>(b)]) / 2.0 / kBands;
+  if (dLoudness <= 0.0 || MeanDistance(oldRef, newRef) < kMinContrast * dLoudness)
     return -1;
 
   // Each hop in the range leans to the old or the new sound; the split is where everything before
@@ -222,17 +230,22 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
 int64_t CTrackChangeSplitter::FindSplit(int64_t nPosition, int64_t nLatencyBytes) const
 {
   const int64_t nReport = nPosition - std::max<int64_t>(0, nLatencyBytes);
-  const int64_t nFirst = std::max(m_nStart, std::min(nPosition - m_nWindowBytes, nReport - MarginBytes()));
-  const int64_t nLast = std::min(End(), nPosition + m_nWindowBytes);
-  const int64_t nSilence = nFirst <= nLast ? FindSilence(nFirst, nLast, nReport, nPosition) : -1;
-  if (nSilence >= 0)
+  const auto Silence = [&](int64_t nFirst, int64_t nLast) {
+    nFirst = std::max(m_nStart, nFirst);
+    nLast = std::min(End(), nLast);
+    return nFirst <= nLast ? FindSilence(nFirst, nLast, nReport, nPosition) : -1;
+  };
+  // Where the change must be: from the report moment (widened by the margin) to where its sound
+  // arrives. A silence there, else a change in the sound there, else a silence further off.
+  const int64_t nFrom = std::max(m_nStart, AlignDown(nReport - MarginBytes()));
+  const int64_t nTo = std::min(AlignDown(End()), AlignDown(nPosition + MarginBytes()));
+  if (const int64_t nSilence = Silence(nFrom, nTo); nSilence >= 0)
     return nSilence;
-  if (m_nBytesPerSecond > 0) {
-    const int64_t nFrom = std::max(m_nStart, AlignDown(nReport - MarginBytes()));
-    const int64_t nTo = std::min(AlignDown(End()), AlignDown(nPosition + MarginBytes()));
-    const int64_t nSound = nFrom < nTo ? FindSoundChange(nFrom, nTo) : -1;
-    if (nSound >= 0)
+  if (m_nBytesPerSecond > 0 && nFrom < nTo) {
+    if (const int64_t nSound = FindSoundChange(nFrom, nTo); nSound >= 0)
       return AlignDown(nSound);
   }
+  if (const int64_t nSilence = Silence(nPosition - m_nWindowBytes, nPosition + m_nWindowBytes); nSilence >= 0)
+    return nSilence;
   return std::clamp(AlignDown(nPosition), m_nStart, AlignDown(End()));
 }

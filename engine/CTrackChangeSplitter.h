@@ -16,10 +16,11 @@
 // player's report says its sound arrives (the report moment plus the stream's latency) and that
 // latency: the player may have announced when it wrote the new title or when it was heard, so the
 // change lies anywhere from the report moment to that position. The split goes
-//   - at the silence run (zero bytes, at least nMinRunBytes long) nearest to that span, within
-//     nWindowBytes after the position and before the report moment;
-//   - else, when the format is known, where the sound changes within the span widened by half a
-//     second on each side (a level or spectrum change: a gapless change or a crossfade);
+//   - at the silence run (zero bytes, at least nMinRunBytes long) nearest to that span, within the
+//     span widened by half a second on each side;
+//   - else, when the format is known, where the sound changes within that range (a level or
+//     spectrum change: a gapless change or a crossfade);
+//   - else at the silence run nearest to the span within nWindowBytes of the reported position;
 //   - else at the reported position itself.
 // Positions count bytes of the stream since Reset. Audio leaves in order and whole frames; every
 // byte pushed leaves exactly once. Capture thread only.
@@ -27,8 +28,9 @@ class CTrackChangeSplitter {
 public:
   // How far beyond the reported span the sound is searched for the change.
   static constexpr int kSoundMarginMs = 500;
-  // The sound just outside the searched range that stands for the old and the new track.
-  static constexpr int kReferenceMs = 300;
+  // The sound just before the searched range that stands for the old track (the new track's is
+  // taken from what is held after it).
+  static constexpr int kReferenceMs = 500;
 
   // Starts a new stream: drops nothing (call Release with bAll first), positions start at 0.
   // nHoldBytes is how much audio is kept back while following a player. fmt (16-bit or 8-bit PCM)

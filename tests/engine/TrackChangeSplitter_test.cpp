@@ -219,7 +219,7 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     std::printf("%-13s latency %.2f s, announced when %-7s: split at %.3f s (change at %.1f s)\n", c.szJoin,
                 c.dLatency, c.bHeard ? "heard" : "written", dSplit, kChange);
     if (c.join == EJoin::Crossfade) {
-      EXPECT_GT(dSplit, kChange - 1.0) << "inside the fade";
+      EXPECT_GT(dSplit, kChange - 1.0 + 0.2) << "inside the fade, where the new song is heard already";
       EXPECT_LT(dSplit, kChange + 1.0) << "inside the fade";
     } else {
       EXPECT_NEAR(dSplit, kChange, 0.1);
