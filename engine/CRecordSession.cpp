@@ -62,9 +62,8 @@ private:
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                                IRecordObserver& observer, int nPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId),
-      m_finisher(observer), m_nBitRate(RateNumber(settings.BitRateStr())),
-      m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId), m_finisher(observer),
+      m_nBitRate(RateNumber(settings.BitRateStr())), m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
 {
 }
 
@@ -352,7 +351,8 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
   closed.strPath = m_strPath;
   closed.dAudioSeconds = m_dTrackSeconds;
   EncoderStreamPtr pEncoder = std::move(m_pEncoder);
-  if (!FlushEncoderStream(pEncoder.get(), m_pFile.get()) || !WriteEncoderInfoFrame(pEncoder.get(), m_pFile.get())) {
+  if (!FlushEncoderStream(pEncoder.get(), m_pFile.get()) ||
+      !WriteEncoderInfoFrame(pEncoder.get(), m_pFile.get())) {
     const int nError = errno;
     std::fclose(m_pFile.release());
     m_finisher.Add(std::move(closed));

@@ -177,7 +177,8 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
     Levels& out = levels[static_cast<std::size_t>(k)];
     for (int b = 0; b < kBands; ++b) {
       double dEnergy = 0.0;
-      const int nEnd = std::max(anEdge[static_cast<std::size_t>(b) + 1], anEdge[static_cast<std::size_t>(b)] + 1);
+      const int nEnd =
+          std::max(anEdge[static_cast<std::size_t>(b) + 1], anEdge[static_cast<std::size_t>(b)] + 1);
       for (int bin = anEdge[static_cast<std::size_t>(b)]; bin < nEnd && bin < kFftSize / 2; ++bin)
         dEnergy += std::norm(spectrum[static_cast<std::size_t>(bin)]);
       // Relative to a full-scale sine filling one band.
@@ -186,10 +187,10 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
   }
 
   // The references: the mean levels of the hops before nFrom and after nTo (at least a few).
-  const int64_t nSearchFirst = std::clamp<int64_t>((nFromFrame - nFirstCentre + nHop - 1) / nHop, nRefHops / 3,
-                                                   nHops - 1);
-  const int64_t nSearchLast = std::clamp<int64_t>((nToFrame - nFirstCentre) / nHop, nSearchFirst + 1,
-                                                  nHops - 1 - nRefHops / 3);
+  const int64_t nSearchFirst =
+      std::clamp<int64_t>((nFromFrame - nFirstCentre + nHop - 1) / nHop, nRefHops / 3, nHops - 1);
+  const int64_t nSearchLast =
+      std::clamp<int64_t>((nToFrame - nFirstCentre) / nHop, nSearchFirst + 1, nHops - 1 - nRefHops / 3);
   if (nSearchLast <= nSearchFirst)
     return -1;
   const auto Mean = [&levels](int64_t nFirst, int64_t nEnd) {

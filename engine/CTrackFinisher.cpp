@@ -79,7 +79,8 @@ void CTrackFinisher::Finish(ClosedTrack& track)
     std::string strNote;
     if (track.bWriteTag) {
       std::string strCoverNote;
-      const std::string strWhy = WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
+      const std::string strWhy =
+          WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
       strNote = strWhy.empty() ? strCoverNote : "not tagged: " + strWhy;
     }
     const std::string strName = PatternTrackName(track.strNamePattern, track.info);

@@ -42,9 +42,10 @@ void LoadEncoderLibrary(const std::string& strFile = kEncoderLibraryFile);
 // Opens a stream: constant bit rate, joint stereo, private/copyright/original bits set, no CRC, no
 // bit reservoir, no ID3 tags. The stream's first frame is reserved for LAME's Info header (frame
 // count, bytes, encoder delay and padding), so one stream makes one standalone, gapless file: the
-// stream's first output goes at the start of a file, and WriteEncoderInfoFrame fills it in at the end. An output rate that MP3 cannot carry is replaced by the
-// nearest one it can; 0 lets LAME choose the one that suits the input rate and the bit rate (44100 Hz
-// for 44100 Hz input at 128 to 320 kbit/s). Throws CEncoderError (load errors, or "ERRORR in beInitStream.").
+// stream's first output goes at the start of a file, and WriteEncoderInfoFrame fills it in at the end. An
+// output rate that MP3 cannot carry is replaced by the nearest one it can; 0 lets LAME choose the one that
+// suits the input rate and the bit rate (44100 Hz for 44100 Hz input at 128 to 320 kbit/s). Throws
+// CEncoderError (load errors, or "ERRORR in beInitStream.").
 EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, int32_t nOutSampleRateHz);
 
 // Encodes interleaved PCM (1 or 2 channels, 8-bit unsigned or 16-bit signed little-endian; other

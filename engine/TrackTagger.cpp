@@ -155,7 +155,8 @@ off_t AudioStart(int nFd)
     return -1;
   off_t nStart = 0;
   if (aHead[0] == 'I' && aHead[1] == 'D' && aHead[2] == '3') {
-    const off_t nSize = (static_cast<off_t>(aHead[6] & 0x7F) << 21) | (static_cast<off_t>(aHead[7] & 0x7F) << 14) |
+    const off_t nSize = (static_cast<off_t>(aHead[6] & 0x7F) << 21) |
+                        (static_cast<off_t>(aHead[7] & 0x7F) << 14) |
                         (static_cast<off_t>(aHead[8] & 0x7F) << 7) | static_cast<off_t>(aHead[9] & 0x7F);
     nStart = 10 + nSize + ((aHead[5] & 0x10) != 0 ? 10 : 0);
     if (ReadAt(nFd, aHead.data(), 2, nStart) != 2)
@@ -210,11 +211,12 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   const TagLib::ByteVector tag = RenderTag(info, tRecorded, pNote);
 
   const std::size_t nSlash = strPath.rfind('/');
-  std::string strTemp =
-      (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) + ".calderwave-tag-XXXXXX";
+  std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
+                        ".calderwave-tag-XXXXXX";
   const CFd tempFd(mkostemp(strTemp.data(), O_CLOEXEC));
   if (tempFd.Get() < 0)
-    return "no room for the tagged copy beside the track: " + ErrnoText(errno) + "; the track is kept untagged";
+    return "no room for the tagged copy beside the track: " + ErrnoText(errno) +
+           "; the track is kept untagged";
   std::string strWhy;
   bool bWritten = fchmod(tempFd.Get(), track.st_mode & 07777) == 0 &&
                   WriteAll(tempFd.Get(), reinterpret_cast<const unsigned char*>(tag.data()), tag.size());

@@ -15,19 +15,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 constexpr int kRateHz = 44100;
-constexpr int64_t kWindow = kRateHz / 100;  // 10 ms
-constexpr double kSoundingRms = 0.01;       // below: silence, placed by nothing
-constexpr double kRingingRms = 0.05;        // below, where the signal is silent: the codec's ringing
-constexpr double kMatch = 0.6;              // normalised correlation that counts as the same audio
+constexpr int64_t kWindow = kRateHz / 100;    // 10 ms
+constexpr double kSoundingRms = 0.01;         // below: silence, placed by nothing
+constexpr double kRingingRms = 0.05;          // below, where the signal is silent: the codec's ringing
+constexpr double kMatch = 0.6;                // normalised correlation that counts as the same audio
 constexpr int64_t kNearSearch = kRateHz / 10; // ±100 ms around the expected place
 constexpr int64_t kFarSearch = 2 * kRateHz;   // ±2 s after a silence or a window found nowhere near
 
@@ -59,7 +59,8 @@ double Rms(const std::vector<float>& x, int64_t nAt)
 }
 
 // Before and after the signal there is silence: a window across its start or end matches there.
-double Correlation(const std::vector<float>& signal, int64_t nSignalAt, const std::vector<float>& rec, int64_t nRecAt)
+double Correlation(const std::vector<float>& signal, int64_t nSignalAt, const std::vector<float>& rec,
+                   int64_t nRecAt)
 {
   const auto nSignal = static_cast<int64_t>(signal.size());
   if (nSignalAt + kWindow <= 0 || nSignalAt >= nSignal)
@@ -77,8 +78,8 @@ double Correlation(const std::vector<float>& signal, int64_t nSignalAt, const st
 }
 
 // The offset (signal position - recording position) in [nFrom, nTo] where the window matches best.
-std::pair<int64_t, double> Search(const std::vector<float>& signal, const std::vector<float>& rec, int64_t nRecAt,
-                                  int64_t nFrom, int64_t nTo)
+std::pair<int64_t, double> Search(const std::vector<float>& signal, const std::vector<float>& rec,
+                                  int64_t nRecAt, int64_t nFrom, int64_t nTo)
 {
   std::pair<int64_t, double> best{nFrom, -1.0};
   for (int64_t nOffset = nFrom; nOffset <= nTo; ++nOffset) {
@@ -89,7 +90,8 @@ std::pair<int64_t, double> Search(const std::vector<float>& signal, const std::v
   return best;
 }
 
-std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<float>& rec, double* pMedianMatch)
+std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<float>& rec,
+                            double* pMedianMatch)
 {
   std::vector<Glitch> glitches;
   std::vector<double> matches;
@@ -107,7 +109,8 @@ std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<
     if (Rms(rec, nAt) < kSoundingRms) {
       // Silence where the signal sounds is a dropout, judged once the sound resumes.
       const int64_t nExpected = nAt + nOffset;
-      if (bPlaced && !bAfterSilence && nExpected >= 0 && nExpected + kWindow <= static_cast<int64_t>(signal.size()) &&
+      if (bPlaced && !bAfterSilence && nExpected >= 0 &&
+          nExpected + kWindow <= static_cast<int64_t>(signal.size()) &&
           Rms(signal, nExpected) >= kSoundingRms) {
         if (nReplacedStart < 0)
           nReplacedStart = nAt;
@@ -119,8 +122,9 @@ std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<
     }
     // The encoder's ringing after sound that stops at once: faint sound where the signal is silent.
     const int64_t nExpected = nAt + nOffset;
-    if (bPlaced && !bAfterSilence && nExpected >= 0 && nExpected + kWindow <= static_cast<int64_t>(signal.size()) &&
-        Rms(signal, nExpected) < kSoundingRms && Rms(rec, nAt) < kRingingRms) {
+    if (bPlaced && !bAfterSilence && nExpected >= 0 &&
+        nExpected + kWindow <= static_cast<int64_t>(signal.size()) && Rms(signal, nExpected) < kSoundingRms &&
+        Rms(rec, nAt) < kRingingRms) {
       EndReplaced(nAt);
       bAfterSilence = true;
       continue;
@@ -178,7 +182,8 @@ std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<
   return glitches;
 }
 
-void Print(const std::string& strLabel, const std::vector<Glitch>& glitches, double dSeconds, double dMedianMatch)
+void Print(const std::string& strLabel, const std::vector<Glitch>& glitches, double dSeconds,
+           double dMedianMatch)
 {
   double dTotal = 0, dLongest = 0;
   int nLost = 0, nInserted = 0, nReplaced = 0;
@@ -209,7 +214,8 @@ int MakeSignal(double dSeconds, bool bBursts, const std::string& strPath)
     dLow1 += 0.35 * (dWhite - dLow1);
     dLow2 += 0.35 * (dLow1 - dLow2);
     const bool bOn = !bBursts || (n % (5 * kRateHz)) < 3 * kRateHz;
-    const auto nValue = static_cast<int16_t>(bOn ? std::lround(std::clamp(dLow2 * 1.6, -1.0, 1.0) * 20000.0) : 0);
+    const auto nValue =
+        static_cast<int16_t>(bOn ? std::lround(std::clamp(dLow2 * 1.6, -1.0, 1.0) * 20000.0) : 0);
     frame[0] = nValue;
     frame[1] = nValue;
     out.write(reinterpret_cast<const char*>(frame.data()), 4);
@@ -238,7 +244,8 @@ int main(int argc, char** argv)
   double dOursMatch = 0, dRefMatch = 0;
   const std::vector<Glitch> oursGlitches = Analyse(signal, ours, &dOursMatch);
   const std::vector<Glitch> refGlitches = Analyse(signal, reference, &dRefMatch);
-  Print(strLabel + ", calderwave-record", oursGlitches, static_cast<double>(ours.size()) / kRateHz, dOursMatch);
+  Print(strLabel + ", calderwave-record", oursGlitches, static_cast<double>(ours.size()) / kRateHz,
+        dOursMatch);
   Print(strLabel + ", parec", refGlitches, static_cast<double>(reference.size()) / kRateHz, dRefMatch);
   for (const Glitch& g : refGlitches)
     std::printf("  parec:     %-8s %7.1f ms at %.3f s of the signal\n", g.szKind, g.dMs, g.dSignalSeconds);

@@ -125,8 +125,8 @@ std::vector<uint8_t> MakeTone(double dFrequencyHz, double dSeconds, const CScrip
 std::vector<uint8_t> MakeNoise(double dSeconds, const CScriptedDriver::Format& format, uint32_t nSeed,
                                double dAmplitude)
 {
-  const size_t nSamples =
-      static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz)) * static_cast<size_t>(format.nChannels);
+  const size_t nSamples = static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz)) *
+                          static_cast<size_t>(format.nChannels);
   std::vector<uint8_t> bytes(nSamples * 2);
   uint32_t nState = nSeed * 2654435761u + 1;
   for (size_t i = 0; i < nSamples; ++i) {

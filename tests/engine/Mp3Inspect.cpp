@@ -169,7 +169,8 @@ DecodedAudio DecodeMp3WithFfmpeg(const std::string& strPath, std::string* pCompl
 double ProbeSeconds(const std::string& strPath)
 {
   std::string strOut;
-  if (RunCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + ShellQuote(strPath), &strOut) != 0)
+  if (RunCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + ShellQuote(strPath),
+                 &strOut) != 0)
     return -1.0;
   return std::atof(strOut.c_str());
 }
@@ -206,7 +207,8 @@ double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, doubl
   std::vector<double> periods;
   for (size_t i = 1; i < crossings.size(); ++i)
     periods.push_back(crossings[i] - crossings[i - 1]);
-  std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2), periods.end());
+  std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2),
+                   periods.end());
   return audio.nSampleRateHz / periods[periods.size() / 2];
 }
 

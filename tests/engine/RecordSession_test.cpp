@@ -18,8 +18,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -430,8 +430,8 @@ std::vector<int16_t> FirstChannel(const std::vector<uint8_t>& bytes)
 
 // Where a decoded track begins in the recorded stream: the frame in [nFrom, nTo] where its first
 // 2048 frames match best (normalised correlation of the first channel), and how well.
-std::pair<int64_t, double> FindInStream(const std::vector<int16_t>& stream, const DecodedAudio& track, int64_t nFrom,
-                                        int64_t nTo)
+std::pair<int64_t, double> FindInStream(const std::vector<int16_t>& stream, const DecodedAudio& track,
+                                        int64_t nFrom, int64_t nTo)
 {
   constexpr size_t kProbe = 2048;
   std::vector<double> probe;
@@ -451,7 +451,8 @@ std::pair<int64_t, double> FindInStream(const std::vector<int16_t>& stream, cons
       dDot += d * probe[i];
       dEnergy += d * d;
     }
-    const double dCorrelation = dEnergy > 0 && dProbeEnergy > 0 ? dDot / std::sqrt(dEnergy * dProbeEnergy) : 0.0;
+    const double dCorrelation =
+        dEnergy > 0 && dProbeEnergy > 0 ? dDot / std::sqrt(dEnergy * dProbeEnergy) : 0.0;
     if (dCorrelation > best.second)
       best = {nAt, dCorrelation};
   }
@@ -476,8 +477,7 @@ TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
   Add(second, MakeNoise(0.9, second, 2));
   Add(second, MakeSilence(0.5, second));
   Add(second, MakeNoise(1.8, second, 3));
-  m_driver.AddAction(
-      [&] { controller.OnTrackChange(next, std::chrono::steady_clock::now(), 0); });
+  m_driver.AddAction([&] { controller.OnTrackChange(next, std::chrono::steady_clock::now(), 0); });
   Add(second, MakeNoise(1.5, second, 4));
   ASSERT_TRUE(controller.StartRecording());
   ASSERT_TRUE(m_driver.WaitUntilPlayed());
@@ -504,7 +504,8 @@ TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
     EXPECT_GE(dProbe, audio.Seconds());
     EXPECT_LT(dProbe, audio.Seconds() + 2 * 1152.0 / 44100);
     // Noise is what MP3 keeps worst; at any other offset the match would be near 0.
-    const auto [nStart, dMatch] = FindInStream(recorded, audio, nPreviousEnd - 100 * kMs, nPreviousEnd + 600 * kMs);
+    const auto [nStart, dMatch] =
+        FindInStream(recorded, audio, nPreviousEnd - 100 * kMs, nPreviousEnd + 600 * kMs);
     EXPECT_GT(dMatch, 0.5);
     // Joined: no overlap and no gap beyond a millisecond, but the silence a split dropped.
     EXPECT_GE(nStart, nPreviousEnd - kMs) << "overlap of " << nPreviousEnd - nStart << " frames";
@@ -515,7 +516,8 @@ TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
                 static_cast<double>(nFrames) / 44100, static_cast<long long>(nStart - nPreviousEnd), dMatch);
     nPreviousEnd = nStart + nFrames;
   }
-  EXPECT_NEAR(static_cast<double>(nPreviousEnd), static_cast<double>(recorded.size()), kMs) << "to the last frame";
+  EXPECT_NEAR(static_cast<double>(nPreviousEnd), static_cast<double>(recorded.size()), kMs)
+      << "to the last frame";
 }
 
 TEST_F(RecordSessionTest, PlayerHeardLateSplitsWhereTheSoundChanges)

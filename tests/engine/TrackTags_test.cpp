@@ -249,7 +249,9 @@ TEST(TrackTagger, NeverWritesThroughALinkThatReplacedTheTrack)
   EXPECT_EQ(ReadAll(strVictim), strAudio) << "the file it points to is untouched";
   EXPECT_EQ(ReadAll(strMoved), strAudio);
   // Nothing left beside it: the link, and the recorded file under its new name.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), std::filesystem::directory_iterator()), 2);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(strFolder), std::filesystem::directory_iterator()),
+      2);
 
   // Without a descriptor the name is opened without following the link.
   EXPECT_NE(WriteTrackTag(strPath, info, 0), "");

@@ -136,9 +136,9 @@ protected:
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
     const std::string strScript =
         "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " + ShellQuote(kTool) +
-        " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " + strPlayerEnv +
-        " " + ShellQuote(kPlayer) + " fake " + std::to_string(dGapSeconds) + " " + std::to_string(dToneSeconds) +
-        " " + strTones + "; sleep 0.5; kill -INT $P; wait $P";
+        " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " +
+        strPlayerEnv + " " + ShellQuote(kPlayer) + " fake " + std::to_string(dGapSeconds) + " " +
+        std::to_string(dToneSeconds) + " " + strTones + "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     RunCommand("cat " + ShellQuote(strLog), &m_strLog);
     EXPECT_EQ(nStatus, 0) << m_strLog;

@@ -75,7 +75,8 @@ int main(int argc, char** argv)
   const bool bHeard = qEnvironmentVariable("FAKE_PLAYER_ANNOUNCE") == QStringLiteral("heard");
   const auto nToneFrames = static_cast<qint64>(dTone * kRateHz);
   const auto nFadeFrames = std::min(nToneFrames / 2, static_cast<qint64>(dFade * kRateHz));
-  const qint64 nStep = nFadeFrames > 0 ? nToneFrames - nFadeFrames : nToneFrames + static_cast<qint64>(dGap * kRateHz);
+  const qint64 nStep =
+      nFadeFrames > 0 ? nToneFrames - nFadeFrames : nToneFrames + static_cast<qint64>(dGap * kRateHz);
   // The whole programme, rendered before playing: each tone at its place, faded where tones overlap.
   std::vector<Title> titles;
   std::vector<double> mix;

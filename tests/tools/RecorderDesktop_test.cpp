@@ -528,13 +528,15 @@ TEST_F(RecorderDesktop, ServerRestartWithoutMonitoringLeavesTheOutputAlone)
   CPrivateSoundServer server;
   ASSERT_TRUE(server.Started());
   const std::string strRecorder = StartRecorder("record.log", "--no-monitor");
-  ASSERT_GE(WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
-                   5000),
-            0);
+  ASSERT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+             5000),
+      0);
   ASSERT_TRUE(server.Restart(false)) << server.Logs();
   ASSERT_GE(
-      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("server restarted") != std::string::npos; },
-             5000),
+      WaitMs(
+          [&] { return ReadBytes(m_strHome + "/record.log").find("server restarted") != std::string::npos; },
+          5000),
       0)
       << ReadBytes(m_strHome + "/record.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
