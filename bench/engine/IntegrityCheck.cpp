@@ -59,6 +59,18 @@ double Rms(const std::vector<float>& x, int64_t nAt)
 }
 
 // Before and after the signal there is silence: a window across its start or end matches there.
+// The signal's level at a place that may lie beyond either end (silence there).
+double SignalRms(const std::vector<float>& signal, int64_t nAt)
+{
+  double d = 0;
+  for (int64_t k = 0; k < kWindow; ++k) {
+    const int64_t n = nAt + k;
+    if (n >= 0 && n < static_cast<int64_t>(signal.size()))
+      d += static_cast<double>(signal[static_cast<size_t>(n)]) * signal[static_cast<size_t>(n)];
+  }
+  return std::sqrt(d / kWindow);
+}
+
 double Correlation(const std::vector<float>& signal, int64_t nSignalAt, const std::vector<float>& rec,
                    int64_t nRecAt)
 {
@@ -108,10 +120,7 @@ std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<
   for (int64_t nAt = 0; nAt + kWindow <= static_cast<int64_t>(rec.size()); nAt += kWindow) {
     if (Rms(rec, nAt) < kSoundingRms) {
       // Silence where the signal sounds is a dropout, judged once the sound resumes.
-      const int64_t nExpected = nAt + nOffset;
-      if (bPlaced && !bAfterSilence && nExpected >= 0 &&
-          nExpected + kWindow <= static_cast<int64_t>(signal.size()) &&
-          Rms(signal, nExpected) >= kSoundingRms) {
+      if (bPlaced && !bAfterSilence && SignalRms(signal, nAt + nOffset) >= kSoundingRms) {
         if (nReplacedStart < 0)
           nReplacedStart = nAt;
         continue;
@@ -121,9 +130,7 @@ std::vector<Glitch> Analyse(const std::vector<float>& signal, const std::vector<
       continue;
     }
     // The encoder's ringing after sound that stops at once: faint sound where the signal is silent.
-    const int64_t nExpected = nAt + nOffset;
-    if (bPlaced && !bAfterSilence && nExpected >= 0 &&
-        nExpected + kWindow <= static_cast<int64_t>(signal.size()) && Rms(signal, nExpected) < kSoundingRms &&
+    if (bPlaced && !bAfterSilence && SignalRms(signal, nAt + nOffset) < kSoundingRms &&
         Rms(rec, nAt) < kRingingRms) {
       EndReplaced(nAt);
       bAfterSilence = true;
