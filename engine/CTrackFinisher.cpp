@@ -1,6 +1,7 @@
 // Closed tracks tagged, renamed and reported off the capture thread.
 #include "CTrackFinisher.h"
 
+#include "TrackFiles.h"
 #include "TrackNames.h"
 #include "TrackTagger.h"
 
@@ -77,21 +78,31 @@ void CTrackFinisher::Finish(ClosedTrack& track)
 {
   if (track.bFinish) {
     std::string strNote;
+    const auto AddNote = [&strNote](const std::string& strWhy) {
+      strNote = strNote.empty() ? strWhy : strNote + "; " + strWhy;
+    };
+    // Named first, so that a tag that cannot be written leaves the name right. Only the recorded
+    // file is renamed, never a link or another file that took its name meanwhile.
+    const std::string strName = PatternTrackName(track.strNamePattern, track.info);
+    if (!strName.empty()) {
+      if (track.nFd >= 0 && !IsSameFile(track.strPath, track.nFd)) {
+        AddNote("not renamed to " + strName + ": the track's name no longer names the recorded file");
+      } else {
+        const std::string strRenamed = RenameTrackFile(track.strPath, strName);
+        if (strRenamed.empty())
+          AddNote("not renamed to " + strName + ": " + std::system_category().message(errno));
+        else
+          track.strPath = strRenamed;
+      }
+    }
     if (track.bWriteTag) {
       std::string strCoverNote;
       const std::string strWhy =
           WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
-      strNote = strWhy.empty() ? strCoverNote : "not tagged: " + strWhy;
-    }
-    const std::string strName = PatternTrackName(track.strNamePattern, track.info);
-    if (!strName.empty()) {
-      const std::string strRenamed = RenameTrackFile(track.strPath, strName);
-      if (strRenamed.empty()) {
-        const std::string strWhy = "not renamed to " + strName + ": " + std::system_category().message(errno);
-        strNote = strNote.empty() ? strWhy : strNote + "; " + strWhy;
-      } else {
-        track.strPath = strRenamed;
-      }
+      if (!strWhy.empty())
+        AddNote("not tagged: " + strWhy);
+      else if (!strCoverNote.empty())
+        AddNote(strCoverNote);
     }
     m_observer.OnTrackDetails(track.strPath, track.info, strNote);
   }

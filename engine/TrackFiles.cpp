@@ -163,3 +163,11 @@ bool IsTrackFileGone(std::FILE* pFile)
   struct stat info {};
   return pFile && fstat(fileno(pFile), &info) == 0 && info.st_nlink == 0;
 }
+
+bool IsSameFile(const std::string& strPath, int nFd)
+{
+  struct stat named {};
+  struct stat open {};
+  return lstat(strPath.c_str(), &named) == 0 && fstat(nFd, &open) == 0 && S_ISREG(named.st_mode) &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}

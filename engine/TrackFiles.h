@@ -51,6 +51,9 @@ std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
 // or null with errno set.
 TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath);
 
+// True when strPath itself (a link is not followed) names the regular file open as nFd.
+bool IsSameFile(const std::string& strPath, int nFd);
+
 // True when the open track file no longer has a name on disk (it, or its folder, was deleted while
 // it was written): whatever is written to it is lost.
 bool IsTrackFileGone(std::FILE* pFile);

@@ -2,6 +2,8 @@
 // track, renamed into place when complete.
 #include "TrackTagger.h"
 
+#include "TrackFiles.h"
+
 #include <QUrl>
 
 #include <taglib/attachedpictureframe.h>
@@ -236,9 +238,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
     strWhy = "the tagged copy could not be written (" + ErrnoText(errno) + "); the track is kept untagged";
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.
-    struct stat now {};
-    if (lstat(strPath.c_str(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != track.st_dev ||
-        now.st_ino != track.st_ino)
+    if (!IsSameFile(strPath, nFd))
       strWhy = "the track's name no longer names the recorded file";
     else if (rename(strTemp.c_str(), strPath.c_str()) != 0)
       strWhy = "the tagged copy could not replace the track: " + ErrnoText(errno);
