@@ -3,8 +3,9 @@
 
 #include "IRecordObserver.h"
 #include "RecorderSettings.h"
-#include "TrackNames.h"
-#include "TrackTagger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -61,7 +62,7 @@ private:
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                                IRecordObserver& observer, int nPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId),
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId), m_finisher(observer),
       m_nBitRate(RateNumber(settings.BitRateStr())), m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
 {
 }
@@ -167,18 +168,21 @@ void CRecordSession::ReadAndRecordBlock()
 
   try {
     const bool bNewStream = !m_bHasSerial || block.nSerial != m_nLastSerial;
+    const bool bNewRate = m_bHasSerial && fmt.nSampleRateHz != m_fmt.nSampleRateHz;
     const bool bNewFormat = fmt.nChannels != m_fmt.nChannels || fmt.nBitsPerSample != m_fmt.nBitsPerSample ||
                             fmt.nSampleRateHz != m_fmt.nSampleRateHz;
     // Audio held back belongs to the stream and format it came in: it leaves first.
     if (m_bHasSerial && (bNewStream || bNewFormat))
       ReleaseHeld(true);
-    // A rate change flushes into the track that held the audio, before a new serial ends it.
-    EnsureEncoder(fmt.nSampleRateHz);
+    // A track is one encoder stream, so that its Info header tells all of it, and a stream takes one
+    // input rate: a new rate ends the track; the next kept byte begins one.
+    if (bNewRate)
+      EndTrack(true);
     if (bNewStream || bNewFormat) {
       m_fmt = fmt;
       const int64_t nBytesPerMs = ByteRatePerMs(fmt.nChannels, fmt.nBitsPerSample, fmt.nSampleRateHz);
       m_changeSplitter.Reset(fmt.FrameBytes(), nBytesPerMs * kTrackChangeWindowMs,
-                             nBytesPerMs * kTrackChangeMinSilenceMs, nBytesPerMs * kTrackChangeHoldMs);
+                             nBytesPerMs * kTrackChangeMinSilenceMs, nBytesPerMs * kTrackChangeHoldMs, fmt);
       m_nReleased = 0;
       m_nUnscannedEnd = 0;
     }
@@ -234,14 +238,16 @@ void CRecordSession::TakeTrackChanges()
   const int64_t nBytesPerSecond = static_cast<int64_t>(m_fmt.FrameBytes()) * m_fmt.nSampleRateHz;
   for (PendingChange& change : changes) {
     int64_t nPosition = m_changeSplitter.End();
+    int64_t nLatencyBytes = 0;
     if (bSplit) {
       const auto tArrival = change.tReport + std::chrono::microseconds(change.nLatencyUs);
       const int64_t nOffsetUs =
           std::chrono::duration_cast<std::chrono::microseconds>(tArrival - m_tLastRead).count();
       nPosition += nOffsetUs * nBytesPerSecond / 1000000;
+      nLatencyBytes = std::max<int64_t>(0, change.nLatencyUs) * nBytesPerSecond / 1000000;
     }
     m_bFollowing = bSplit && !change.info.IsEmpty();
-    m_changeSplitter.AddChange(nPosition, std::move(change.info));
+    m_changeSplitter.AddChange(nPosition, std::move(change.info), nLatencyBytes);
   }
 }
 
@@ -290,22 +296,6 @@ void CRecordSession::ApplyTrackChange(const NowPlaying& info)
     m_trackInfo = info;
 }
 
-// Capture thread: opens the stream at the first block, reopens it when the input rate changes.
-// Throws on encoder or write errors.
-void CRecordSession::EnsureEncoder(int32_t nSampleRateHz)
-{
-  if (m_pEncoder && nSampleRateHz == m_nInSampleRate)
-    return;
-  if (m_pEncoder) {
-    const bool bWritten = FlushEncoderStream(m_pEncoder.get(), m_pFile.get());
-    m_pEncoder.reset();
-    if (!bWritten)
-      throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
-  }
-  m_nInSampleRate = nSampleRateHz;
-  m_pEncoder.reset(OpenEncoderStream(m_nBitRate, m_nInSampleRate, m_nOutSampleRate));
-}
-
 // Capture thread: encodes kept bytes of the current block into the current track, opening one
 // first when a silence split left none open.
 void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
@@ -317,12 +307,16 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
   const AudioFormat& fmt = m_fmt;
   if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
-  m_dTrackSeconds += static_cast<double>(nBytes / fmt.FrameBytes()) / fmt.nSampleRateHz;
+  // Counted in frames: a track is one rate, and its length is then exact (no sum of rounded parts).
+  m_nTrackFrames += static_cast<int64_t>(nBytes / fmt.FrameBytes());
+  m_dTrackSeconds = static_cast<double>(m_nTrackFrames) / fmt.nSampleRateHz;
 }
 
-// Capture thread: creates the next track file in the output folder. Throws when it cannot.
+// Capture thread: creates the next track file in the output folder, with an encoder stream of its
+// own. Throws when it cannot.
 void CRecordSession::BeginTrack()
 {
+  EncoderStreamPtr pEncoder(OpenEncoderStream(m_nBitRate, m_fmt.nSampleRateHz, m_nOutSampleRate));
   std::optional<std::string> replacedFolder;
   const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder);
   if (replacedFolder)
@@ -332,15 +326,19 @@ void CRecordSession::BeginTrack()
   if (!pFile)
     throw CTrackError("Unable to create the track file " + strPath + ": " + ErrnoText(errno));
   m_pFile = std::move(pFile);
+  m_pEncoder = std::move(pEncoder);
   m_strPath = strCreated;
+  m_nTrackFrames = 0;
   m_dTrackSeconds = 0.0;
   m_trackInfo = m_nextInfo;
   m_tTrackStart = std::time(nullptr);
   m_observer.OnTrackOpened(m_strPath);
 }
 
-// Capture thread, or the controlling thread once the capture thread has ended: closes the open
-// track (judged by its recorded duration when bApplyDiscard) and reports it. Throws on a failed close.
+// Capture thread, or the controlling thread once the capture thread has ended: ends the open track's
+// encoder stream in it (its last samples and its Info header), closes it (judged by its recorded
+// duration when bApplyDiscard) and hands it to the finisher, which tags, names and reports a kept
+// one. Throws on a failed write or close.
 void CRecordSession::EndTrack(bool bApplyDiscard)
 {
   if (!m_pFile)
@@ -349,6 +347,19 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     EndLostTrack();
     return;
   }
+  ClosedTrack closed;
+  closed.strPath = m_strPath;
+  closed.dAudioSeconds = m_dTrackSeconds;
+  EncoderStreamPtr pEncoder = std::move(m_pEncoder);
+  if (!FlushEncoderStream(pEncoder.get(), m_pFile.get()) ||
+      !WriteEncoderInfoFrame(pEncoder.get(), m_pFile.get())) {
+    const int nError = errno;
+    std::fclose(m_pFile.release());
+    m_finisher.Add(std::move(closed));
+    throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(nError));
+  }
+  // The finisher reads the frames through the recorder's own descriptor, whatever the name turns into.
+  const int nReadFd = bApplyDiscard ? fcntl(fileno(m_pFile.get()), F_DUPFD_CLOEXEC, 0) : -1;
   bool bKept = true;
   bool bClosed;
   if (bApplyDiscard) {
@@ -357,9 +368,18 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     bClosed = std::fclose(m_pFile.release()) == 0;
   }
   const int nError = errno;
-  if (bClosed && bKept && bApplyDiscard)
-    FinishTrack();
-  m_observer.OnTrackClosed(m_strPath, bKept ? ETrackEnd::Kept : ETrackEnd::Discarded, m_dTrackSeconds);
+  closed.end = bKept ? ETrackEnd::Kept : ETrackEnd::Discarded;
+  if (bClosed && bKept && bApplyDiscard) {
+    closed.bFinish = true;
+    closed.bWriteTag = m_settings.IsWriteTags.load() != 0;
+    closed.strNamePattern = m_settings.TrackNamePattern();
+    closed.info = m_trackInfo;
+    closed.tStart = m_tTrackStart;
+    closed.nFd = nReadFd;
+  } else if (nReadFd >= 0) {
+    close(nReadFd);
+  }
+  m_finisher.Add(std::move(closed));
   if (!bClosed)
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(nError));
 }
@@ -368,32 +388,13 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
 // another file by now.
 void CRecordSession::EndLostTrack()
 {
+  m_pEncoder.reset();
   std::fclose(m_pFile.release());
-  m_observer.OnTrackClosed(m_strPath, ETrackEnd::Lost, m_dTrackSeconds);
-}
-
-// Capture thread, or the controlling thread once the capture thread has ended: tags and names the
-// closed, kept track from its details. Neither may fail the recording: the track keeps its audio and
-// its time name, and the observer hears why.
-void CRecordSession::FinishTrack()
-{
-  std::string strNote;
-  if (m_settings.IsWriteTags.load() != 0) {
-    std::string strCoverNote;
-    const std::string strWhy = WriteTrackTag(m_strPath, m_trackInfo, m_tTrackStart, &strCoverNote);
-    strNote = strWhy.empty() ? strCoverNote : "not tagged: " + strWhy;
-  }
-  const std::string strName = PatternTrackName(m_settings.TrackNamePattern(), m_trackInfo);
-  if (!strName.empty()) {
-    const std::string strRenamed = RenameTrackFile(m_strPath, strName);
-    if (strRenamed.empty()) {
-      const std::string strWhy = "not renamed to " + strName + ": " + ErrnoText(errno);
-      strNote = strNote.empty() ? strWhy : strNote + "; " + strWhy;
-    } else {
-      m_strPath = strRenamed;
-    }
-  }
-  m_observer.OnTrackDetails(m_strPath, m_trackInfo, strNote);
+  ClosedTrack closed;
+  closed.strPath = m_strPath;
+  closed.end = ETrackEnd::Lost;
+  closed.dAudioSeconds = m_dTrackSeconds;
+  m_finisher.Add(std::move(closed));
 }
 
 // Capture thread, or the controlling thread: the session stops recording for good; what was
@@ -407,7 +408,7 @@ void CRecordSession::EndWithError(const std::string& strMessage)
     // the first error is the one reported
   }
   m_pEncoder.reset();
-  m_observer.OnSessionError(m_nId, strMessage);
+  m_finisher.AddError(m_nId, strMessage);
 }
 
 void CRecordSession::StopSession()
@@ -419,23 +420,21 @@ void CRecordSession::StopSession()
   m_wake.notify_all();
   if (m_thread.joinable())
     m_thread.join();
-  if (m_bEnded.load())
+  if (m_bEnded.load()) {
+    m_finisher.Drain();
     return;
+  }
   try {
     // Changes reported up to the stop are placed with the audio there is; then all held audio leaves.
     if (m_bHasSerial) {
       TakeTrackChanges();
       ReleaseHeld(true);
     }
-    if (m_pEncoder) {
-      const bool bWritten = FlushEncoderStream(m_pEncoder.get(), m_pFile.get());
-      m_pEncoder.reset();
-      if (!bWritten)
-        throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
-    }
     EndTrack(true);
   } catch (const std::exception& e) {
     EndWithError(e.what());
   }
   m_bEnded.store(true);
+  // The last tracks are tagged, named and reported before the session is over.
+  m_finisher.Drain();
 }

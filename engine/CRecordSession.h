@@ -4,6 +4,7 @@
 
 #include "CSilenceSplitter.h"
 #include "CTrackChangeSplitter.h"
+#include "CTrackFinisher.h"
 #include "EncoderStream.h"
 #include "ICaptureDriver.h"
 #include "TrackFiles.h"
@@ -33,7 +34,9 @@ inline constexpr int kTrackChangeMinSilenceMs = 50;
 inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 500;
 
 // One recording, from Record to Stop: a capture thread that polls the driver, splits tracks on a
-// new stream serial and on silence, encodes to MP3 and writes the track files.
+// new stream serial and on silence, encodes to MP3 and writes the track files. Every track is one
+// encoder stream of its own, begun at its first sample and flushed at its last: a standalone MP3 with
+// an Info header, holding exactly the samples recorded into it.
 // Start, SetPause, StopSession and the destructor belong to one controlling thread.
 class CRecordSession {
 public:
@@ -46,7 +49,7 @@ public:
 
   // Starts the capture thread; false when it could not be started.
   bool Start();
-  // Ends the capture thread, flushes the encoder into the last track and closes it.
+  // Ends the capture thread, ends the last track (its encoder stream flushed into it) and closes it.
   void StopSession();
   // While paused the capture thread polls nothing; blocks are neither read nor recorded. Pausing
   // still records what arrived up to the moment of the pause; resuming drops what the driver
@@ -86,7 +89,6 @@ private:
   void CaptureLoop();
   void ReadAndRecordBlock();
   void CheckTrackStillOnDisk();
-  void EnsureEncoder(int32_t nSampleRateHz);
   void RecordBytes(const uint8_t* pData, size_t nBytes);
   void TakeTrackChanges();
   void ReleaseHeld(bool bAll);
@@ -95,7 +97,6 @@ private:
   void BeginTrack();
   void EndTrack(bool bApplyDiscard);
   void EndLostTrack();
-  void FinishTrack();
   void EndWithError(const std::string& strMessage);
 
   ICaptureDriver& m_driver;
@@ -104,16 +105,18 @@ private:
   IRecordObserver& m_observer;
   const int m_nPollPeriodMs;
   const uint64_t m_nId;
+  // Tags, names and reports the closed tracks, and tells the session's error after them.
+  CTrackFinisher m_finisher;
 
   // Capture thread while it runs; the controlling thread after it has ended.
-  EncoderStreamPtr m_pEncoder;
+  EncoderStreamPtr m_pEncoder; // the open track's own stream: null exactly while no track is open
   TrackFilePtr m_pFile;
   std::string m_strPath;
   int32_t m_nLastSerial = -1;
   bool m_bHasSerial = false; // a first serial of -1 must open a track as well
   int32_t m_nBitRate = 0;
   int32_t m_nOutSampleRate = 0;
-  int32_t m_nInSampleRate = 44100;
+  int64_t m_nTrackFrames = 0; // frames recorded into the open track
   double m_dTrackSeconds = 0.0;
   AudioBlockView m_block; // the block being recorded; its bytes belong to the driver
   AudioFormat m_fmt;      // the format of the audio being recorded (held back or not)

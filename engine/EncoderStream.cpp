@@ -14,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kLibraryPackage = "libmp3lame0";
@@ -58,6 +60,7 @@ struct LameApi {
   decltype(&lame_get_brate) get_brate = nullptr;
   decltype(&lame_get_out_samplerate) get_out_samplerate = nullptr;
   decltype(&lame_get_version) get_version = nullptr;
+  decltype(&lame_get_lametag_frame) get_lametag_frame = nullptr;
 };
 
 std::mutex g_loadMutex;
@@ -114,7 +117,8 @@ void LoadEncoderLibrary(const std::string& strFile)
       lib.Resolve("lame_encode_buffer_interleaved", api.encode_buffer_interleaved) &&
       lib.Resolve("lame_encode_flush", api.encode_flush) && lib.Resolve("lame_get_brate", api.get_brate) &&
       lib.Resolve("lame_get_out_samplerate", api.get_out_samplerate) &&
-      lib.Resolve("lame_get_version", api.get_version);
+      lib.Resolve("lame_get_version", api.get_version) &&
+      lib.Resolve("lame_get_lametag_frame", api.get_lametag_frame);
   if (!bAll)
     throw CEncoderError("Unable to get LAME interfaces"); // pLibrary unloads it again
   g_api = api;
@@ -165,7 +169,8 @@ EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, 
   api.set_original(g, 1);
   api.set_error_protection(g, 0);
   api.set_disable_reservoir(g, 1);
-  api.set_bWriteVbrTag(g, 0);
+  // LAME reserves the stream's first frame for the Info header (WriteEncoderInfoFrame fills it).
+  api.set_bWriteVbrTag(g, 1);
   api.set_write_id3tag_automatic(g, 0);
   if (api.init_params(g) < 0) {
     CloseEncoderStream(pStream.release());
@@ -260,6 +265,31 @@ bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile)
   if (nOut < 0)
     ThrowEncodeError(nOut);
   return WriteFrames(pStream->vecOutput.data(), nOut, pFile);
+}
+
+bool WriteEncoderInfoFrame(EncoderStream* pStream, std::FILE* pFile)
+{
+  if (!pStream || !pFile)
+    return true;
+  // The Info frame of a CBR stream is one frame long: at most 1441 bytes (320 kbit/s at 32000 Hz).
+  std::array<unsigned char, 2048> aFrame{};
+  const size_t nBytes = g_api.get_lametag_frame(pStream->pFlags, aFrame.data(), aFrame.size());
+  if (nBytes == 0 || nBytes > aFrame.size())
+    return true; // LAME made none: the reserved frame stays a silent frame
+  const int nFd = fileno(pFile);
+  size_t nDone = 0;
+  while (nDone < nBytes) {
+    const ssize_t nWritten = pwrite(nFd, aFrame.data() + nDone, nBytes - nDone, static_cast<off_t>(nDone));
+    if (nWritten < 0 && errno == EINTR)
+      continue;
+    if (nWritten <= 0) {
+      if (nWritten == 0)
+        errno = EIO;
+      return false;
+    }
+    nDone += static_cast<size_t>(nWritten);
+  }
+  return true;
 }
 
 void CloseEncoderStream(EncoderStream* pStream)

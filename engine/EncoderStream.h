@@ -40,9 +40,12 @@ inline constexpr const char* kEncoderLibraryFile = "libmp3lame.so.0";
 void LoadEncoderLibrary(const std::string& strFile = kEncoderLibraryFile);
 
 // Opens a stream: constant bit rate, joint stereo, private/copyright/original bits set, no CRC, no
-// bit reservoir, no info frame, no tags. An output rate that MP3 cannot carry is replaced by the
-// nearest one it can; 0 lets LAME choose the one that suits the input rate and the bit rate (44100 Hz
-// for 44100 Hz input at 128 to 320 kbit/s). Throws CEncoderError (load errors, or "ERRORR in beInitStream.").
+// bit reservoir, no ID3 tags. The stream's first frame is reserved for LAME's Info header (frame
+// count, bytes, encoder delay and padding), so one stream makes one standalone, gapless file: the
+// stream's first output goes at the start of a file, and WriteEncoderInfoFrame fills it in at the end. An
+// output rate that MP3 cannot carry is replaced by the nearest one it can; 0 lets LAME choose the one that
+// suits the input rate and the bit rate (44100 Hz for 44100 Hz input at 128 to 320 kbit/s). Throws
+// CEncoderError (load errors, or "ERRORR in beInitStream.").
 EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, int32_t nOutSampleRateHz);
 
 // Encodes interleaved PCM (1 or 2 channels, 8-bit unsigned or 16-bit signed little-endian; other
@@ -55,6 +58,12 @@ bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, in
 // Hands out the samples the encoder still holds as final frames, written to pFile when it is not
 // null (discarded otherwise). The stream must be closed afterwards. Returns false when writing failed.
 bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile);
+
+// Writes the stream's Info header over the frame reserved for it at the start of pFile (offset 0,
+// through the descriptor; the file's own position is left alone). Call after FlushEncoderStream,
+// when the whole stream went into pFile. Returns false when writing failed (errno tells why). A
+// file that never gets it keeps a silent frame there.
+bool WriteEncoderInfoFrame(EncoderStream* pStream, std::FILE* pFile);
 
 // Closes the stream and frees it (no flush). Null is allowed.
 void CloseEncoderStream(EncoderStream* pStream);

@@ -30,11 +30,12 @@ public:
   virtual void OnRecordData(const AudioBlockView& block) = 0;
   // Capture thread: a new track file was created at strPath.
   virtual void OnTrackOpened(const std::string& strPath) = 0;
-  // Capture thread, or the thread calling StopRecording() for the last track: a track file was
-  // closed and how it ended. dAudioSeconds is the audio recorded into it.
+  // The session's finishing thread (see CTrackFinisher), in the order the tracks were closed, at the
+  // latest before StopRecording() returns: a track file was closed and how it ended. dAudioSeconds is
+  // the audio recorded into it. A later track may have been opened already.
   virtual void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) = 0;
-  // Capture thread, or the thread calling StopRecording(): a kept track was finished just before
-  // OnTrackClosed with the same path (the name it was renamed to): info holds the player's details it
+  // The session's finishing thread: a kept track was tagged and named just before OnTrackClosed with
+  // the same path (the name it was renamed to): info holds the player's details it
   // was tagged and named with (empty when none were reported); strNote, when not empty, says what
   // could not be done (no tag, no new name, no cover art); the audio is kept either way.
   virtual void OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string& strNote)
@@ -51,8 +52,8 @@ public:
   // an overloaded machine), and dLostSeconds of audio just before the current block never reached the
   // track. Told once per block that follows a loss.
   virtual void OnAudioLost(double dLostSeconds) = 0;
-  // Capture thread, or the thread calling StopRecording(): session nSessionId failed and has ended
-  // itself; its last track is closed and kept. The front end shows the message and, if that session
+  // The session's finishing thread, after its last OnTrackClosed: session nSessionId failed and has
+  // ended itself; its last track is closed and kept. The front end shows the message and, if that session
   // is still its current one (CRecordController::SessionId()), calls StopRecording() from its own
   // thread (never from inside this callback). An error of a session already stopped must not stop
   // the next one.

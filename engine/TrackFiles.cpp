@@ -112,7 +112,7 @@ TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPa
   for (int nSuffix = 1; nSuffix <= kMaxNameSuffix; ++nSuffix) {
     const std::string strTry =
         nSuffix == 1 ? strPath : strStem + '_' + std::to_string(nSuffix) + strExtension;
-    const int nFd = open(strTry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int nFd = open(strTry.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nFd < 0) {
       if (errno == EEXIST)
         continue;
@@ -162,4 +162,12 @@ bool IsTrackFileGone(std::FILE* pFile)
 {
   struct stat info {};
   return pFile && fstat(fileno(pFile), &info) == 0 && info.st_nlink == 0;
+}
+
+bool IsSameFile(const std::string& strPath, int nFd)
+{
+  struct stat named {};
+  struct stat open {};
+  return lstat(strPath.c_str(), &named) == 0 && fstat(nFd, &open) == 0 && S_ISREG(named.st_mode) &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }

@@ -44,11 +44,15 @@ std::string TrackFileName(std::time_t tNow);
 std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
                           std::optional<std::string>* pReplacedFolder = nullptr);
 
-// Creates a new track file for unbuffered binary writing (each write goes to the file at once), never
+// Creates a new track file for unbuffered binary writing (each write goes to the file at once; the
+// descriptor is readable too, so that the finished track can be read back through it), never
 // opening an existing file: when strPath is
 // taken, "_2", "_3", ... is added before ".mp3". Returns the file and its path in *pCreatedPath,
 // or null with errno set.
 TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath);
+
+// True when strPath itself (a link is not followed) names the regular file open as nFd.
+bool IsSameFile(const std::string& strPath, int nFd);
 
 // True when the open track file no longer has a name on disk (it, or its folder, was deleted while
 // it was written): whatever is written to it is lost.

@@ -1,32 +1,59 @@
-// The track's ID3v2.4 tag, written with TagLib after the audio.
+// The track's ID3v2.4 tag: rendered with TagLib, written with the audio into a new file beside the
+// track, renamed into place when complete.
 #include "TrackTagger.h"
+
+#include "TrackFiles.h"
 
 #include <QUrl>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
-#include <taglib/mpegfile.h>
 #include <taglib/textidentificationframe.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <cerrno>
+#include <exception>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kMaxCoverBytes = 16u * 1024 * 1024;
+constexpr std::size_t kCopyBytes = 256u * 1024;
+
+std::string ErrnoText(int nError)
+{
+  return std::system_category().message(nError);
+}
+
+// A file descriptor closed when it goes out of scope.
+class CFd {
+public:
+  explicit CFd(int nFd = -1) : m_nFd(nFd) {}
+  ~CFd()
+  {
+    if (m_nFd >= 0)
+      close(m_nFd);
+  }
+  CFd(const CFd&) = delete;
+  CFd& operator=(const CFd&) = delete;
+  int Get() const { return m_nFd; }
+
+private:
+  int m_nFd;
+};
 
 TagLib::String Utf8(const std::string& str)
 {
   return TagLib::String(str, TagLib::String::UTF8);
 }
 
-// Replaces the frames of one text frame id with a UTF-8 one.
 void SetText(TagLib::ID3v2::Tag& tag, const char* szId, const std::string& strValue)
 {
-  tag.removeFrames(szId);
   auto* pFrame = new TagLib::ID3v2::TextIdentificationFrame(szId, TagLib::String::UTF8);
   pFrame->setText(Utf8(strValue));
   tag.addFrame(pFrame); // the tag owns it
@@ -41,7 +68,42 @@ std::string LocalTime(std::time_t t)
   return szTime;
 }
 
-// Reads the cover art a file:// address names; the empty text, or why it is not used in *pWhy.
+// Reads all of nBytes at nOffset (fewer only at the end of the file); -1 with errno on a read error.
+ssize_t ReadAt(int nFd, unsigned char* pOut, std::size_t nBytes, off_t nOffset)
+{
+  std::size_t nDone = 0;
+  while (nDone < nBytes) {
+    const ssize_t nRead = pread(nFd, pOut + nDone, nBytes - nDone, nOffset + static_cast<off_t>(nDone));
+    if (nRead < 0 && errno == EINTR)
+      continue;
+    if (nRead < 0)
+      return -1;
+    if (nRead == 0)
+      break;
+    nDone += static_cast<std::size_t>(nRead);
+  }
+  return static_cast<ssize_t>(nDone);
+}
+
+bool WriteAll(int nFd, const unsigned char* pData, std::size_t nBytes)
+{
+  while (nBytes > 0) {
+    const ssize_t nWritten = write(nFd, pData, nBytes);
+    if (nWritten < 0 && errno == EINTR)
+      continue;
+    if (nWritten <= 0) {
+      if (nWritten == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    pData += nWritten;
+    nBytes -= static_cast<std::size_t>(nWritten);
+  }
+  return true;
+}
+
+// Reads the cover art a file:// address names: a regular file of at most kMaxCoverBytes, read with
+// one bounded plain read; empty with the reason in *pWhy when it cannot be used.
 std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::string* pWhy)
 {
   const QUrl url = QUrl(QString::fromStdString(strUrl));
@@ -50,16 +112,22 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
     return {};
   }
   const std::string strFile = url.toLocalFile().toStdString();
+  // Non-blocking: a named pipe or a device in its place must not hold the open.
+  const CFd fd(open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
-  if (stat(strFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+  if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<std::size_t>(st.st_size) > kMaxCoverBytes) {
     *pWhy = "the cover art " + strFile + " is missing, not a file or larger than 16 MiB";
     return {};
   }
-  std::ifstream in(strFile, std::ios::binary);
-  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (data.size() > kMaxCoverBytes)
-    data.clear();
+  // One byte more than allowed tells a file that grew (or a special file that lies about its size).
+  std::vector<char> data(kMaxCoverBytes + 1);
+  const ssize_t nRead = ReadAt(fd.Get(), reinterpret_cast<unsigned char*>(data.data()), data.size(), 0);
+  if (nRead < 0 || static_cast<std::size_t>(nRead) > kMaxCoverBytes) {
+    *pWhy = "the cover art " + strFile + " could not be read" + (nRead < 0 ? ": " + ErrnoText(errno) : "");
+    return {};
+  }
+  data.resize(static_cast<std::size_t>(nRead));
   const auto Starts = [&data](std::initializer_list<unsigned char> magic) {
     if (data.size() < magic.size())
       return false;
@@ -80,29 +148,40 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
   return data;
 }
 
-} // namespace
-
-std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                          std::string* pNote)
+// Where the MP3 frames begin: 0, or after an ID3v2 tag in front of them; -1 when no frame header
+// follows (not an MP3 track).
+off_t AudioStart(int nFd)
 {
-  TagLib::MPEG::File file(strPath.c_str(), false);
-  if (!file.isOpen())
-    return "the track could not be opened for tagging";
-  if (!file.isValid() || file.firstFrameOffset() < 0)
-    return "the track holds no MP3 frame to tag";
-  TagLib::ID3v2::Tag* pTag = file.ID3v2Tag(true);
+  std::array<unsigned char, 10> aHead{};
+  if (ReadAt(nFd, aHead.data(), aHead.size(), 0) != static_cast<ssize_t>(aHead.size()))
+    return -1;
+  off_t nStart = 0;
+  if (aHead[0] == 'I' && aHead[1] == 'D' && aHead[2] == '3') {
+    const off_t nSize = (static_cast<off_t>(aHead[6] & 0x7F) << 21) |
+                        (static_cast<off_t>(aHead[7] & 0x7F) << 14) |
+                        (static_cast<off_t>(aHead[8] & 0x7F) << 7) | static_cast<off_t>(aHead[9] & 0x7F);
+    nStart = 10 + nSize + ((aHead[5] & 0x10) != 0 ? 10 : 0);
+    if (ReadAt(nFd, aHead.data(), 2, nStart) != 2)
+      return -1;
+  }
+  return aHead[0] == 0xFF && (aHead[1] & 0xE0) == 0xE0 ? nStart : -1;
+}
+
+TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std::string* pNote)
+{
+  TagLib::ID3v2::Tag tag;
   if (!info.strTitle.empty())
-    SetText(*pTag, "TIT2", info.strTitle);
+    SetText(tag, "TIT2", info.strTitle);
   if (!info.strArtist.empty())
-    SetText(*pTag, "TPE1", info.strArtist);
+    SetText(tag, "TPE1", info.strArtist);
   if (!info.strAlbum.empty())
-    SetText(*pTag, "TALB", info.strAlbum);
+    SetText(tag, "TALB", info.strAlbum);
   if (info.nTrackNumber > 0)
-    SetText(*pTag, "TRCK", std::to_string(info.nTrackNumber));
+    SetText(tag, "TRCK", std::to_string(info.nTrackNumber));
   const std::string strTime = LocalTime(tRecorded);
   if (!strTime.empty())
-    SetText(*pTag, "TDRC", strTime);
-  SetText(*pTag, "TSSE", kTagEncoderText);
+    SetText(tag, "TDRC", strTime);
+  SetText(tag, "TSSE", kTagEncoderText);
   if (!info.strArtUrl.empty()) {
     std::string strMime;
     std::string strWhy;
@@ -112,14 +191,72 @@ std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, st
       pPicture->setMimeType(Utf8(strMime));
       pPicture->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
       pPicture->setPicture(TagLib::ByteVector(cover.data(), static_cast<unsigned int>(cover.size())));
-      pTag->removeFrames("APIC");
-      pTag->addFrame(pPicture);
+      tag.addFrame(pPicture);
     } else if (pNote) {
       *pNote = strWhy;
     }
   }
-  if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4,
-                 TagLib::File::DoNotDuplicate))
-    return "the tag could not be written into the track";
-  return {};
+  return tag.render(TagLib::ID3v2::v4);
+}
+
+std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
+                     std::string* pNote, int nTrackFd)
+{
+  const CFd ownFd(nTrackFd < 0 ? open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1);
+  const int nFd = nTrackFd < 0 ? ownFd.Get() : nTrackFd;
+  struct stat track {};
+  if (nFd < 0 || fstat(nFd, &track) != 0 || !S_ISREG(track.st_mode))
+    return "the track could not be opened for tagging";
+  const off_t nAudioStart = AudioStart(nFd);
+  if (nAudioStart < 0)
+    return "the track holds no MP3 frame to tag";
+  const TagLib::ByteVector tag = RenderTag(info, tRecorded, pNote);
+
+  const std::size_t nSlash = strPath.rfind('/');
+  std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
+                        ".calderwave-tag-XXXXXX";
+  const CFd tempFd(mkostemp(strTemp.data(), O_CLOEXEC));
+  if (tempFd.Get() < 0)
+    return "no room for the tagged copy beside the track: " + ErrnoText(errno) +
+           "; the track is kept untagged";
+  std::string strWhy;
+  bool bWritten = fchmod(tempFd.Get(), track.st_mode & 07777) == 0 &&
+                  WriteAll(tempFd.Get(), reinterpret_cast<const unsigned char*>(tag.data()), tag.size());
+  std::vector<unsigned char> buffer(kCopyBytes);
+  for (off_t nOffset = nAudioStart; bWritten;) {
+    const ssize_t nRead = ReadAt(nFd, buffer.data(), buffer.size(), nOffset);
+    if (nRead <= 0) {
+      bWritten = nRead == 0;
+      break;
+    }
+    bWritten = WriteAll(tempFd.Get(), buffer.data(), static_cast<std::size_t>(nRead));
+    nOffset += nRead;
+  }
+  if (bWritten)
+    bWritten = fsync(tempFd.Get()) == 0;
+  if (!bWritten) {
+    strWhy = "the tagged copy could not be written (" + ErrnoText(errno) + "); the track is kept untagged";
+  } else {
+    // Only over the very file the recorder wrote: a link or another file now in its place stays.
+    if (!IsSameFile(strPath, nFd))
+      strWhy = "the track's name no longer names the recorded file";
+    else if (rename(strTemp.c_str(), strPath.c_str()) != 0)
+      strWhy = "the tagged copy could not replace the track: " + ErrnoText(errno);
+    else
+      return {};
+  }
+  unlink(strTemp.c_str());
+  return strWhy;
+}
+
+} // namespace
+
+std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
+                          std::string* pNote, int nTrackFd)
+{
+  try {
+    return TagTrack(strPath, info, tRecorded, pNote, nTrackFd);
+  } catch (const std::exception& e) {
+    return std::string("tagging failed: ") + e.what();
+  }
 }

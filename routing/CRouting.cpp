@@ -252,6 +252,10 @@ std::vector<std::string> CRouting::OnServerEvents()
     m_strFailedOutput.clear();
     StopPipe();
     EnsureVirtualDevice();
+    if (!m_bMonitor) { // as at start: the user's output stays, no pipe
+      lines.push_back("The sound server restarted; the virtual device is there again");
+      return lines;
+    }
     SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
       lines.push_back("The sound server restarted; the virtual device has no input now");

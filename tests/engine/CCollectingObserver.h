@@ -9,9 +9,11 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-// Keeps what the session reported; called from the capture thread and the test's thread.
+// Keeps what the session reported; called from the capture thread, the session's finishing thread
+// and the test's thread.
 class CCollectingObserver : public IRecordObserver {
 public:
   struct Closed {
@@ -25,6 +27,7 @@ public:
   {
     std::lock_guard lock(m_mutex);
     ++m_nBlocks;
+    m_captureThread = std::this_thread::get_id();
     m_nLargestMeterBytes = std::max(m_nLargestMeterBytes, block.pcm.size());
   }
   void OnTrackOpened(const std::string& strPath) override
@@ -42,6 +45,11 @@ public:
   {
     std::lock_guard lock(m_mutex);
     m_closed.push_back({strPath, end == ETrackEnd::Kept, dSeconds, end});
+  }
+  void OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string& strNote) override
+  {
+    std::lock_guard lock(m_mutex);
+    m_details.push_back({strPath, info.strTitle, strNote, std::this_thread::get_id()});
   }
   void OnAudioLost(double dSeconds) override
   {
@@ -80,6 +88,23 @@ public:
     std::lock_guard lock(m_mutex);
     return m_errorSessions;
   }
+  struct Details {
+    std::string strPath;
+    std::string strTitle;
+    std::string strNote;
+    std::thread::id thread; // the thread that told it
+  };
+  std::vector<Details> TrackDetails() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_details;
+  }
+  // The thread that handed out the blocks.
+  std::thread::id CaptureThread() const
+  {
+    std::lock_guard lock(m_mutex);
+    return m_captureThread;
+  }
   std::vector<double> LostSeconds() const
   {
     std::lock_guard lock(m_mutex);
@@ -110,6 +135,8 @@ private:
   mutable std::mutex m_mutex;
   std::vector<std::string> m_opened;
   std::vector<Closed> m_closed;
+  std::vector<Details> m_details;
+  std::thread::id m_captureThread;
   std::vector<std::string> m_errors;
   std::vector<uint64_t> m_errorSessions;
   std::vector<double> m_lost;

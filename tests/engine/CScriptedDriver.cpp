@@ -122,6 +122,22 @@ std::vector<uint8_t> MakeTone(double dFrequencyHz, double dSeconds, const CScrip
   return bytes;
 }
 
+std::vector<uint8_t> MakeNoise(double dSeconds, const CScriptedDriver::Format& format, uint32_t nSeed,
+                               double dAmplitude)
+{
+  const size_t nSamples = static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz)) *
+                          static_cast<size_t>(format.nChannels);
+  std::vector<uint8_t> bytes(nSamples * 2);
+  uint32_t nState = nSeed * 2654435761u + 1;
+  for (size_t i = 0; i < nSamples; ++i) {
+    nState = nState * 1664525u + 1013904223u;
+    const double dValue = (static_cast<double>(nState >> 8) / (1u << 24) * 2.0 - 1.0) * dAmplitude;
+    const auto nSample = static_cast<int16_t>(std::lround(dValue * 32767.0));
+    std::memcpy(bytes.data() + 2 * i, &nSample, 2);
+  }
+  return bytes;
+}
+
 std::vector<uint8_t> MakeSilence(double dSeconds, const CScriptedDriver::Format& format)
 {
   const size_t nFrames = static_cast<size_t>(std::llround(dSeconds * format.nSampleRateHz));

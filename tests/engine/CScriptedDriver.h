@@ -69,5 +69,9 @@ private:
 // Interleaved PCM of a sine tone (amplitude 0..1) in the given format; 8-bit is unsigned.
 std::vector<uint8_t> MakeTone(double dFrequencyHz, double dSeconds, const CScriptedDriver::Format& format,
                               double dAmplitude = 0.5);
+// Interleaved 16-bit white noise (amplitude 0..1), the same for the same seed: audio whose every
+// stretch can be found again in a decoded copy.
+std::vector<uint8_t> MakeNoise(double dSeconds, const CScriptedDriver::Format& format, uint32_t nSeed,
+                               double dAmplitude = 0.25);
 // Digital silence of the given length.
 std::vector<uint8_t> MakeSilence(double dSeconds, const CScriptedDriver::Format& format);

@@ -15,7 +15,7 @@ namespace {
 
 using Format = CScriptedDriver::Format;
 
-// Encodes the bytes in blocks of nBlockBytes, flushes and returns the file's path.
+// Encodes the bytes in blocks of nBlockBytes, flushes, writes the Info header and returns the file's path.
 std::string EncodeToFile(const std::string& strName, int32_t nBitRate, int32_t nOutRate, const Format& format,
                          const std::vector<uint8_t>& bytes, size_t nBlockBytes = 14112)
 {
@@ -28,6 +28,7 @@ std::string EncodeToFile(const std::string& strName, int32_t nBitRate, int32_t n
                             std::min(nBlockBytes, bytes.size() - nOffset), format.nChannels,
                             format.nBitsPerSample, pFile));
   EXPECT_TRUE(FlushEncoderStream(pStream.get(), pFile));
+  EXPECT_TRUE(WriteEncoderInfoFrame(pStream.get(), pFile));
   std::fclose(pFile);
   return strPath;
 }
@@ -47,15 +48,14 @@ TEST(Encoder, SineSurvivesWithTheFixedHeaderBits)
   EXPECT_TRUE(mp3.bAllOriginal);
   EXPECT_FALSE(mp3.bAnyCrc);
   EXPECT_TRUE(mp3.bAllJointStereo);
-  EXPECT_FALSE(mp3.bInfoFrame) << "no Xing/Info/LAME frame"; // InspectMp3 also rejects any ID3 tag
+  EXPECT_TRUE(mp3.bInfoFrame) << "the Info header"; // InspectMp3 also rejects any ID3 tag
 
   const DecodedAudio audio = DecodeMp3(strPath);
   ASSERT_TRUE(audio.bOk);
   EXPECT_EQ(audio.nChannels, 2);
-  // The flush hands out the last samples: nothing of the 2 s is lost; the encoder's delay and
-  // padding add less than a tenth of a second.
-  EXPECT_GE(audio.Seconds(), 2.0);
-  EXPECT_LT(audio.Seconds(), 2.1);
+  // The flush hands out the last samples, and the Info header tells the decoder the encoder's delay
+  // and padding: exactly the 2 s come back.
+  EXPECT_EQ(audio.samples.size(), 2u * 88200);
   EXPECT_NEAR(SoundingSeconds(audio), 2.0, 0.03);
   EXPECT_NEAR(EstimateFrequencyHz(audio, 0.3, 1.7), 1000.0, 2.0);
 }
@@ -104,8 +104,17 @@ TEST(Encoder, EveryOfferedBitRateAndSampleRateGivesAValidFile)
       // Rates the version cannot carry become the nearest it can (MPEG-1: 32..320, MPEG-2: 8..160).
       const int32_t nExpected = mp3.nMpegVersion == 1 ? std::max(nBitRate, 32) : std::min(nBitRate, 160);
       EXPECT_EQ(mp3.nBitRateKbps, nExpected);
+      // LAME leaves the Info header out of a stream whose frames are too small to hold it (seen at
+      // 48 kbit/s and below); such a file decodes with the encoder's delay and padding.
+      if (mp3.nBitRateKbps >= 64) {
+        EXPECT_TRUE(mp3.bInfoFrame);
+      }
       const DecodedAudio audio = DecodeMp3(strPath);
       ASSERT_TRUE(audio.bOk);
+      const bool bFits = mp3.bInfoFrame;
+      if (bFits) {
+        EXPECT_NEAR(audio.Seconds(), 0.5, 0.001) << "the length the Info header gives";
+      }
       EXPECT_NEAR(EstimateFrequencyHz(audio, 0.1, 0.45), 1000.0, 5.0);
       std::cout << "  " << nBitRate << "kbps " << nRate << "Hz -> MPEG-"
                 << (mp3.nMpegVersion == 25 ? 2.5 : mp3.nMpegVersion) << " " << mp3.nBitRateKbps << " "

@@ -106,13 +106,11 @@ double DecodedAudio::Seconds() const
   return nSampleRateHz && nChannels ? static_cast<double>(samples.size()) / nChannels / nSampleRateHz : 0.0;
 }
 
-DecodedAudio DecodeMp3(const std::string& strPath)
+namespace {
+
+DecodedAudio ReadWav(const std::string& strWav)
 {
   DecodedAudio audio;
-  QTemporaryDir dir;
-  const std::string strWav = dir.path().toStdString() + "/decoded.wav";
-  if (RunCommand("mpg123 -q -w " + ShellQuote(strWav) + " " + ShellQuote(strPath) + " 2>/dev/null") != 0)
-    return audio;
   QFile file(QString::fromStdString(strWav));
   if (!file.open(QIODevice::ReadOnly))
     return audio;
@@ -141,6 +139,40 @@ DecodedAudio DecodeMp3(const std::string& strPath)
     nPos = nBody + nChunk + (nChunk & 1);
   }
   return audio;
+}
+
+} // namespace
+
+DecodedAudio DecodeMp3(const std::string& strPath)
+{
+  QTemporaryDir dir;
+  const std::string strWav = dir.path().toStdString() + "/decoded.wav";
+  if (RunCommand("mpg123 -q -w " + ShellQuote(strWav) + " " + ShellQuote(strPath) + " 2>/dev/null") != 0)
+    return {};
+  return ReadWav(strWav);
+}
+
+DecodedAudio DecodeMp3WithFfmpeg(const std::string& strPath, std::string* pComplaints)
+{
+  QTemporaryDir dir;
+  const std::string strWav = dir.path().toStdString() + "/decoded.wav";
+  const std::string strErr = dir.path().toStdString() + "/ffmpeg.err";
+  const int nStatus = RunCommand("ffmpeg -nostdin -v warning -i " + ShellQuote(strPath) + " -c:a pcm_s16le " +
+                                 ShellQuote(strWav) + " 2>" + ShellQuote(strErr));
+  if (pComplaints)
+    RunCommand("cat " + ShellQuote(strErr), pComplaints);
+  if (nStatus != 0)
+    return {};
+  return ReadWav(strWav);
+}
+
+double ProbeSeconds(const std::string& strPath)
+{
+  std::string strOut;
+  if (RunCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + ShellQuote(strPath),
+                 &strOut) != 0)
+    return -1.0;
+  return std::atof(strOut.c_str());
 }
 
 double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, double dToSeconds)
@@ -175,7 +207,8 @@ double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, doubl
   std::vector<double> periods;
   for (size_t i = 1; i < crossings.size(); ++i)
     periods.push_back(crossings[i] - crossings[i - 1]);
-  std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2), periods.end());
+  std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2),
+                   periods.end());
   return audio.nSampleRateHz / periods[periods.size() / 2];
 }
 

@@ -34,6 +34,11 @@ struct DecodedAudio {
   double Seconds() const;
 };
 DecodedAudio DecodeMp3(const std::string& strPath);
+// The same file decoded by ffmpeg, as a gapless player does it (the encoder's delay and padding that
+// the Info header declares are dropped); *pComplaints gets the warnings and errors ffmpeg printed.
+DecodedAudio DecodeMp3WithFfmpeg(const std::string& strPath, std::string* pComplaints = nullptr);
+// The duration ffprobe reports, in seconds; negative when it cannot.
+double ProbeSeconds(const std::string& strPath);
 
 // Frequency of the first channel between two moments: from the median time between its rising zero
 // crossings, so that a short gap in the sound (a server that mixed nothing for a moment) does not

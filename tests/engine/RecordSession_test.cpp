@@ -15,8 +15,11 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -160,24 +163,33 @@ TEST_F(RecordSessionTest, ShortTracksAreDiscardedByRecordedDuration)
   }
 }
 
-TEST_F(RecordSessionTest, RateChangeKeepsTheTrackAndLosesNoAudio)
+TEST_F(RecordSessionTest, RateChangeBeginsATrackAndLosesNoAudio)
 {
+  // A track is one encoder stream, and a stream one input rate: each rate gets a track of its own,
+  // each flushed whole into its file. A change of channels or bits alone keeps the track.
   Format high = m_format;
   high.nSampleRateHz = 48000;
-  m_driver.AddAudio(m_format, MakeTone(1000.0, 1.0, m_format));
-  m_driver.AddAudio(high, MakeTone(1000.0, 1.0, high));
   Format mono8 = m_format;
   mono8.nChannels = 1;
   mono8.nBitsPerSample = 8;
+  m_driver.AddAudio(m_format, MakeTone(1000.0, 1.0, m_format));
+  m_driver.AddAudio(high, MakeTone(1000.0, 1.0, high));
+  m_driver.AddAudio(m_format, MakeTone(500.0, 1.0, m_format));
   m_driver.AddAudio(mono8, MakeTone(1000.0, 1.0, mono8));
   Record();
-  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
-  const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
-  ASSERT_TRUE(audio.bOk);
-  // The encoder is flushed into the track before the stream reopens and at stop.
-  EXPECT_NEAR(SoundingSeconds(audio), 3.0, 0.05);
-  EXPECT_NEAR(EstimateFrequencyHz(audio, 1.2, 1.8), 1000.0, 3.0);
-  EXPECT_NEAR(EstimateFrequencyHz(audio, 2.2, 2.8), 1000.0, 3.0) << "mono 8-bit at its own speed";
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 3u);
+  const double adSeconds[] = {1.0, 1.0, 2.0};
+  for (size_t i = 0; i < closed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(closed[i].dSeconds, adSeconds[i]);
+    const DecodedAudio audio = DecodeMp3(closed[i].strPath);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_NEAR(SoundingSeconds(audio), adSeconds[i], 0.03);
+    EXPECT_NEAR(EstimateFrequencyHz(audio, 0.2, 0.8), i == 2 ? 500.0 : 1000.0, 3.0);
+  }
+  EXPECT_NEAR(EstimateFrequencyHz(DecodeMp3(closed[2].strPath), 1.2, 1.8), 1000.0, 3.0)
+      << "mono 8-bit at its own speed";
 }
 
 TEST_F(RecordSessionTest, OversizedBlockIsRecordedWholeAndTheMeterGetsItsFirstMebibyte)
@@ -330,6 +342,7 @@ TEST_F(RecordSessionTest, EncoderErrorEndsTheSessionAndKeepsTheTrack)
 {
   Format broken = m_format;
   broken.nSampleRateHz = 500; // no encoder stream can be opened for it
+  m_settings.IsAutoNoSave = 0;
   m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
   m_driver.AddAudio(broken, MakeTone(100.0, 0.5, broken));
   m_driver.AddAudio(m_format, MakeTone(440.0, 1.0, m_format));
@@ -342,7 +355,7 @@ TEST_F(RecordSessionTest, EncoderErrorEndsTheSessionAndKeepsTheTrack)
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
   const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
-  EXPECT_NEAR(SoundingSeconds(audio), 1.0, 0.03) << "flushed before the failed reopen";
+  EXPECT_NEAR(SoundingSeconds(audio), 1.0, 0.03) << "flushed before the failed open";
 }
 
 TEST_F(RecordSessionTest, TrackThatCannotBeCreatedEndsTheSessionAndKeepsEarlierTracks)
@@ -370,9 +383,9 @@ TEST_F(RecordSessionTest, TrackThatCannotBeCreatedEndsTheSessionAndKeepsEarlierT
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("Unable to create the track file " + strDeep + "/Recorded_", 0), 0u) << errors[0];
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
-  // A serial change does not flush: the encoder's last few hundredths belong to the next track.
+  // The track ends whole at the serial change: its encoder is flushed into it.
   const DecodedAudio audio = DecodeMp3(m_observer.ClosedTracks()[0].strPath);
-  EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.06);
+  EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.03);
 }
 
 TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
@@ -404,6 +417,198 @@ TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   EXPECT_TRUE(m_observer.ClosedTracks()[0].bKept);
   EXPECT_LE(QFileInfo(QString::fromStdString(m_observer.ClosedTracks()[0].strPath)).size(), 20000);
+}
+
+// The first channel of interleaved 16-bit stereo bytes.
+std::vector<int16_t> FirstChannel(const std::vector<uint8_t>& bytes)
+{
+  std::vector<int16_t> out(bytes.size() / 4);
+  for (size_t i = 0; i < out.size(); ++i)
+    std::memcpy(&out[i], bytes.data() + 4 * i, 2);
+  return out;
+}
+
+// Where a decoded track begins in the recorded stream: the frame in [nFrom, nTo] where its first
+// 2048 frames match best (normalised correlation of the first channel), and how well.
+std::pair<int64_t, double> FindInStream(const std::vector<int16_t>& stream, const DecodedAudio& track,
+                                        int64_t nFrom, int64_t nTo)
+{
+  constexpr size_t kProbe = 2048;
+  std::vector<double> probe;
+  for (size_t i = 0; i < kProbe && i * 2 < track.samples.size(); ++i)
+    probe.push_back(track.samples[i * 2]);
+  double dProbeEnergy = 0;
+  for (const double d : probe)
+    dProbeEnergy += d * d;
+  std::pair<int64_t, double> best{-1, 0.0};
+  for (int64_t nAt = std::max<int64_t>(0, nFrom); nAt <= nTo; ++nAt) {
+    if (static_cast<size_t>(nAt) + probe.size() > stream.size())
+      break;
+    double dDot = 0;
+    double dEnergy = 0;
+    for (size_t i = 0; i < probe.size(); ++i) {
+      const double d = stream[static_cast<size_t>(nAt) + i];
+      dDot += d * probe[i];
+      dEnergy += d * d;
+    }
+    const double dCorrelation =
+        dEnergy > 0 && dProbeEnergy > 0 ? dDot / std::sqrt(dEnergy * dProbeEnergy) : 0.0;
+    if (dCorrelation > best.second)
+      best = {nAt, dCorrelation};
+  }
+  return best;
+}
+
+TEST_F(RecordSessionTest, TracksJoinedGiveBackTheRecordingSampleForSample)
+{
+  // Four tracks of noise: split by a new serial, by a long silence and by the player's report.
+  NowPlaying next;
+  next.strTitle = "Next";
+  next.strArtist = "Artist";
+  Format second = m_format;
+  second.nSerial = 2;
+  std::vector<uint8_t> stream;
+  const auto Add = [&](const Format& format, std::vector<uint8_t> bytes) {
+    m_driver.AddAudio(format, bytes);
+    stream.insert(stream.end(), bytes.begin(), bytes.end());
+  };
+  CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+  Add(m_format, MakeNoise(1.3, m_format, 1));
+  Add(second, MakeNoise(0.9, second, 2));
+  Add(second, MakeSilence(0.5, second));
+  Add(second, MakeNoise(1.8, second, 3));
+  m_driver.AddAction([&] { controller.OnTrackChange(next, std::chrono::steady_clock::now(), 0); });
+  Add(second, MakeNoise(1.5, second, 4));
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+
+  const std::vector<int16_t> recorded = FirstChannel(stream);
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 4u);
+  constexpr int64_t kMs = 44; // frames in a millisecond
+  int64_t nPreviousEnd = 0;
+  for (size_t i = 0; i < closed.size(); ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    std::string strComplaints;
+    const DecodedAudio audio = DecodeMp3WithFfmpeg(closed[i].strPath, &strComplaints);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_EQ(strComplaints, "") << "decodes from its first frame without a complaint";
+    EXPECT_TRUE(InspectMp3(closed[i].strPath, true).bInfoFrame);
+    const auto nFrames = static_cast<int64_t>(audio.samples.size() / 2);
+    EXPECT_NEAR(static_cast<double>(nFrames), closed[i].dSeconds * 44100, kMs) << "exactly what was recorded";
+    EXPECT_EQ(DecodeMp3(closed[i].strPath).samples.size(), audio.samples.size()) << "mpg123 agrees";
+    // ffprobe counts the Info header's frames: the audio, the encoder's delay and its padding.
+    const double dProbe = ProbeSeconds(closed[i].strPath);
+    EXPECT_NEAR(std::remainder(dProbe * 44100, 1152), 0.0, 1.0) << dProbe << " s: not whole frames";
+    EXPECT_GE(dProbe, audio.Seconds());
+    EXPECT_LT(dProbe, audio.Seconds() + 2 * 1152.0 / 44100);
+    // Noise is what MP3 keeps worst; at any other offset the match would be near 0.
+    const auto [nStart, dMatch] =
+        FindInStream(recorded, audio, nPreviousEnd - 100 * kMs, nPreviousEnd + 600 * kMs);
+    EXPECT_GT(dMatch, 0.5);
+    // Joined: no overlap and no gap beyond a millisecond, but the silence a split dropped.
+    EXPECT_GE(nStart, nPreviousEnd - kMs) << "overlap of " << nPreviousEnd - nStart << " frames";
+    for (int64_t n = nPreviousEnd + kMs; n < nStart; ++n)
+      ASSERT_EQ(recorded[static_cast<size_t>(n)], 0) << "lost audio at frame " << n;
+    std::printf("track %zu: frames %lld..%lld (%.4f s), joined at %+lld frames, match %.3f\n", i,
+                static_cast<long long>(nStart), static_cast<long long>(nStart + nFrames),
+                static_cast<double>(nFrames) / 44100, static_cast<long long>(nStart - nPreviousEnd), dMatch);
+    nPreviousEnd = nStart + nFrames;
+  }
+  EXPECT_NEAR(static_cast<double>(nPreviousEnd), static_cast<double>(recorded.size()), kMs)
+      << "to the last frame";
+}
+
+TEST_F(RecordSessionTest, PlayerHeardLateSplitsWhereTheSoundChanges)
+{
+  // A player that announces the next title when it is heard, through a stream of 2 s latency: the
+  // report plus the latency lies 2 s late; the split goes where the tone changes, with no gap.
+  NowPlaying first;
+  first.strTitle = "First";
+  NowPlaying next;
+  next.strTitle = "Second";
+  m_driver.AddAudio(m_format, MakeTone(440.0, 5.0, m_format));
+  CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+  controller.OnTrackChange(first, std::chrono::steady_clock::now(), 0); // followed from the start
+  m_driver.AddAction([&] { controller.OnTrackChange(next, std::chrono::steady_clock::now(), 2000000); });
+  m_driver.AddAudio(m_format, MakeTone(1320.0, 5.0, m_format, 0.3));
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_NEAR(closed[0].dSeconds, 5.0, 0.1) << "split within 100 ms of the change";
+  EXPECT_NEAR(closed[0].dSeconds + closed[1].dSeconds, 10.0, 1e-9);
+  EXPECT_NEAR(EstimateFrequencyHz(DecodeMp3(closed[1].strPath), 0.2, 4.5), 1320.0, 3.0);
+  const auto details = m_observer.TrackDetails();
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].strTitle, "First");
+  EXPECT_EQ(details[1].strTitle, "Second");
+}
+
+TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
+{
+  // The file size limit stands for a full disk: the tracks (16 KB a second) fit, their tagged copies
+  // with a 300 KB cover do not.
+  const std::string strCover = CurrentTestDirs().Home() + "/big-cover.png";
+  {
+    std::FILE* pCover = std::fopen(strCover.c_str(), "wb");
+    ASSERT_NE(pCover, nullptr);
+    const std::string strPng = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(300000, 'p');
+    std::fwrite(strPng.data(), 1, strPng.size(), pCover);
+    std::fclose(pCover);
+  }
+  struct sigaction ignore {};
+  struct sigaction old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &old);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 100000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  NowPlaying info;
+  info.strTitle = "Title";
+  info.strArtUrl = "file://" + strCover;
+  // Two tracks: the first one ends on the capture thread, at the silence (beyond the reach of the
+  // report at the start).
+  m_settings.IsAutoNoSave = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 3.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(1.0, m_format));
+  m_driver.AddAudio(m_format, MakeTone(880.0, 1.0, m_format));
+  m_driver.AddAudio(m_format, MakeSilence(3.0, m_format)); // moves both tracks out of the hold
+  {
+    CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+    controller.OnTrackChange(info, std::chrono::steady_clock::now(), 0);
+    const bool bStarted = controller.StartRecording();
+    const bool bPlayed = bStarted && m_driver.WaitUntilPlayed();
+    controller.StopRecording();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    sigaction(SIGXFSZ, &old, nullptr);
+    ASSERT_TRUE(bPlayed);
+  }
+
+  EXPECT_TRUE(m_observer.Errors().empty()) << "never a session error";
+  const auto closed = m_observer.ClosedTracks();
+  const auto details = m_observer.TrackDetails();
+  ASSERT_EQ(closed.size(), 2u);
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_NE(details[0].thread, m_observer.CaptureThread()) << "tagged off the capture thread";
+  for (size_t i = 0; i < closed.size(); ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    EXPECT_TRUE(closed[i].bKept) << details[i].strNote;
+    EXPECT_EQ(details[i].strPath, closed[i].strPath);
+    EXPECT_NE(details[i].strNote.find("not tagged"), std::string::npos) << details[i].strNote;
+    EXPECT_NE(details[i].strNote.find("kept untagged"), std::string::npos) << details[i].strNote;
+    const Mp3Summary mp3 = InspectMp3(closed[i].strPath);
+    EXPECT_TRUE(mp3.bValid) << "the untagged track, whole: " << mp3.strError;
+    EXPECT_NEAR(SoundingSeconds(DecodeMp3(closed[i].strPath)), i == 0 ? 3.0 : 1.0, 0.03);
+  }
+  EXPECT_EQ(FilesOnDisk().size(), 2u) << "no tagged copy left behind";
+  // Hidden copies too.
+  EXPECT_EQ(QDir(QString::fromStdString(OutputFolder())).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(RecordSessionTest, EachBlocksFramesAreOnDiskWhileTheTrackIsStillOpen)

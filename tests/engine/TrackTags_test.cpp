@@ -13,6 +13,10 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,4 +192,68 @@ TEST(TrackTagger, NothingKnownStillGetsTimeAndEncoderAndFailuresKeepTheAudio)
   EXPECT_NE(WriteTrackTag(strJunk, info, 0), "");
   EXPECT_EQ(ReadAll(strJunk), std::string(4000, 'x'));
   EXPECT_NE(WriteTrackTag(CurrentTestDirs().MusicDir() + "/gone.mp3", info, 0), "");
+}
+
+TEST(TrackTagger, CoversThatAreNoPlainFileAreANoteAndTheTagStays)
+{
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strFifo = strHome + "/cover.fifo";
+  ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+  const std::string strHuge = strHome + "/huge.png";
+  WriteAll(strHuge, std::string("\x89PNG\r\n\x1A\n", 8));
+  std::filesystem::resize_file(strHuge, 17u * 1024 * 1024);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/proc/self/mem", "could not be read"}, // a regular file by its type, unreadable at offset 0
+      {strFifo, "not a file"},                 // opened without blocking, refused by its type
+      {"/dev/zero", "not a file"},
+      {strHome, "not a file"},
+      {strHuge, "larger than 16 MiB"},
+      {strHome + "/none.png", "missing"},
+  };
+  for (const auto& [strCover, strWhy] : cases) {
+    SCOPED_TRACE(strCover);
+    const std::string strPath = EncodeTone(CurrentTestDirs().MusicDir() + "/cover-case.mp3");
+    NowPlaying info;
+    info.strTitle = "Still Tagged";
+    info.strArtUrl = "file://" + strCover;
+    std::string strNote;
+    EXPECT_EQ(WriteTrackTag(strPath, info, 0, &strNote), "");
+    EXPECT_NE(strNote.find(strWhy), std::string::npos) << strNote;
+    TagLib::MPEG::File file(strPath.c_str());
+    ASSERT_NE(file.ID3v2Tag(), nullptr);
+    EXPECT_EQ(file.ID3v2Tag()->title().to8Bit(true), "Still Tagged");
+    EXPECT_TRUE(file.ID3v2Tag()->frameListMap()["APIC"].isEmpty());
+  }
+}
+
+TEST(TrackTagger, NeverWritesThroughALinkThatReplacedTheTrack)
+{
+  const std::string strFolder = CurrentTestDirs().MusicDir() + "/link";
+  std::filesystem::create_directories(strFolder);
+  const std::string strPath = EncodeTone(strFolder + "/track.mp3");
+  const std::string strAudio = ReadAll(strPath);
+  const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(nFd, 0);
+  // While the track waits for its tag, its name comes to point at someone else's file.
+  const std::string strVictim = CurrentTestDirs().Home() + "/victim.mp3";
+  WriteAll(strVictim, strAudio);
+  const std::string strMoved = strFolder + "/moved.mp3";
+  ASSERT_EQ(rename(strPath.c_str(), strMoved.c_str()), 0);
+  ASSERT_EQ(symlink(strVictim.c_str(), strPath.c_str()), 0);
+
+  NowPlaying info;
+  info.strTitle = "Title";
+  EXPECT_NE(WriteTrackTag(strPath, info, 0, nullptr, nFd), "");
+  close(nFd);
+  EXPECT_TRUE(std::filesystem::is_symlink(strPath)) << "the link stays a link";
+  EXPECT_EQ(ReadAll(strVictim), strAudio) << "the file it points to is untouched";
+  EXPECT_EQ(ReadAll(strMoved), strAudio);
+  // Nothing left beside it: the link, and the recorded file under its new name.
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(strFolder), std::filesystem::directory_iterator()),
+      2);
+
+  // Without a descriptor the name is opened without following the link.
+  EXPECT_NE(WriteTrackTag(strPath, info, 0), "");
+  EXPECT_EQ(ReadAll(strVictim), strAudio);
 }

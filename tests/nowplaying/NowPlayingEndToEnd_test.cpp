@@ -78,6 +78,38 @@ std::pair<double, double> SilentEdges(const DecodedAudio& audio)
   return {nFirst / dRate, (static_cast<double>(nFrames) - static_cast<double>(nLast)) / dRate};
 }
 
+// The amplitude (0..1) of a frequency in the first channel over nFrames frames from nStart.
+double ToneAmplitude(const DecodedAudio& audio, size_t nStart, size_t nFrames, double dHz)
+{
+  double dRe = 0;
+  double dIm = 0;
+  for (size_t k = 0; k < nFrames; ++k) {
+    const double d = audio.samples[(nStart + k) * static_cast<size_t>(audio.nChannels)] / 32768.0;
+    const double dPhase = 2 * M_PI * dHz * static_cast<double>(nStart + k) / audio.nSampleRateHz;
+    dRe += d * std::cos(dPhase);
+    dIm += d * std::sin(dPhase);
+  }
+  return 2.0 * std::hypot(dRe, dIm) / static_cast<double>(nFrames);
+}
+
+// Seconds at the start (or the end) of a track that belong to the other track: 20 ms windows,
+// counted from the edge while the other tone is louder than the track's own (silence is no one's).
+double OtherTrackSeconds(const DecodedAudio& audio, bool bAtEnd, double dOwnHz, double dOtherHz)
+{
+  const size_t nWindow = static_cast<size_t>(audio.nSampleRateHz / 50);
+  const size_t nFrames = audio.samples.size() / static_cast<size_t>(audio.nChannels);
+  double dSeconds = 0;
+  for (size_t i = 0; (i + 1) * nWindow <= nFrames; ++i) {
+    const size_t nStart = bAtEnd ? nFrames - (i + 1) * nWindow : i * nWindow;
+    const double dOwn = ToneAmplitude(audio, nStart, nWindow, dOwnHz);
+    const double dOther = ToneAmplitude(audio, nStart, nWindow, dOtherHz);
+    if (dOwn > dOther || dOther < 0.02)
+      break;
+    dSeconds += 0.02;
+  }
+  return dSeconds;
+}
+
 class NowPlayingEndToEndTest : public testing::Test {
 protected:
   void SetUp() override
@@ -93,18 +125,20 @@ protected:
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
   }
 
-  // Records while the fake player plays its titles; strOptions go to the recorder.
-  void RecordPlayer(const std::string& strOptions, double dGapSeconds)
+  // Records while the fake player plays its titles; strOptions go to the recorder, strPlayerEnv
+  // (assignments) to the player.
+  void RecordPlayer(const std::string& strOptions, double dGapSeconds, double dToneSeconds = kToneSeconds,
+                    const std::string& strPlayerEnv = {},
+                    const std::string& strTones = ShellQuote("One|Artist A|Album|440") + " " +
+                                                  ShellQuote("Two|Artist B|Album|880") + " " +
+                                                  ShellQuote("Three|Artist/C|Album|1320"))
   {
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
-    const std::string strTones = ShellQuote("One|Artist A|Album|440") + " " +
-                                 ShellQuote("Two|Artist B|Album|880") + " " +
-                                 ShellQuote("Three|Artist/C|Album|1320");
     const std::string strScript =
         "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " + ShellQuote(kTool) +
         " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " +
-        ShellQuote(kPlayer) + " fake " + std::to_string(dGapSeconds) + " " + std::to_string(kToneSeconds) +
-        " " + strTones + "; sleep 0.5; kill -INT $P; wait $P";
+        strPlayerEnv + " " + ShellQuote(kPlayer) + " fake " + std::to_string(dGapSeconds) + " " +
+        std::to_string(dToneSeconds) + " " + strTones + "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     RunCommand("cat " + ShellQuote(strLog), &m_strLog);
     EXPECT_EQ(nStatus, 0) << m_strLog;
@@ -168,6 +202,54 @@ TEST_F(NowPlayingEndToEndTest, ThreeTitlesGiveThreeTaggedTracksNamedAndSplitAtTh
   // Nothing lost or repeated: the tones, the gaps between them, the silence after the last tone and
   // what came before the first.
   EXPECT_GT(dTotal, 3 * kToneSeconds + 2 * 0.2);
+}
+
+// Players that announce a title when they write it or only when it is heard through a stream that
+// buffers 2 s (as paplay does), and titles that meet after a gap, gaplessly or in a 2 s crossfade:
+// the split lands within 100 ms of where the tones meet, inside the fade for a crossfade.
+TEST_F(NowPlayingEndToEndTest, SplitFollowsTheSoundWhateverThePlayerAnnounces)
+{
+  struct Case {
+    const char* szName;
+    double dGap;
+    double dTone;
+    const char* szEnv;
+  };
+  const Case cases[] = {
+      {"gapless, announced when written", 0.0, 3.0, "FAKE_PLAYER_ANNOUNCE=written"},
+      {"gapless, announced when heard through 2 s", 0.0, 3.0,
+       "FAKE_PLAYER_ANNOUNCE=heard FAKE_PLAYER_LEAD_SECONDS=2"},
+      {"0.2 s gap, announced when heard through 2 s", 0.2, 3.0,
+       "FAKE_PLAYER_ANNOUNCE=heard FAKE_PLAYER_LEAD_SECONDS=2"},
+      {"2 s crossfade, announced when heard through 2 s", 0.0, 4.0,
+       "FAKE_PLAYER_ANNOUNCE=heard FAKE_PLAYER_LEAD_SECONDS=2 FAKE_PLAYER_CROSSFADE_SECONDS=2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szName);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    RecordPlayer("--name '%title%'", c.dGap, c.dTone, c.szEnv,
+                 ShellQuote("One|Artist A|Album|440") + " " + ShellQuote("Two|Artist B|Album|880"));
+    const DecodedAudio one = DecodeMp3(m_strFolder + "One.mp3");
+    const DecodedAudio two = DecodeMp3(m_strFolder + "Two.mp3");
+    ASSERT_TRUE(one.bOk && two.bOk) << m_strLog;
+    const double dEarly = OtherTrackSeconds(one, true, 440, 880);
+    const double dLate = OtherTrackSeconds(two, false, 880, 440);
+    std::printf("%s: One ends with %.2f s of Two, Two begins with %.2f s of One\n", c.szName, dEarly, dLate);
+    if (c.dTone == 4.0) {
+      // Both tones sound where the tracks meet.
+      const size_t nWindow = static_cast<size_t>(one.nSampleRateHz / 50);
+      const size_t nOneEnd = one.samples.size() / static_cast<size_t>(one.nChannels) - nWindow;
+      EXPECT_GT(ToneAmplitude(one, nOneEnd, nWindow, 880), 0.03) << "inside the fade";
+      EXPECT_GT(ToneAmplitude(one, nOneEnd, nWindow, 440), 0.03) << "inside the fade";
+      EXPECT_GT(ToneAmplitude(two, 0, nWindow, 880), 0.03) << "inside the fade";
+      EXPECT_GT(ToneAmplitude(two, 0, nWindow, 440), 0.03) << "inside the fade";
+    } else {
+      EXPECT_LE(dEarly, 0.1);
+      EXPECT_LE(dLate, 0.1);
+    }
+    EXPECT_NEAR(SoundingSeconds(one) + SoundingSeconds(two), 2 * c.dTone - (c.dTone == 4.0 ? 2.0 : 0.0), 0.1)
+        << "nothing lost or repeated";
+  }
 }
 
 TEST_F(NowPlayingEndToEndTest, OptionsTurnSplittingAndTagsOff)

@@ -210,10 +210,10 @@ protected:
         3000);
   }
 
-  std::string StartRecorder(const std::string& strLog = "record.log")
+  std::string StartRecorder(const std::string& strLog = "record.log", const std::string& strOptions = {})
   {
     const std::string strPid = Output("cd " + ShellQuote(m_strHome) + " && exec " + ShellQuote(kTool) +
-                                      " --seconds 120 >" + strLog + " 2>&1 & echo $!");
+                                      " --seconds 120 " + strOptions + " >" + strLog + " 2>&1 & echo $!");
     m_pids.push_back(strPid);
     return strPid;
   }
@@ -519,6 +519,43 @@ TEST_P(RecorderServerRestart, RoutingIsMadeAgainAndTheRecordingGoesOn)
   const DecodedAudio last = DecodeMp3(strFolder + tracks.back().toStdString());
   ASSERT_TRUE(last.bOk);
   EXPECT_GT(SoundingSeconds(last), 0.8) << strLog;
+}
+
+// With --no-monitor the restart makes the virtual device again and leaves the user's output alone:
+// no default switch, no pipe, and what is sent to the virtual device is still recorded.
+TEST_F(RecorderDesktop, ServerRestartWithoutMonitoringLeavesTheOutputAlone)
+{
+  CPrivateSoundServer server;
+  ASSERT_TRUE(server.Started());
+  const std::string strRecorder = StartRecorder("record.log", "--no-monitor");
+  ASSERT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+             5000),
+      0);
+  ASSERT_TRUE(server.Restart(false)) << server.Logs();
+  ASSERT_GE(
+      WaitMs(
+          [&] { return ReadBytes(m_strHome + "/record.log").find("server restarted") != std::string::npos; },
+          5000),
+      0)
+      << ReadBytes(m_strHome + "/record.log");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(DefaultSink(), "speakers") << "the default output is not switched";
+  const std::string strPlayer = Play("brindlecast_recorder");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(Sounds("speakers.monitor", 1000)) << "no pipe plays the virtual device";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Kill(strPlayer, "KILL");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(IsRunning(strRecorder));
+  Kill(strRecorder, "TERM");
+  EXPECT_GE(WaitMs([&] { return !IsRunning(strRecorder); }, 5000), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const std::string strFolder = CurrentTestDirs().MusicDir() + "/desktop/";
+  const QStringList tracks = QDir(QString::fromStdString(strFolder)).entryList(QDir::Files, QDir::Name);
+  ASSERT_FALSE(tracks.isEmpty()) << strLog;
+  EXPECT_GT(SoundingSeconds(DecodeMp3(strFolder + tracks.back().toStdString())), 0.8) << strLog;
 }
 
 INSTANTIATE_TEST_SUITE_P(RecorderDesktop, RecorderServerRestart, ::testing::Values(false, true),
