@@ -6,11 +6,19 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -19,6 +27,36 @@ const QString kGroup = QStringLiteral("Settings");
 QString Key(const char* szName)
 {
   return kGroup + QLatin1Char('/') + QLatin1String(szName);
+}
+
+// Far more than the values ever take; a larger file is not a settings file of ours.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+
+// The settings file's bytes: only a regular file, opened without following a link and without
+// waiting (a FIFO or a device at the path is never read), at most kMaxSettingsBytes. Nothing when
+// there is no such file.
+std::optional<QByteArray> ReadSettingsFile(const std::string& strPath)
+{
+  const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (nFd < 0)
+    return std::nullopt;
+  std::optional<QByteArray> bytes;
+  struct stat info {};
+  if (fstat(nFd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) <= kMaxSettingsBytes) {
+    QByteArray buffer(static_cast<qsizetype>(kMaxSettingsBytes) + 1, '\0');
+    qsizetype nTotal = 0;
+    for (;;) {
+      const ssize_t nRead = read(nFd, buffer.data() + nTotal, static_cast<size_t>(buffer.size() - nTotal));
+      if (nRead < 0 && errno == EINTR)
+        continue;
+      if (nRead <= 0 || (nTotal += nRead) == buffer.size())
+        break;
+    }
+    if (nTotal <= static_cast<qsizetype>(kMaxSettingsBytes)) // not grown meanwhile beyond the bound
+      bytes = buffer.left(nTotal);
+  }
+  close(nFd);
+  return bytes;
 }
 
 // A missing value or one that is not a whole 32-bit decimal counts as missing.
@@ -167,7 +205,15 @@ std::string SettingsFilePath()
 
 void LoadSettings(RecorderSettings& settings, const std::string& strPath)
 {
-  const QSettings store(QString::fromStdString(strPath), QSettings::IniFormat);
+  // The bytes read safely are handed to the INI reader through a private copy; without a usable
+  // file every value gets its default.
+  QTemporaryFile copy;
+  if (copy.open()) {
+    if (const std::optional<QByteArray> bytes = ReadSettingsFile(strPath))
+      copy.write(*bytes);
+    copy.close();
+  }
+  const QSettings store(copy.fileName(), QSettings::IniFormat);
   settings.SetBitRateStr(ReadString(store, "BitRateStr", RecorderSettings::kDefaultBitRateStr));
   settings.SetSampleRateStr(ReadString(store, "SampleRateStr", RecorderSettings::kDefaultSampleRateStr));
   settings.IsCheckUpdate = ReadNumber(store, "IsCheckUpdate", RecorderSettings::kDefaultIsCheckUpdate);
@@ -188,11 +234,11 @@ void LoadSettings()
   LoadSettings(Settings(), SettingsFilePath());
 }
 
-bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
+namespace {
+
+// Every value into the INI file strFile.
+bool WriteSettingsTo(const RecorderSettings& settings, const QString& strFile)
 {
-  const QString strFile = QString::fromStdString(strPath);
-  QDir().mkpath(QFileInfo(strFile).absolutePath());
-  // QSettings writes through a temporary file renamed over the old one.
   QSettings store(strFile, QSettings::IniFormat);
   store.setValue(Key("BitRateStr"), QString::fromStdString(settings.BitRateStr()));
   store.setValue(Key("SampleRateStr"), QString::fromStdString(settings.SampleRateStr()));
@@ -207,6 +253,27 @@ bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
   store.setValue(Key("TrackNamePattern"), QString::fromStdString(settings.TrackNamePattern()));
   store.sync();
   return store.status() == QSettings::NoError;
+}
+
+} // namespace
+
+bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
+{
+  const QString strFile = QString::fromStdString(strPath);
+  QDir().mkpath(QFileInfo(strFile).absolutePath());
+  // Written into a new file beside it, then renamed over the path itself: whatever stands at the
+  // path (a link to elsewhere, a FIFO, a device) is replaced, never opened or written through.
+  std::string strTemp = strPath + ".XXXXXX";
+  const int nTempFd = mkostemp(strTemp.data(), O_CLOEXEC);
+  if (nTempFd < 0)
+    return false;
+  close(nTempFd);
+  const bool bWritten = WriteSettingsTo(settings, QString::fromStdString(strTemp));
+  if (!bWritten || std::rename(strTemp.c_str(), strPath.c_str()) != 0) {
+    std::remove(strTemp.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool SaveSettings()

@@ -182,9 +182,10 @@ void CRouting::RestorePlaybackDevice()
 {
   // Every stream on the virtual device must come back, those that started a moment ago too.
   m_backend.RefreshView();
-  ::RestorePlaybackDevice(m_backend);
+  const bool bRestored = ::RestorePlaybackDevice(m_backend);
   m_bSwitched = false;
-  if (m_pGuardian)
+  // Otherwise the guardian, which outlives this process, goes on trying once it ends.
+  if (m_pGuardian && bRestored)
     m_pGuardian->Tell(CGuardian::kRestored);
 }
 
