@@ -1,6 +1,8 @@
 // The settings store: the values, their defaults, and the settings file.
 #include "RecorderSettings.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,17 +10,10 @@
 #include <QString>
 #include <QTemporaryFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -31,33 +26,6 @@ QString Key(const char* szName)
 
 // Far more than the values ever take; a larger file is not a settings file of ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
-
-// The settings file's bytes: only a regular file, opened without following a link and without
-// waiting (a FIFO or a device at the path is never read), at most kMaxSettingsBytes. Nothing when
-// there is no such file.
-std::optional<QByteArray> ReadSettingsFile(const std::string& strPath)
-{
-  const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (nFd < 0)
-    return std::nullopt;
-  std::optional<QByteArray> bytes;
-  struct stat info {};
-  if (fstat(nFd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) <= kMaxSettingsBytes) {
-    QByteArray buffer(static_cast<qsizetype>(kMaxSettingsBytes) + 1, '\0');
-    qsizetype nTotal = 0;
-    for (;;) {
-      const ssize_t nRead = read(nFd, buffer.data() + nTotal, static_cast<size_t>(buffer.size() - nTotal));
-      if (nRead < 0 && errno == EINTR)
-        continue;
-      if (nRead <= 0 || (nTotal += nRead) == buffer.size())
-        break;
-    }
-    if (nTotal <= static_cast<qsizetype>(kMaxSettingsBytes)) // not grown meanwhile beyond the bound
-      bytes = buffer.left(nTotal);
-  }
-  close(nFd);
-  return bytes;
-}
 
 // A missing value or one that is not a whole 32-bit decimal counts as missing.
 int32_t ReadNumber(const QSettings& store, const char* szName, int32_t nDefault)
@@ -209,8 +177,8 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   // file every value gets its default.
   QTemporaryFile copy;
   if (copy.open()) {
-    if (const std::optional<QByteArray> bytes = ReadSettingsFile(strPath))
-      copy.write(*bytes);
+    if (const std::optional<std::string> bytes = ReadRegularFile(strPath, kMaxSettingsBytes))
+      copy.write(bytes->data(), static_cast<qint64>(bytes->size()));
     copy.close();
   }
   const QSettings store(copy.fileName(), QSettings::IniFormat);
@@ -261,19 +229,10 @@ bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
 {
   const QString strFile = QString::fromStdString(strPath);
   QDir().mkpath(QFileInfo(strFile).absolutePath());
-  // Written into a new file beside it, then renamed over the path itself: whatever stands at the
-  // path (a link to elsewhere, a FIFO, a device) is replaced, never opened or written through.
-  std::string strTemp = strPath + ".XXXXXX";
-  const int nTempFd = mkostemp(strTemp.data(), O_CLOEXEC);
-  if (nTempFd < 0)
-    return false;
-  close(nTempFd);
-  const bool bWritten = WriteSettingsTo(settings, QString::fromStdString(strTemp));
-  if (!bWritten || std::rename(strTemp.c_str(), strPath.c_str()) != 0) {
-    std::remove(strTemp.c_str());
-    return false;
-  }
-  return true;
+  // QSettings writes a new file beside it (its own save would write through a link at the path).
+  return ReplaceFile(strPath, [&settings](const std::string& strNewFile) {
+    return WriteSettingsTo(settings, QString::fromStdString(strNewFile));
+  });
 }
 
 bool SaveSettings()

@@ -78,8 +78,8 @@ std::string SettingsFilePath();
 
 // Reads the values; each value that is missing or unreadable gets its default. Only a regular file
 // of at most 64 KiB is read, opened without following a link and without waiting (a link, a FIFO or
-// a device at the path reads as no file). The switches
-// IsWriteTags and IsSplitOnTrackChange read as 1 for any number other than 0.
+// a device at the path reads as no file). The switches IsWriteTags and IsSplitOnTrackChange read
+// as 1 for any number other than 0.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
 // Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime
 // and NotSaveTime are clamped to their ranges, and a rate text becomes the offered item nearest to its

@@ -24,9 +24,8 @@ const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Proper
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
-// D-Bus signatures of what MPRIS sends: the property map, and PropertiesChanged's arguments.
+// The D-Bus signature of a property map, as GetAll and PropertiesChanged send it, and of Metadata.
 constexpr const char* kPropertyMapSignature = "a{sv}";
-constexpr const char* kChangedSignaturePrefix = "sa{sv}";
 constexpr qlonglong kMaxTrackNumber = std::numeric_limits<int32_t>::max();
 
 // A value from a variant map, unwrapped from a D-Bus variant.
@@ -37,20 +36,20 @@ QVariant Unwrap(const QVariant& value)
   return value;
 }
 
-// The map of a property map (a{sv}); empty for a value of any other type. The signature is checked
-// before the cast: reading another type as a{sv} is not safe.
-QVariantMap PropertyMapOf(const QVariant& value)
+// The map of a property map (a{sv}); nothing for a value of any other type. The signature is
+// checked before the cast: reading another type as a{sv} is not safe.
+std::optional<QVariantMap> PropertyMapOf(const QVariant& value)
 {
   const QVariant plain = Unwrap(value);
   if (plain.userType() == qMetaTypeId<QDBusArgument>()) {
     const QDBusArgument argument = plain.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String(kPropertyMapSignature))
-      return {};
+      return std::nullopt;
     return qdbus_cast<QVariantMap>(argument);
   }
   if (plain.userType() == QMetaType::QVariantMap)
     return plain.toMap();
-  return {};
+  return std::nullopt;
 }
 
 // A string value; empty for a value of any other type.
@@ -115,7 +114,8 @@ NowPlaying ParseMetadata(const QVariantMap& metadata)
       StringListOf(metadata.value(QStringLiteral("xesam:artist"))).join(QStringLiteral(", ")).toStdString();
   info.strAlbum = StringOf(metadata.value(QStringLiteral("xesam:album"))).toStdString();
   // Only a plain number in range: 2^32 + 7 is no track 7.
-  const std::optional<qulonglong> nTrack = UnsignedOf(metadata.value(QStringLiteral("xesam:trackNumber")), true);
+  const std::optional<qulonglong> nTrack =
+      UnsignedOf(metadata.value(QStringLiteral("xesam:trackNumber")), true);
   if (nTrack && *nTrack >= 1 && *nTrack <= static_cast<qulonglong>(kMaxTrackNumber))
     info.nTrackNumber = static_cast<int32_t>(*nTrack);
   info.strArtUrl = StringOf(metadata.value(QStringLiteral("mpris:artUrl"))).toStdString();
@@ -210,10 +210,12 @@ void CNowPlayingWatcher::AddPlayer(const QString& strName, const QString& strOwn
     const Clock::time_point tArrived = Clock::now();
     const QDBusMessage reply = pCall->reply();
     const auto it = m_players.find(strName);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String(kPropertyMapSignature) ||
-        it == m_players.end())
+    if (reply.type() != QDBusMessage::ReplyMessage || it == m_players.end())
       return;
-    ApplyProperties(it->second, PropertyMapOf(reply.arguments().value(0)), tArrived);
+    const std::optional<QVariantMap> properties = PropertyMapOf(reply.arguments().value(0));
+    if (!properties)
+      return;
+    ApplyProperties(it->second, *properties, tArrived);
     RequestChoice(tArrived);
   });
 }
@@ -235,13 +237,10 @@ void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& prop
   const auto metadata = properties.find(QStringLiteral("Metadata"));
   if (metadata == properties.end())
     return;
-  const QVariant plain = Unwrap(*metadata);
-  const bool bMap = plain.userType() == QMetaType::QVariantMap ||
-                    (plain.userType() == qMetaTypeId<QDBusArgument>() &&
-                     plain.value<QDBusArgument>().currentSignature() == QLatin1String(kPropertyMapSignature));
-  if (!bMap)
+  const std::optional<QVariantMap> fields = PropertyMapOf(*metadata);
+  if (!fields)
     return;
-  NowPlaying info = ParseMetadata(PropertyMapOf(plain));
+  NowPlaying info = ParseMetadata(*fields);
   if (!info.SameTrack(player.info))
     player.tChanged = tArrived;
   player.info = std::move(info);
@@ -251,9 +250,7 @@ void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& prop
 void CNowPlayingWatcher::OnPropertiesChanged(const QDBusMessage& message)
 {
   const Clock::time_point tArrived = Clock::now();
-  // (interface, changed properties, invalidated names); anything else is not MPRIS's.
-  if (!message.signature().startsWith(QLatin1String(kChangedSignaturePrefix)))
-    return;
+  // (interface, changed properties, invalidated names): each argument is checked for its type.
   const QList<QVariant> args = message.arguments();
   if (args.size() < 2 || StringOf(args.at(0)) != kPlayerInterface)
     return;
@@ -261,7 +258,10 @@ void CNowPlayingWatcher::OnPropertiesChanged(const QDBusMessage& message)
                                [&](const auto& entry) { return entry.second.strOwner == message.service(); });
   if (it == m_players.end())
     return;
-  ApplyProperties(it->second, PropertyMapOf(args.at(1)), tArrived);
+  const std::optional<QVariantMap> changed = PropertyMapOf(args.at(1));
+  if (!changed)
+    return;
+  ApplyProperties(it->second, *changed, tArrived);
   RequestChoice(tArrived);
 }
 

@@ -81,7 +81,7 @@ private:
   QString m_strChosen;
   NowPlaying m_current;
   bool m_bReported = false;
-  QTimer m_choiceTimer;              // single shot: the choice that waits for the interval
-  Clock::time_point m_tLastChoice;   // when Choose last ran
-  Clock::time_point m_tLastArrival;  // the latest event that may change the choice
+  QTimer m_choiceTimer;             // single shot: the choice that waits for the interval
+  Clock::time_point m_tLastChoice;  // when Choose last ran
+  Clock::time_point m_tLastArrival; // the latest event that may change the choice
 };

@@ -21,10 +21,10 @@ constexpr auto kRetryPeriod = std::chrono::milliseconds(50);
 
 namespace {
 
-// The session's runtime folder, or without one a folder of the user's own in $TMPDIR or /tmp: made 0700 and
-// then checked (a real folder, not a link; the user's; no access for anyone else), since another
-// user may have made that name first. The sticky bit of /tmp keeps anyone else from replacing it after
-// the check. Empty when it cannot be had, with the reason in *pProblem.
+// The session's runtime folder; without one, a folder of the user's own in $TMPDIR or /tmp, made
+// 0700 and then checked (a real folder, not a link; the user's; no access for anyone else), since
+// another user may have made that name first. The sticky bit of /tmp keeps anyone else from
+// replacing it after the check. Empty when it cannot be had, with the reason in *pProblem.
 std::string RuntimeFolder(std::string* pProblem)
 {
   const char* szRuntime = std::getenv("XDG_RUNTIME_DIR");

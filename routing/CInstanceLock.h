@@ -5,10 +5,10 @@
 
 // One Calderwave per user session, the window and the headless recorder together: an exclusive
 // flock on a file in the session's runtime folder ($XDG_RUNTIME_DIR/calderwave.lock; without one,
-// in a private folder calderwave-<uid>/ in $TMPDIR or /tmp, which must be the user's own with mode 0700: a name
-// another user made first is refused, never shared). The lock belongs to the open file, so the guardian (CGuardian), which
-// inherits it, keeps it until it has put the user's output back after the program died: a new
-// start waits for it instead of switching while the guardian restores. Main thread.
+// in a private folder calderwave-<uid>/ in $TMPDIR or /tmp, which must be the user's own with mode 0700: a
+// name another user made first is refused, never shared). The lock belongs to the open file, so the guardian
+// (CGuardian), which inherits it, keeps it until it has put the user's output back after the program died: a
+// new start waits for it instead of switching while the guardian restores. Main thread.
 class CInstanceLock {
 public:
   // Takes the lock, waiting up to nWaitMs for a holder that is finishing. Null when another

@@ -174,8 +174,10 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   // Told first: a death in the middle of the switch is put right too.
   if (m_pGuardian)
     m_pGuardian->Tell(CGuardian::kSwitched);
-  ::SwitchPlaybackToVirtualDevice(m_backend);
+  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend);
   m_bSwitched = true;
+  if (m_pGuardian && !bAsked)
+    m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
 }
 
 void CRouting::RestorePlaybackDevice()

@@ -97,16 +97,16 @@ std::u16string SavedForm(std::u16string strName)
 
 } // namespace
 
-void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
 {
   // Without a place to keep the user's device, it could not be given back: the default stays.
   if (!HasPlayDevFolder())
-    return;
+    return false;
   EndpointSwitcher switcher(backend);
   // Without a sound server there is nothing to switch, and the name saved by an earlier run is
   // worth more than none.
   if (!switcher.EnumerateRenderEndpoints())
-    return;
+    return false;
   const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
   const EndpointEntry* pDefault = DefaultEntry(endpoints);
 
@@ -125,14 +125,16 @@ void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
   for (const EndpointEntry& entry : endpoints) {
     if (entry.strFriendlyName.find(kVirtualDeviceName) == std::u16string::npos)
       continue;
+    // A refusal may still have changed the default (a server that stopped answering midway).
     if (!backend.SetDefaultRenderEndpoint(entry.strId))
-      return;
+      return true;
     // Only the streams that followed the default come along; a stream the user placed on another
     // device (a headset) stays there.
     if (pDefault && pDefault->strId != entry.strId)
       backend.MovePlaybackStreams(pDefault->strId, entry.strId);
-    return;
+    return true;
   }
+  return false;
 }
 
 bool RestorePlaybackDevice(CWaveBackend& backend)

@@ -49,9 +49,10 @@ const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints
 // to it (streams on other devices stay). The file only ever names a real output: when the default
 // is the virtual device or there is none, a usable saved name is kept, else the first real output
 // is saved. Without a data folder for the file (HasPlayDevFolder) nothing is switched: the user's
-// output could not be found again. Silent on every failure. Main thread. (CRouting runs it on its
-// wave layer.)
-void SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
+// output could not be found again. Silent on every failure. Returns false when it changed nothing for
+// certain (no data folder, no server answered, no virtual device), true once it has asked the server
+// to switch. Main thread. (CRouting runs it on its wave layer.)
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
 // Exit (and the guardian after a crash): makes the first real output whose name contains the
 // saved name the default again, and moves the streams playing on the virtual device to it. When
 // the saved device is gone or nothing usable is saved, a real default stays and otherwise the first

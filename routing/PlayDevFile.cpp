@@ -1,13 +1,11 @@
 #include "PlayDevFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -28,36 +26,11 @@ std::filesystem::path DataFolder()
   return {};
 }
 
-// The file's bytes, up to kMaxFileBytes: only a regular file, opened without following a link and
-// without waiting (a FIFO or a device put there is never read). Empty with false when there is none.
-bool ReadFileBytes(std::string& bytes)
+// The file's bytes; nothing without a regular file within the bound (see ReadRegularFile).
+std::optional<std::string> ReadPlayDevBytes()
 {
-  bytes.clear();
   const std::string strPath = PlayDevReadPath();
-  if (strPath.empty())
-    return false;
-  const int nFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (nFd < 0)
-    return false;
-  struct stat info {};
-  bool bRegular = fstat(nFd, &info) == 0 && S_ISREG(info.st_mode);
-  if (bRegular) {
-    char buffer[kMaxFileBytes];
-    size_t nTotal = 0;
-    while (nTotal < sizeof buffer) {
-      const ssize_t nRead = read(nFd, buffer + nTotal, sizeof buffer - nTotal);
-      if (nRead < 0 && errno == EINTR)
-        continue;
-      if (nRead <= 0) {
-        bRegular = nRead == 0;
-        break;
-      }
-      nTotal += static_cast<size_t>(nRead);
-    }
-    bytes.assign(buffer, nTotal);
-  }
-  close(nFd);
-  return bRegular;
+  return strPath.empty() ? std::nullopt : ReadRegularFile(strPath, kMaxFileBytes);
 }
 
 } // namespace
@@ -97,39 +70,20 @@ bool WritePlayDev(const std::u16string& strName)
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
   }
-  // A new file beside it, renamed over the name: whatever stands at the name (a link, a FIFO, a
-  // file of someone else's) is replaced, never opened or written through, and a reader sees the old
-  // content or the new one.
-  std::string strTemp = strPath + ".XXXXXX";
-  const int nFd = mkostemp(strTemp.data(), O_CLOEXEC);
-  if (nFd < 0)
-    return false;
-  size_t nWritten = 0;
-  while (nWritten < bytes.size()) {
-    const ssize_t n = write(nFd, bytes.data() + nWritten, bytes.size() - nWritten);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    nWritten += static_cast<size_t>(n);
-  }
-  const bool bClosed = close(nFd) == 0;
-  if (nWritten != bytes.size() || !bClosed || rename(strTemp.c_str(), strPath.c_str()) != 0) {
-    unlink(strTemp.c_str());
-    return false;
-  }
-  return true;
+  // Whatever stands at the name (a link, a FIFO, a file of someone else's) is replaced, never
+  // opened or written through.
+  return ReplaceFile(strPath, bytes);
 }
 
 bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine)
 {
   strLine.clear();
-  std::string bytes;
-  if (!ReadFileBytes(bytes))
+  const std::optional<std::string> file = ReadPlayDevBytes();
+  if (!file)
     return false;
-  for (size_t i = 0; strLine.size() < nMaxChars && i + 1 < bytes.size(); i += 2) {
-    const auto c = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
+  for (size_t i = 0; strLine.size() < nMaxChars && i + 1 < file->size(); i += 2) {
+    const auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
     strLine.push_back(c);
     if (c == u'\n')
       break;
@@ -145,12 +99,12 @@ bool IsVirtualDeviceName(const std::u16string& strName)
 bool ReadSavedPlaybackDevice(std::u16string& strName)
 {
   strName.clear();
-  std::string file;
-  if (!ReadFileBytes(file))
+  const std::optional<std::string> file = ReadPlayDevBytes();
+  if (!file)
     return false;
   // A name is at most 199 characters; one more for a line feed and one to see what follows.
-  const size_t nBytes = std::min(file.size(), size_t{2 * 201});
-  const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+  const size_t nBytes = std::min(file->size(), size_t{2 * 201});
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
   if (nBytes == 0 || nBytes % 2 != 0)
     return false;
   std::u16string strLine;

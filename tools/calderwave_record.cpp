@@ -3,10 +3,10 @@
 #include "CDriverLibrary.h"
 #include "CInstanceLock.h"
 #include "CNowPlayingWatcher.h"
-#include "PlayDevFile.h"
 #include "CRecordController.h"
 #include "CRouting.h"
 #include "ConsoleText.h"
+#include "PlayDevFile.h"
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
@@ -175,8 +175,8 @@ int main(int argc, char** argv)
   std::string strError;
   const std::optional<RecordOptions> options = ParseRecordOptions(argc, argv, &strError);
   if (!options) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, ConsoleText(strError).c_str(),
-                 kProgram);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
+                 ConsoleText(strError).c_str(), kProgram);
     return kExitBadUsage;
   }
   if (options->bHelp) {

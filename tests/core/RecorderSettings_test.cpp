@@ -205,7 +205,8 @@ TEST(RecorderSettings, OnlyARegularFileIsReadAndASaveReplacesThePathItself)
     std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
     c.make();
     RecorderSettings s;
-    EXPECT_TRUE(EndsInTime([&] { LoadSettings(s, strPath); }, std::filesystem::is_fifo(strElsewhere) ? strElsewhere : strPath));
+    EXPECT_TRUE(EndsInTime([&] { LoadSettings(s, strPath); },
+                           std::filesystem::is_fifo(strElsewhere) ? strElsewhere : strPath));
     EXPECT_EQ(s.AutoSplitTime, 300) << "read as no file";
     s.AutoSplitTime = 600;
     bool bSaved = false;

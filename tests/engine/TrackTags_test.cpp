@@ -75,8 +75,12 @@ TEST(TrackNames, SanitisedStems)
       {"\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D\xE2\x81\xA0", ""},
       {"\xE3\x85\xA4\xEF\xB8\x8F\xF3\xA0\x80\x81", ""},
       {"x\xE2\x81\xA6y\xE2\x81\xA9\xE2\x80\x8Fz", "xyz"},
-      {"\xEF\xBB\xBF" "bom\xC2\xAD", "bom"},
-      {"a\xC2\xA0" "b\xE3\x80\x80", "a b"},
+      {"\xEF\xBB\xBF"
+       "bom\xC2\xAD",
+       "bom"},
+      {"a\xC2\xA0"
+       "b\xE3\x80\x80",
+       "a b"},
       {"\xE2\x80\x83\xE2\xA0\x80", ""},
       {"...hidden", "hidden"},
       {". . dots", ". dots"}, // only leading dots go, then the space before the next one

@@ -16,6 +16,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -28,7 +29,8 @@ namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 const std::string kPlayer = std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/fake_mpris_player";
-const std::string kHostilePlayer = std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/hostile_mpris_player";
+const std::string kHostilePlayer =
+    std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/hostile_mpris_player";
 constexpr double kToneSeconds = 2.0;
 
 // Seconds from the start of the decoded audio to its first sound, and from its last sound to its end
@@ -168,30 +170,40 @@ TEST_F(NowPlayingEndToEndTest, OptionsTurnSplittingAndTagsOff)
 TEST_F(NowPlayingEndToEndTest, HostilePlayerCannotCrashDriveTheTerminalOrHoldTheRecorder)
 {
   const std::string strTone = CurrentTestDirs().Home() + "/tone.wav";
-  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 30 sine 500 vol 0.5"), 0);
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 30 sine 500 vol 0.5"),
+            0);
   const std::string strForged = "x\nTrack closed: /forged.mp3 (9.9 s, kept)";
   struct Case {
     const char* szMode;
     std::string strArgument;
     int nSeconds;
-    const char* szShown; // a line the log must hold
+    std::string strShown; // a line the log must hold
+    std::string strOptions = {};
   };
+  const std::string strLongTitle = "../" + std::string(100 * 1024, 'a');
   const Case cases[] = {
       {"all", "", 4, "Now playing: After\n"},
-      {"title", "\x1B]0;owned\x07\x1B[2J\x1B[H" + strForged + "\xC2\x9B" "2J\xE2\x80\xAE",
-       4, "Now playing: \\x1B]0;owned\\x07\\x1B[2J\\x1B[Hx\\x0ATrack closed: /forged.mp3 (9.9 s, kept)"
-          "\\u009B2J\\u202E\n"},
+      {"title",
+       "\x1B]0;owned\x07\x1B[2J\x1B[H" + strForged +
+           "\xC2\x9B"
+           "2J\xE2\x80\xAE",
+       4,
+       "Now playing: \\x1B]0;owned\\x07\\x1B[2J\\x1B[Hx\\x0ATrack closed: /forged.mp3 (9.9 s, kept)"
+       "\\u009B2J\\u202E\n"},
       {"flood", "50000", 6, "Now playing: After\n"},
+      // A title of 100 KB that climbs out of the folder names a track in it, cut to its longest name.
+      {"title", strLongTitle, 4, "Now playing: " + strLongTitle + "\n", "--name %title%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.szMode);
     QDir(QString::fromStdString(m_strFolder)).removeRecursively();
     const std::string strLog = CurrentTestDirs().Home() + "/hostile.log";
-    const std::string strScript =
-        "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " + ShellQuote(kTool) +
-        " --seconds " + std::to_string(c.nSeconds) + " >" + ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1; paplay " +
-        ShellQuote(strTone) + " & A=$!; " + ShellQuote(kHostilePlayer) + " hostile " + c.szMode + " " +
-        ShellQuote(c.strArgument) + " >/dev/null & H=$!; wait $P; S=$?; kill $A $H; wait $H; exit $S";
+    const std::string strScript = "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " +
+                                  ShellQuote(kTool) + " --seconds " + std::to_string(c.nSeconds) + " " + c.strOptions + " >" +
+                                  ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1; paplay " +
+                                  ShellQuote(strTone) + " & A=$!; " + ShellQuote(kHostilePlayer) +
+                                  " hostile " + c.szMode + " " + ShellQuote(c.strArgument) +
+                                  " >/dev/null & H=$!; wait $P; S=$?; kill $A $H; wait $H; exit $S";
     const auto start = std::chrono::steady_clock::now();
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -199,12 +211,17 @@ TEST_F(NowPlayingEndToEndTest, HostilePlayerCannotCrashDriveTheTerminalOrHoldThe
     std::printf("%s: the recorder ended after %.1f s (asked for %d s)\n", c.szMode, dSeconds, c.nSeconds);
     EXPECT_EQ(nStatus, 0) << strOut;
     EXPECT_LT(dSeconds, c.nSeconds + 6.0) << strOut;
-    EXPECT_NE(strOut.find(c.szShown), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find(c.strShown), std::string::npos) << strOut.substr(0, 2000);
     EXPECT_EQ(strOut.find('\x1B'), std::string::npos) << strOut;
     EXPECT_EQ(strOut.find("\xC2\x9B"), std::string::npos) << strOut;
     EXPECT_EQ(strOut.find("\nTrack closed: /forged"), std::string::npos) << strOut;
     // However often the player reports, a track is at least as long as the track-change rules allow.
-    const size_t nTracks = Tracks().size();
+    const std::vector<std::string> tracks = Tracks();
+    const size_t nTracks = tracks.size();
+    if (!c.strOptions.empty()) {
+      EXPECT_NE(std::find(tracks.begin(), tracks.end(), "-" + std::string(190, 'a') + ".mp3"), tracks.end())
+          << strOut.substr(0, 2000);
+    }
     EXPECT_GE(nTracks, 1u) << strOut;
     EXPECT_LE(nTracks, static_cast<size_t>(c.nSeconds / 1.5) + 1) << strOut;
   }

@@ -100,17 +100,27 @@ protected:
 // well-formed report that follows is taken.
 TEST_F(NowPlayingWatcherTest, MessagesAndFieldsOfWrongTypesAreIgnored)
 {
-  const char* modes[] = {"getall-metadata-ass", "getall-metadata-aiv", "getall-metadata-ai", "getall-ass",
-                         "getall-string",       "changed-metadata-ass", "changed-metadata-aiv",
-                         "changed-metadata-ai", "changed-sass",         "changed-ss",
-                         "changed-none",        "changed-int",          "fields",
+  const char* modes[] = {"getall-metadata-ass",
+                         "getall-metadata-aiv",
+                         "getall-metadata-ai",
+                         "getall-ass",
+                         "getall-string",
+                         "changed-metadata-ass",
+                         "changed-metadata-aiv",
+                         "changed-metadata-ai",
+                         "changed-sass",
+                         "changed-ss",
+                         "changed-none",
+                         "changed-int",
+                         "fields",
                          "all"};
   for (const char* szMode : modes) {
     SCOPED_TRACE(szMode);
     Watch(QLatin1String(szMode));
     EXPECT_TRUE(RunUntilReported("After"));
     for (const NowPlaying& info : m_reports) {
-      EXPECT_TRUE(info.strTitle.empty() || info.strTitle == "Before" || info.strTitle == "After") << info.strTitle;
+      EXPECT_TRUE(info.strTitle.empty() || info.strTitle == "Before" || info.strTitle == "After")
+          << info.strTitle;
       EXPECT_EQ(info.strArtist, "");
       EXPECT_EQ(info.strAlbum, "");
       EXPECT_EQ(info.strArtUrl, "");
@@ -127,9 +137,18 @@ TEST_F(NowPlayingWatcherTest, MessagesAndFieldsOfWrongTypesAreIgnored)
 TEST_F(NowPlayingWatcherTest, TrackNumberOnlyAsAPlainIntegerInRange)
 {
   const std::pair<const char*, int32_t> cases[] = {
-      {"i:7", 7},           {"u:12", 12},         {"x:4294967303", 0}, {"t:2147483647", 2147483647},
-      {"t:2147483648", 0},  {"x:-3", 0},          {"i:0", 0},          {"d:7", 0},
-      {"s:7", 7},           {"s:7abc", 0},        {"s: 7", 0},         {"s:-7", 0},
+      {"i:7", 7},
+      {"u:12", 12},
+      {"x:4294967303", 0},
+      {"t:2147483647", 2147483647},
+      {"t:2147483648", 0},
+      {"x:-3", 0},
+      {"i:0", 0},
+      {"d:7", 0},
+      {"s:7", 7},
+      {"s:7abc", 0},
+      {"s: 7", 0},
+      {"s:-7", 0},
       {"s:99999999999999999999", 0},
   };
   for (const auto& [szArgument, nExpected] : cases) {

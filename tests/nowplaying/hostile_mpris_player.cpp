@@ -75,26 +75,29 @@ struct Script {
 
 QVariantList GoodGetAll()
 {
-  return {QVariant::fromValue(QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
-                                          {QStringLiteral("Metadata"), Track(QStringLiteral("Before"),
-                                                                             QStringLiteral("/before"))}})};
+  return {QVariant::fromValue(
+      QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
+                  {QStringLiteral("Metadata"), Track(QStringLiteral("Before"), QStringLiteral("/before"))}})};
 }
 
 bool MakeScript(const QString& strMode, const QString& strArgument, Script& script)
 {
   script.getAll = GoodGetAll();
   if (strMode.startsWith(QStringLiteral("getall-metadata-"))) {
-    script.getAll = {QVariant::fromValue(QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
-                                                     {QStringLiteral("Metadata"), WrongMetadata(strMode.mid(16))}})};
+    script.getAll = {
+        QVariant::fromValue(QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
+                                        {QStringLiteral("Metadata"), WrongMetadata(strMode.mid(16))}})};
   } else if (strMode == QStringLiteral("getall-ass")) {
-    script.getAll = {QVariant::fromValue(StringMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}})};
+    script.getAll = {
+        QVariant::fromValue(StringMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}})};
   } else if (strMode == QStringLiteral("getall-string")) {
     script.getAll = {QStringLiteral("Playing")};
   } else if (strMode.startsWith(QStringLiteral("changed-metadata-"))) {
     script.signalArgs.append(Changed({{QStringLiteral("Metadata"), WrongMetadata(strMode.mid(17))}}));
   } else if (strMode == QStringLiteral("changed-sass")) {
     script.signalArgs.append(QVariantList{
-        kPlayer, QVariant::fromValue(StringMap{{QStringLiteral("Metadata"), QStringLiteral("Bad")}}), QStringList()});
+        kPlayer, QVariant::fromValue(StringMap{{QStringLiteral("Metadata"), QStringLiteral("Bad")}}),
+        QStringList()});
   } else if (strMode == QStringLiteral("changed-ss")) {
     script.signalArgs.append(QVariantList{kPlayer, QStringLiteral("Bad")});
   } else if (strMode == QStringLiteral("changed-none")) {
@@ -108,15 +111,17 @@ bool MakeScript(const QString& strMode, const QString& strArgument, Script& scri
         {QStringLiteral("xesam:album"), QVariant::fromValue(QVariantMap{{QStringLiteral("a"), 1}})},
         {QStringLiteral("xesam:trackNumber"), 3.0},
         {QStringLiteral("mpris:length"), QStringLiteral("long")},
-        {QStringLiteral("mpris:artUrl"), QVariant::fromValue(StringMap{{QStringLiteral("u"), QStringLiteral("v")}})},
+        {QStringLiteral("mpris:artUrl"),
+         QVariant::fromValue(StringMap{{QStringLiteral("u"), QStringLiteral("v")}})},
         {QStringLiteral("mpris:trackid"), 7}};
-    script.signalArgs.append(Changed({{QStringLiteral("PlaybackStatus"), 1}, {QStringLiteral("Metadata"), metadata}}));
+    script.signalArgs.append(
+        Changed({{QStringLiteral("PlaybackStatus"), 1}, {QStringLiteral("Metadata"), metadata}}));
   } else if (strMode == QStringLiteral("all")) {
     Script bad;
     MakeScript(QStringLiteral("getall-metadata-aiv"), {}, bad);
     script.getAll = bad.getAll;
-    for (const char* szMode : {"changed-metadata-ass", "changed-metadata-aiv", "changed-metadata-ai", "changed-sass",
-                               "changed-ss", "changed-none", "changed-int", "fields"}) {
+    for (const char* szMode : {"changed-metadata-ass", "changed-metadata-aiv", "changed-metadata-ai",
+                               "changed-sass", "changed-ss", "changed-none", "changed-int", "fields"}) {
       Script one;
       MakeScript(QLatin1String(szMode), {}, one);
       script.signalArgs += one.signalArgs;
@@ -147,9 +152,8 @@ bool MakeScript(const QString& strMode, const QString& strArgument, Script& scri
   } else if (strMode == QStringLiteral("flood")) {
     const int nCount = strArgument.toInt();
     for (int i = 0; i < nCount; ++i)
-      script.signalArgs.append(Playing(
-          i % 2 ? Track(QStringLiteral("Flood A"), QStringLiteral("/a")) : Track(QStringLiteral("Flood B"),
-                                                                                QStringLiteral("/b"))));
+      script.signalArgs.append(Playing(i % 2 ? Track(QStringLiteral("Flood A"), QStringLiteral("/a"))
+                                             : Track(QStringLiteral("Flood B"), QStringLiteral("/b"))));
   } else {
     return false;
   }
@@ -205,7 +209,8 @@ int main(int argc, char** argv)
   // Sends a batch per turn of the loop, so that the connection can write them out meanwhile.
   QObject::connect(&sender, &QTimer::timeout, [&] {
     for (int k = 0; k < 500 && nNext < script.signalArgs.size(); ++k, ++nNext) {
-      QDBusMessage signal = QDBusMessage::createSignal(kPath, kProperties, QStringLiteral("PropertiesChanged"));
+      QDBusMessage signal =
+          QDBusMessage::createSignal(kPath, kProperties, QStringLiteral("PropertiesChanged"));
       signal.setArguments(script.signalArgs.at(nNext));
       bus.send(signal);
     }

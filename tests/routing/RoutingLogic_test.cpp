@@ -525,7 +525,8 @@ TEST(InstanceLock, PrivateRuntimeFolderWithoutXdgRuntimeDir)
        },
        "not a folder"},
       {"a FIFO", [&] { mkfifo(strFolder.c_str(), 0600); }, "not a folder"},
-      {"a folder open to others", [&] {
+      {"a folder open to others",
+       [&] {
          mkdir(strFolder.c_str(), 0700);
          chmod(strFolder.c_str(), 0777);
        },

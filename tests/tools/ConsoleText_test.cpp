@@ -19,9 +19,15 @@ TEST(ConsoleText, ControlsLineBreaksAndInvalidBytesAreWrittenOut)
       {"cr\rtab\tdel\x7F", "cr\\x0Dtab\\x09del\\x7F"},
       {std::string("nul\0end", 7), "nul\\x00end"},
       // C1 controls: CSI and NEL as UTF-8, and a raw CSI byte an 8-bit terminal would act on.
-      {"\xC2\x9B" "2J\xC2\x85", "\\u009B2J\\u0085"},
-      {"\x9B" "2J", "\\x9B2J"},
-      {"line\xE2\x80\xA8" "para\xE2\x80\xA9", "line\\u2028para\\u2029"},
+      {"\xC2\x9B"
+       "2J\xC2\x85",
+       "\\u009B2J\\u0085"},
+      {"\x9B"
+       "2J",
+       "\\x9B2J"},
+      {"line\xE2\x80\xA8"
+       "para\xE2\x80\xA9",
+       "line\\u2028para\\u2029"},
       {"evil\xE2\x80\xAEgpj.exe", "evil\\u202Egpj.exe"},
       {"\xE2\x81\xA6isolate\xE2\x81\xA9", "\\u2066isolate\\u2069"},
       // Invalid UTF-8: overlong, surrogate, beyond U+10FFFF, cut short.

@@ -293,9 +293,10 @@ TEST_F(RecorderDesktop, GuardianWaitsForAHangingServerAndSaysRestoredOnlyWhenItI
   ASSERT_TRUE(server.Started()) << server.Logs();
   const std::string strRecorder = StartRecorder();
   ASSERT_TRUE(WaitForDefault("brindlecast_recorder")) << ReadBytes(m_strHome + "/record.log");
-  ASSERT_GE(WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
-                   5000),
-            0);
+  ASSERT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+             5000),
+      0);
   server.Freeze(true);
   Kill(strRecorder, "KILL");
   // Longer than one try of the guardian (a connection that gets no answer gives up after 3 s).
@@ -306,9 +307,10 @@ TEST_F(RecorderDesktop, GuardianWaitsForAHangingServerAndSaysRestoredOnlyWhenItI
   const long nMs = WaitMs([] { return DefaultSink() == "speakers"; }, 20000);
   std::printf("default output back %ld ms after the server answered again\n", nMs);
   EXPECT_GE(nMs, 0) << ReadBytes(m_strHome + "/record.log");
-  EXPECT_GE(WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("restored it") != std::string::npos; },
-                   5000),
-            0)
+  EXPECT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("restored it") != std::string::npos; },
+             5000),
+      0)
       << ReadBytes(m_strHome + "/record.log");
 }
 
