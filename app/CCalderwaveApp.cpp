@@ -5,12 +5,14 @@
 #include "CDesktopNotifications.h"
 #include "CDriverLibrary.h"
 #include "CExitSignals.h"
+#include "CInstanceLock.h"
 #include "CRouting.h"
 #include "CSoundErrorRelay.h"
 #include "CTrayIcon.h"
 #include "CUpdateCheck.h"
 #include "CUpdateNotifier.h"
 #include "CWindowLink.h"
+#include "PlayDevFile.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 
@@ -106,8 +108,17 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
     QMetaObject::invokeMethod(
         pContext, [this] { OnServerEvents(); }, Qt::QueuedConnection);
   });
+  if (!HasPlayDevFolder())
+    std::fprintf(stderr, "calderwave: neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep "
+                         "your sound output's name in, so the default output stays as it is\n");
   const CRouting::EStart eStart = m_pRouting->Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
+    if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
+      std::fprintf(stderr, "calderwave: no private runtime folder to run in (%s); set XDG_RUNTIME_DIR\n",
+                   strProblem.c_str());
+      m_bSaveAtExit = false;
+      return false;
+    }
     std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
     CWindowLink::AskRunningWindowToShow();
     m_bSaveAtExit = false; // the running one saves its settings

@@ -32,6 +32,8 @@ bool CWindowLink::Listen(QWidget* pWindow)
   }
   if (m_pServer->isListening())
     return true;
+  if (SocketPath().isEmpty())
+    return false; // no private runtime folder
   // We hold the instance lock: a socket left there is from an instance that was killed.
   QLocalServer::removeServer(SocketPath());
   return m_pServer->listen(SocketPath());
@@ -53,6 +55,8 @@ void CWindowLink::OnConnection()
 
 bool CWindowLink::AskRunningWindowToShow()
 {
+  if (SocketPath().isEmpty())
+    return false;
   QLocalSocket socket;
   socket.connectToServer(SocketPath());
   if (!socket.waitForConnected(kAnswerWaitMs))

@@ -1,11 +1,14 @@
 // The settings store: the values, their defaults, and the settings file.
 #include "RecorderSettings.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +23,9 @@ QString Key(const char* szName)
 {
   return kGroup + QLatin1Char('/') + QLatin1String(szName);
 }
+
+// Far more than the values ever take; a larger file is not a settings file of ours.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
 // A missing value or one that is not a whole 32-bit decimal counts as missing.
 int32_t ReadNumber(const QSettings& store, const char* szName, int32_t nDefault)
@@ -167,7 +173,15 @@ std::string SettingsFilePath()
 
 void LoadSettings(RecorderSettings& settings, const std::string& strPath)
 {
-  const QSettings store(QString::fromStdString(strPath), QSettings::IniFormat);
+  // The bytes read safely are handed to the INI reader through a private copy; without a usable
+  // file every value gets its default.
+  QTemporaryFile copy;
+  if (copy.open()) {
+    if (const std::optional<std::string> bytes = ReadRegularFile(strPath, kMaxSettingsBytes))
+      copy.write(bytes->data(), static_cast<qint64>(bytes->size()));
+    copy.close();
+  }
+  const QSettings store(copy.fileName(), QSettings::IniFormat);
   settings.SetBitRateStr(ReadString(store, "BitRateStr", RecorderSettings::kDefaultBitRateStr));
   settings.SetSampleRateStr(ReadString(store, "SampleRateStr", RecorderSettings::kDefaultSampleRateStr));
   settings.IsCheckUpdate = ReadNumber(store, "IsCheckUpdate", RecorderSettings::kDefaultIsCheckUpdate);
@@ -188,11 +202,11 @@ void LoadSettings()
   LoadSettings(Settings(), SettingsFilePath());
 }
 
-bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
+namespace {
+
+// Every value into the INI file strFile.
+bool WriteSettingsTo(const RecorderSettings& settings, const QString& strFile)
 {
-  const QString strFile = QString::fromStdString(strPath);
-  QDir().mkpath(QFileInfo(strFile).absolutePath());
-  // QSettings writes through a temporary file renamed over the old one.
   QSettings store(strFile, QSettings::IniFormat);
   store.setValue(Key("BitRateStr"), QString::fromStdString(settings.BitRateStr()));
   store.setValue(Key("SampleRateStr"), QString::fromStdString(settings.SampleRateStr()));
@@ -207,6 +221,18 @@ bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
   store.setValue(Key("TrackNamePattern"), QString::fromStdString(settings.TrackNamePattern()));
   store.sync();
   return store.status() == QSettings::NoError;
+}
+
+} // namespace
+
+bool SaveSettings(const RecorderSettings& settings, const std::string& strPath)
+{
+  const QString strFile = QString::fromStdString(strPath);
+  QDir().mkpath(QFileInfo(strFile).absolutePath());
+  // QSettings writes a new file beside it (its own save would write through a link at the path).
+  return ReplaceFile(strPath, [&settings](const std::string& strNewFile) {
+    return WriteSettingsTo(settings, QString::fromStdString(strNewFile));
+  });
 }
 
 bool SaveSettings()

@@ -76,8 +76,10 @@ RecorderSettings& Settings();
 // Path of the settings file: the user's config folder + "/Calderwave/Settings.conf".
 std::string SettingsFilePath();
 
-// Reads the values; each value that is missing or unreadable gets its default. The switches
-// IsWriteTags and IsSplitOnTrackChange read as 1 for any number other than 0.
+// Reads the values; each value that is missing or unreadable gets its default. Only a regular file
+// of at most 64 KiB is read, opened without following a link and without waiting (a link, a FIFO or
+// a device at the path reads as no file). The switches IsWriteTags and IsSplitOnTrackChange read
+// as 1 for any number other than 0.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
 // Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime
 // and NotSaveTime are clamped to their ranges, and a rate text becomes the offered item nearest to its
@@ -86,8 +88,10 @@ std::string SettingsFilePath();
 void LoadSettings(RecorderSettings& settings, const std::string& strPath);
 void LoadSettings();
 
-// Writes the values, creating the file and its folder. The file is replaced atomically, so a
-// program killed while saving leaves the old file or the new one, never a torn one.
+// Writes the values, creating the file and its folder. The file is replaced atomically (a new file
+// renamed over the path itself), so a program killed while saving leaves the old file or the new
+// one, never a torn one, and whatever stood at the path (a link to elsewhere too) is replaced, never
+// written through.
 // Returns false when the file could not be written.
 bool SaveSettings(const RecorderSettings& settings, const std::string& strPath);
 bool SaveSettings();

@@ -46,6 +46,37 @@ bool IsControl(const std::string& str, std::size_t i, std::size_t nLength)
   return nLength == 2 && c == 0xC2 && static_cast<unsigned char>(str[i + 1]) < 0xA0;
 }
 
+// The code point of a valid UTF-8 sequence of nLength bytes at i.
+char32_t CodePoint(const std::string& str, std::size_t i, std::size_t nLength)
+{
+  const auto c = static_cast<unsigned char>(str[i]);
+  if (nLength == 1)
+    return c;
+  char32_t cp = c & (0x7F >> nLength);
+  for (std::size_t k = 1; k < nLength; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(str[i + k]) & 0x3F);
+  return cp;
+}
+
+// Characters that show nothing or turn the text around: bidirectional controls, zero-width and
+// other format characters, fillers, variation selectors and tags. A name made of them prints as
+// nothing, and "evil<RLO>gpj.exe.mp3" shows as "evilmp3.exe.jpg".
+bool IsInvisible(char32_t cp)
+{
+  return cp == 0x00AD || cp == 0x034F || cp == 0x061C || cp == 0x115F || cp == 0x1160 || cp == 0x17B4 ||
+         cp == 0x17B5 || (cp >= 0x180B && cp <= 0x180F) || (cp >= 0x200B && cp <= 0x200F) ||
+         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || cp == 0x3164 ||
+         (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 || (cp >= 0xFFF0 && cp <= 0xFFFB) ||
+         (cp >= 0x1D173 && cp <= 0x1D17A) || (cp >= 0xE0000 && cp <= 0xE0FFF);
+}
+
+// Spaces other than the plain one (no-break, em, ideographic, braille blank): a plain space in a name.
+bool IsOtherSpace(char32_t cp)
+{
+  return cp == 0x00A0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
+         cp == 0x2800 || cp == 0x3000;
+}
+
 std::string Trim(const std::string& str)
 {
   const std::size_t nBegin = str.find_first_not_of(" \t");
@@ -66,9 +97,17 @@ std::string SanitiseTrackStem(const std::string& strText)
       ++i;
       continue;
     }
+    const char32_t cp = CodePoint(strText, i, nLength);
+    const bool bOverlong = (nLength == 3 && cp < 0x800) || (nLength == 4 && cp < 0x10000);
+    if (bOverlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+      i += nLength; // not valid UTF-8 either
+      continue;
+    }
     if (strText[i] == '/')
       strClean += '-';
-    else if (!IsControl(strText, i, nLength))
+    else if (IsOtherSpace(cp))
+      strClean += ' ';
+    else if (!IsControl(strText, i, nLength) && !IsInvisible(cp))
       strClean.append(strText, i, nLength);
     i += nLength;
   }

@@ -10,10 +10,11 @@
 // never-overwrite rule adds (up to "_9999").
 inline constexpr std::size_t kMaxTrackNameBytes = 200;
 
-// A text made safe as a file name stem: '/' becomes '-', control characters (and invalid UTF-8)
-// are dropped, white space at the ends and leading dots are removed, and the result is cut on a
-// UTF-8 character boundary to the bytes that leave room for ".mp3" and a "_9999" suffix within
-// kMaxTrackNameBytes. Can return the empty text.
+// A text made safe as a file name stem: '/' becomes '-', control characters (and invalid UTF-8),
+// bidirectional controls and characters that show nothing (zero-width, format, fillers, variation
+// selectors, tags) are dropped, other spaces become plain spaces, white space at the ends and leading dots
+// are removed, and the result is cut on a UTF-8 character boundary to the bytes that leave room for ".mp3"
+// and a "_9999" suffix within kMaxTrackNameBytes. Can return the empty text.
 std::string SanitiseTrackStem(const std::string& strText);
 
 // The file name (with ".mp3") a pattern gives for the details: %title%, %artist%, %album% and %track%

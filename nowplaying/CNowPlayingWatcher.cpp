@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -22,48 +24,109 @@ const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Proper
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
-// A value from a variant map, unwrapped from a D-Bus variant and, for maps, from its argument.
+// The D-Bus signature of a property map, as GetAll and PropertiesChanged send it, and of Metadata.
+constexpr const char* kPropertyMapSignature = "a{sv}";
+constexpr qlonglong kMaxTrackNumber = std::numeric_limits<int32_t>::max();
+
+// A value from a variant map, unwrapped from a D-Bus variant.
 QVariant Unwrap(const QVariant& value)
 {
-  if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+  if (value.userType() == qMetaTypeId<QDBusVariant>())
     return value.value<QDBusVariant>().variant();
   return value;
 }
 
-QVariantMap ToMap(const QVariant& value)
+// The map of a property map (a{sv}); nothing for a value of any other type. The signature is
+// checked before the cast: reading another type as a{sv} is not safe.
+std::optional<QVariantMap> PropertyMapOf(const QVariant& value)
 {
   const QVariant plain = Unwrap(value);
-  if (plain.userType() == qMetaTypeId<QDBusArgument>())
-    return qdbus_cast<QVariantMap>(plain.value<QDBusArgument>());
-  return plain.toMap();
+  if (plain.userType() == qMetaTypeId<QDBusArgument>()) {
+    const QDBusArgument argument = plain.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String(kPropertyMapSignature))
+      return std::nullopt;
+    return qdbus_cast<QVariantMap>(argument);
+  }
+  if (plain.userType() == QMetaType::QVariantMap)
+    return plain.toMap();
+  return std::nullopt;
 }
 
-QStringList ToStringList(const QVariant& value)
+// A string value; empty for a value of any other type.
+QString StringOf(const QVariant& value)
 {
   const QVariant plain = Unwrap(value);
-  if (plain.userType() == qMetaTypeId<QDBusArgument>())
-    return qdbus_cast<QStringList>(plain.value<QDBusArgument>());
+  return plain.userType() == QMetaType::QString ? plain.toString() : QString();
+}
+
+// A string or a list of strings (as); empty for anything else.
+QStringList StringListOf(const QVariant& value)
+{
+  const QVariant plain = Unwrap(value);
   if (plain.userType() == QMetaType::QString)
     return {plain.toString()};
-  return plain.toStringList();
+  if (plain.userType() == QMetaType::QStringList)
+    return plain.toStringList();
+  if (plain.userType() == qMetaTypeId<QDBusArgument>()) {
+    const QDBusArgument argument = plain.value<QDBusArgument>();
+    if (argument.currentSignature() == QLatin1String("as"))
+      return qdbus_cast<QStringList>(argument);
+  }
+  return {};
+}
+
+// An integer of any D-Bus integer type, or a text of decimal digits only; nothing for anything else
+// (a fraction, a sign in a text, spaces, a value beyond 64 bits).
+std::optional<qulonglong> UnsignedOf(const QVariant& value, bool bText)
+{
+  const QVariant plain = Unwrap(value);
+  switch (plain.userType()) {
+  case QMetaType::UChar:
+  case QMetaType::UShort:
+  case QMetaType::UInt:
+  case QMetaType::ULongLong:
+    return plain.toULongLong();
+  case QMetaType::Short:
+  case QMetaType::Int:
+  case QMetaType::LongLong: {
+    const qlonglong nValue = plain.toLongLong();
+    return nValue < 0 ? std::nullopt : std::optional<qulonglong>(static_cast<qulonglong>(nValue));
+  }
+  case QMetaType::QString: {
+    const QString strText = plain.toString();
+    if (!bText || strText.isEmpty() || strText.size() > 19)
+      return std::nullopt;
+    for (const QChar c : strText)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        return std::nullopt;
+    return strText.toULongLong();
+  }
+  default:
+    return std::nullopt;
+  }
 }
 
 NowPlaying ParseMetadata(const QVariantMap& metadata)
 {
   NowPlaying info;
-  info.strTitle = Unwrap(metadata.value(QStringLiteral("xesam:title"))).toString().toStdString();
+  info.strTitle = StringOf(metadata.value(QStringLiteral("xesam:title"))).toStdString();
   info.strArtist =
-      ToStringList(metadata.value(QStringLiteral("xesam:artist"))).join(QStringLiteral(", ")).toStdString();
-  info.strAlbum = Unwrap(metadata.value(QStringLiteral("xesam:album"))).toString().toStdString();
-  info.nTrackNumber = std::max(0, Unwrap(metadata.value(QStringLiteral("xesam:trackNumber"))).toInt());
-  info.strArtUrl = Unwrap(metadata.value(QStringLiteral("mpris:artUrl"))).toString().toStdString();
-  info.nLengthUs =
-      std::max<qlonglong>(0, Unwrap(metadata.value(QStringLiteral("mpris:length"))).toLongLong());
+      StringListOf(metadata.value(QStringLiteral("xesam:artist"))).join(QStringLiteral(", ")).toStdString();
+  info.strAlbum = StringOf(metadata.value(QStringLiteral("xesam:album"))).toStdString();
+  // Only a plain number in range: 2^32 + 7 is no track 7.
+  const std::optional<qulonglong> nTrack =
+      UnsignedOf(metadata.value(QStringLiteral("xesam:trackNumber")), true);
+  if (nTrack && *nTrack >= 1 && *nTrack <= static_cast<qulonglong>(kMaxTrackNumber))
+    info.nTrackNumber = static_cast<int32_t>(*nTrack);
+  info.strArtUrl = StringOf(metadata.value(QStringLiteral("mpris:artUrl"))).toStdString();
+  const std::optional<qulonglong> nLength = UnsignedOf(metadata.value(QStringLiteral("mpris:length")), false);
+  if (nLength && *nLength <= static_cast<qulonglong>(std::numeric_limits<int64_t>::max()))
+    info.nLengthUs = static_cast<int64_t>(*nLength);
   const QVariant trackId = Unwrap(metadata.value(QStringLiteral("mpris:trackid")));
   if (trackId.userType() == qMetaTypeId<QDBusObjectPath>())
     info.strTrackId = trackId.value<QDBusObjectPath>().path().toStdString();
   else
-    info.strTrackId = trackId.toString().toStdString();
+    info.strTrackId = StringOf(trackId).toStdString();
   return info;
 }
 
@@ -73,6 +136,8 @@ CNowPlayingWatcher::CNowPlayingWatcher(QDBusConnection bus, Listener listener, P
                                        QObject* pParent)
     : QObject(pParent), m_bus(std::move(bus)), m_listener(std::move(listener)), m_query(std::move(query))
 {
+  m_choiceTimer.setSingleShot(true);
+  connect(&m_choiceTimer, &QTimer::timeout, this, &CNowPlayingWatcher::Choose);
 }
 
 CNowPlayingWatcher::~CNowPlayingWatcher() = default;
@@ -116,7 +181,7 @@ void CNowPlayingWatcher::OnNameOwnerChanged(const QString& strName, const QStrin
     m_players.erase(strName);
   if (!strNewOwner.isEmpty())
     AddPlayer(strName, strNewOwner);
-  Choose(Clock::now());
+  RequestChoice(Clock::now());
 }
 
 // Learns a player's owner, process and properties, each by an asynchronous call.
@@ -142,47 +207,83 @@ void CNowPlayingWatcher::AddPlayer(const QString& strName, const QString& strOwn
   auto* pWatch = new QDBusPendingCallWatcher(m_bus.asyncCall(getAll), this);
   connect(pWatch, &QDBusPendingCallWatcher::finished, this, [this, strName](QDBusPendingCallWatcher* pCall) {
     pCall->deleteLater();
-    const QDBusPendingReply<QVariantMap> reply = *pCall;
+    const Clock::time_point tArrived = Clock::now();
+    const QDBusMessage reply = pCall->reply();
     const auto it = m_players.find(strName);
-    if (reply.isError() || it == m_players.end())
+    if (reply.type() != QDBusMessage::ReplyMessage || it == m_players.end())
       return;
-    ApplyProperties(it->second, reply.value());
-    Choose(Clock::now());
+    const std::optional<QVariantMap> properties = PropertyMapOf(reply.arguments().value(0));
+    if (!properties)
+      return;
+    ApplyProperties(it->second, *properties, tArrived);
+    RequestChoice(tArrived);
   });
 }
 
-void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& properties)
+// A status or metadata of another type than MPRIS gives them is no report: the player keeps what it
+// had.
+void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& properties,
+                                         Clock::time_point tArrived)
 {
   const auto status = properties.find(QStringLiteral("PlaybackStatus"));
-  if (status != properties.end()) {
-    const bool bPlaying = Unwrap(*status).toString() == QStringLiteral("Playing");
+  if (status != properties.end() && Unwrap(*status).userType() == QMetaType::QString) {
+    const bool bPlaying = StringOf(*status) == QStringLiteral("Playing");
     if (bPlaying && !player.bPlaying)
       player.nPlayingSince = ++m_nPlayingOrder;
+    if (bPlaying != player.bPlaying)
+      player.tChanged = tArrived;
     player.bPlaying = bPlaying;
   }
   const auto metadata = properties.find(QStringLiteral("Metadata"));
-  if (metadata != properties.end())
-    player.info = ParseMetadata(ToMap(*metadata));
+  if (metadata == properties.end())
+    return;
+  const std::optional<QVariantMap> fields = PropertyMapOf(*metadata);
+  if (!fields)
+    return;
+  NowPlaying info = ParseMetadata(*fields);
+  if (!info.SameTrack(player.info))
+    player.tChanged = tArrived;
+  player.info = std::move(info);
 }
 
 // UI thread: a player's properties changed; the moment of arrival is the moment of the report.
 void CNowPlayingWatcher::OnPropertiesChanged(const QDBusMessage& message)
 {
-  const Clock::time_point tReport = Clock::now();
+  const Clock::time_point tArrived = Clock::now();
+  // (interface, changed properties, invalidated names): each argument is checked for its type.
   const QList<QVariant> args = message.arguments();
-  if (args.size() < 2 || args.at(0).toString() != kPlayerInterface)
+  if (args.size() < 2 || StringOf(args.at(0)) != kPlayerInterface)
     return;
   const auto it = std::find_if(m_players.begin(), m_players.end(),
                                [&](const auto& entry) { return entry.second.strOwner == message.service(); });
   if (it == m_players.end())
     return;
-  ApplyProperties(it->second, ToMap(args.at(1)));
-  Choose(tReport);
+  const std::optional<QVariantMap> changed = PropertyMapOf(args.at(1));
+  if (!changed)
+    return;
+  ApplyProperties(it->second, *changed, tArrived);
+  RequestChoice(tArrived);
 }
 
-// Picks the player that counts and reports its track when that changed.
-void CNowPlayingWatcher::Choose(Clock::time_point tReport)
+void CNowPlayingWatcher::RequestChoice(Clock::time_point tArrived)
 {
+  m_tLastArrival = std::max(m_tLastArrival, tArrived);
+  if (m_choiceTimer.isActive())
+    return; // the waiting choice sees this too
+  const Clock::time_point tNext = m_tLastChoice + kChoiceInterval;
+  const Clock::time_point tNow = Clock::now();
+  if (tNow >= tNext) {
+    Choose();
+    return;
+  }
+  m_choiceTimer.start(std::chrono::ceil<std::chrono::milliseconds>(tNext - tNow));
+}
+
+// Picks the player that counts and reports its track when that changed: at the moment its track
+// changed, or, when another player (or none) counts now, at the latest event.
+void CNowPlayingWatcher::Choose()
+{
+  m_tLastChoice = Clock::now();
   std::vector<const std::pair<const QString, Player>*> playing;
   for (const auto& entry : m_players)
     if (entry.second.bPlaying)
@@ -206,6 +307,8 @@ void CNowPlayingWatcher::Choose(Clock::time_point tReport)
   }
   const QString strChosen = pChosen ? pChosen->first : QString();
   const NowPlaying info = pChosen ? pChosen->second.info : NowPlaying{};
+  const Clock::time_point tReport =
+      pChosen && m_bReported && strChosen == m_strChosen ? pChosen->second.tChanged : m_tLastArrival;
   if (m_bReported && strChosen == m_strChosen && info.SameTrack(m_current)) {
     m_current = info; // art or length may have come later
     return;

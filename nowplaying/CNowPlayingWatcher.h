@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
   // The query of the real sound server.
   static PlayerQuery DefaultQuery();
 
+  // The shortest time between two choices of the player that counts.
+  static constexpr std::chrono::milliseconds kChoiceInterval{200};
+
 private Q_SLOTS:
   void OnNameOwnerChanged(const QString& strName, const QString& strOldOwner, const QString& strNewOwner);
   void OnPropertiesChanged(const QDBusMessage& message);
@@ -59,11 +63,15 @@ private:
     bool bPlaying = false;
     uint64_t nPlayingSince = 0; // order in which players began playing
     NowPlaying info;
+    Clock::time_point tChanged; // when its track or its playing state last changed
   };
 
   void AddPlayer(const QString& strName, const QString& strOwner);
-  void ApplyProperties(Player& player, const QVariantMap& properties);
-  void Choose(Clock::time_point tReport);
+  void ApplyProperties(Player& player, const QVariantMap& properties, Clock::time_point tArrived);
+  // Something that may change the choice arrived at tArrived: chooses now, or once the interval
+  // since the last choice has passed.
+  void RequestChoice(Clock::time_point tArrived);
+  void Choose();
 
   QDBusConnection m_bus;
   Listener m_listener;
@@ -73,4 +81,7 @@ private:
   QString m_strChosen;
   NowPlaying m_current;
   bool m_bReported = false;
+  QTimer m_choiceTimer;             // single shot: the choice that waits for the interval
+  Clock::time_point m_tLastChoice;  // when Choose last ran
+  Clock::time_point m_tLastArrival; // the latest event that may change the choice
 };

@@ -174,17 +174,20 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   // Told first: a death in the middle of the switch is put right too.
   if (m_pGuardian)
     m_pGuardian->Tell(CGuardian::kSwitched);
-  ::SwitchPlaybackToVirtualDevice(m_backend);
+  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend);
   m_bSwitched = true;
+  if (m_pGuardian && !bAsked)
+    m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
 }
 
 void CRouting::RestorePlaybackDevice()
 {
   // Every stream on the virtual device must come back, those that started a moment ago too.
   m_backend.RefreshView();
-  ::RestorePlaybackDevice(m_backend);
+  const bool bRestored = ::RestorePlaybackDevice(m_backend);
   m_bSwitched = false;
-  if (m_pGuardian)
+  // Otherwise the guardian, which outlives this process, goes on trying once it ends.
+  if (m_pGuardian && bRestored)
     m_pGuardian->Tell(CGuardian::kRestored);
 }
 

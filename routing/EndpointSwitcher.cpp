@@ -97,13 +97,16 @@ std::u16string SavedForm(std::u16string strName)
 
 } // namespace
 
-void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
 {
+  // Without a place to keep the user's device, it could not be given back: the default stays.
+  if (!HasPlayDevFolder())
+    return false;
   EndpointSwitcher switcher(backend);
   // Without a sound server there is nothing to switch, and the name saved by an earlier run is
   // worth more than none.
   if (!switcher.EnumerateRenderEndpoints())
-    return;
+    return false;
   const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
   const EndpointEntry* pDefault = DefaultEntry(endpoints);
 
@@ -122,21 +125,23 @@ void SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
   for (const EndpointEntry& entry : endpoints) {
     if (entry.strFriendlyName.find(kVirtualDeviceName) == std::u16string::npos)
       continue;
+    // A refusal may still have changed the default (a server that stopped answering midway).
     if (!backend.SetDefaultRenderEndpoint(entry.strId))
-      return;
+      return true;
     // Only the streams that followed the default come along; a stream the user placed on another
     // device (a headset) stays there.
     if (pDefault && pDefault->strId != entry.strId)
       backend.MovePlaybackStreams(pDefault->strId, entry.strId);
-    return;
+    return true;
   }
+  return false;
 }
 
-void RestorePlaybackDevice(CWaveBackend& backend)
+bool RestorePlaybackDevice(CWaveBackend& backend)
 {
   EndpointSwitcher switcher(backend);
   if (!switcher.EnumerateRenderEndpoints())
-    return;
+    return false;
   const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
   const EndpointEntry* pTarget = nullptr;
   std::u16string strSaved;
@@ -158,15 +163,21 @@ void RestorePlaybackDevice(CWaveBackend& backend)
       pTarget = FirstRealOutput(endpoints);
   }
   if (!pTarget)
-    return;
+    return false;
   // Set even when the server already names it: on PipeWire a connection's view of the default can
   // lag behind the session manager's for a second or more, and setting the default it already has
   // changes nothing.
   if (!backend.SetDefaultRenderEndpoint(pTarget->strId))
-    return;
+    return false;
   // Only what plays on the virtual device comes back with the default.
   for (const EndpointEntry& entry : endpoints)
     if (!IsRealOutput(entry) && entry.strId != pTarget->strId &&
         entry.strFriendlyName.find(kVirtualDeviceName) != std::u16string::npos)
       backend.MovePlaybackStreams(entry.strId, pTarget->strId);
+  // Worked only when the server, asked anew, names it as the default.
+  backend.RefreshView();
+  if (!switcher.EnumerateRenderEndpoints())
+    return false;
+  const EndpointEntry* pNow = DefaultEntry(switcher.Endpoints());
+  return pNow && pNow->strId == pTarget->strId;
 }

@@ -48,10 +48,15 @@ const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints
 // device ("Brindlecast Recorder") the default, moving the streams that played on the old default
 // to it (streams on other devices stay). The file only ever names a real output: when the default
 // is the virtual device or there is none, a usable saved name is kept, else the first real output
-// is saved. Silent on every failure. Main thread. (CRouting runs it on its wave layer.)
-void SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
+// is saved. Without a data folder for the file (HasPlayDevFolder) nothing is switched: the user's
+// output could not be found again. Silent on every failure. Returns false when it changed nothing for
+// certain (no data folder, no server answered, no virtual device), true once it has asked the server
+// to switch. Main thread. (CRouting runs it on its wave layer.)
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
 // Exit (and the guardian after a crash): makes the first real output whose name contains the
 // saved name the default again, and moves the streams playing on the virtual device to it. When
 // the saved device is gone or nothing usable is saved, a real default stays and otherwise the first
-// real output becomes the default. Nothing when no server answers. Main thread.
-void RestorePlaybackDevice(CWaveBackend& backend);
+// real output becomes the default. Nothing when no server answers. Returns true only when the server,
+// asked again afterwards, names that output as its default: false when no server answered, there
+// is no real output, or the server refused or did not follow. Main thread.
+bool RestorePlaybackDevice(CWaveBackend& backend);

@@ -1,19 +1,18 @@
 #include "PlayDevFile.h"
 
-#include <cstdio>
+#include "RegularFile.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
 
 constexpr const char* kFileName = "PlayDev.ini";
-
-struct CFileClose {
-  void operator()(std::FILE* pFile) const { std::fclose(pFile); }
-};
-using FilePtr = std::unique_ptr<std::FILE, CFileClose>;
+// More than a name of 199 UTF-16 characters and a line feed can ever take.
+constexpr size_t kMaxFileBytes = 4096;
 
 // $XDG_DATA_HOME (when absolute) or $HOME/.local/share; empty when neither can be found.
 std::filesystem::path DataFolder()
@@ -27,35 +26,43 @@ std::filesystem::path DataFolder()
   return {};
 }
 
+// The file's bytes; nothing without a regular file within the bound (see ReadRegularFile).
+std::optional<std::string> ReadPlayDevBytes()
+{
+  const std::string strPath = PlayDevReadPath();
+  return strPath.empty() ? std::nullopt : ReadRegularFile(strPath, kMaxFileBytes);
+}
+
 } // namespace
 
 std::string PlayDevWritePath()
 {
   const std::filesystem::path data = DataFolder();
   if (data.empty())
-    return kFileName;
+    return {};
   const std::filesystem::path temp = data / "Temp";
   std::error_code error;
   std::filesystem::create_directories(temp, error);
   if (!std::filesystem::is_directory(temp, error))
-    return kFileName;
+    return {};
   return (temp / kFileName).string();
 }
 
 std::string PlayDevReadPath()
 {
   const std::filesystem::path data = DataFolder();
-  if (data.empty())
-    return kFileName;
-  const std::filesystem::path file = data / "Temp" / kFileName;
-  std::error_code error;
-  return std::filesystem::exists(file, error) ? file.string() : std::string(kFileName);
+  return data.empty() ? std::string() : (data / "Temp" / kFileName).string();
+}
+
+bool HasPlayDevFolder()
+{
+  return !DataFolder().empty();
 }
 
 bool WritePlayDev(const std::u16string& strName)
 {
-  FilePtr pFile(std::fopen(PlayDevWritePath().c_str(), "wb"));
-  if (!pFile)
+  const std::string strPath = PlayDevWritePath();
+  if (strPath.empty())
     return false;
   std::string bytes;
   bytes.reserve(strName.size() * 2);
@@ -63,19 +70,20 @@ bool WritePlayDev(const std::u16string& strName)
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
   }
-  const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile.get()) == bytes.size();
-  return std::fclose(pFile.release()) == 0 && bWritten;
+  // Whatever stands at the name (a link, a FIFO, a file of someone else's) is replaced, never
+  // opened or written through.
+  return ReplaceFile(strPath, bytes);
 }
 
 bool ReadPlayDevLine(size_t nMaxChars, std::u16string& strLine)
 {
   strLine.clear();
-  FilePtr pFile(std::fopen(PlayDevReadPath().c_str(), "rb"));
-  if (!pFile)
+  const std::optional<std::string> file = ReadPlayDevBytes();
+  if (!file)
     return false;
-  unsigned char pair[2];
-  while (strLine.size() < nMaxChars && std::fread(pair, 1, 2, pFile.get()) == 2) {
-    const auto c = static_cast<char16_t>(pair[0] | (pair[1] << 8));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
+  for (size_t i = 0; strLine.size() < nMaxChars && i + 1 < file->size(); i += 2) {
+    const auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
     strLine.push_back(c);
     if (c == u'\n')
       break;
@@ -91,12 +99,12 @@ bool IsVirtualDeviceName(const std::u16string& strName)
 bool ReadSavedPlaybackDevice(std::u16string& strName)
 {
   strName.clear();
-  FilePtr pFile(std::fopen(PlayDevReadPath().c_str(), "rb"));
-  if (!pFile)
+  const std::optional<std::string> file = ReadPlayDevBytes();
+  if (!file)
     return false;
   // A name is at most 199 characters; one more for a line feed and one to see what follows.
-  unsigned char bytes[2 * 201];
-  const size_t nBytes = std::fread(bytes, 1, sizeof bytes, pFile.get());
+  const size_t nBytes = std::min(file->size(), size_t{2 * 201});
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
   if (nBytes == 0 || nBytes % 2 != 0)
     return false;
   std::u16string strLine;

@@ -1,6 +1,8 @@
 // The headless recorder's console: status line, level and bands, track and error lines.
 #include "CConsoleObserver.h"
 
+#include "ConsoleText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,7 +144,7 @@ void CConsoleObserver::PrintLocked(const std::string& strLine)
   if (m_eOutput == EOutput::Quiet)
     return;
   ClearStatusLocked();
-  std::fputs(strLine.c_str(), stdout);
+  std::fputs(ConsoleText(strLine).c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
@@ -150,7 +152,7 @@ void CConsoleObserver::PrintLocked(const std::string& strLine)
 void CConsoleObserver::PrintErrorLocked(const std::string& strLine)
 {
   ClearStatusLocked();
-  std::fputs(strLine.c_str(), stderr);
+  std::fputs(ConsoleText(strLine).c_str(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
 }

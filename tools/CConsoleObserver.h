@@ -16,7 +16,9 @@
 // The headless recorder's view of a session: prints tracks and errors as they happen and keeps the
 // latest level and spectrum for the status line, which the main thread draws. The spectrum comes from
 // the same analysis as the window's meter, run on the capture thread's copy of each block.
-// Event lines go to standard output, errors to standard error.
+// Event lines go to standard output, errors to standard error, each as one line: everything in them
+// that a terminal would act on is written out visibly (ConsoleText), since most of it comes from
+// outside (titles, file, server and device names).
 class CConsoleObserver : public IRecordObserver {
 public:
   enum class EOutput {

@@ -1,7 +1,9 @@
 // calderwave-guardian: started by Calderwave (see CGuardian); not meant to be run by hand. Reads the
 // routing's lines on standard input; when input ends while the default output is switched and not
 // yet restored (the program died), puts the user's output and the streams on the virtual device back,
-// as the program's own exit would, and ends. Holds the instance lock (descriptor 3) until then.
+// as the program's own exit would, and ends. A server that does not answer (frozen, restarting) is
+// asked again, for up to kRestoreTimeout; the guardian says it restored the output only once the
+// server names that output as the default. Holds the instance lock (descriptor 3) until then.
 #include "CGuardian.h"
 #include "CWavePulseBackend.h"
 #include "EndpointSwitcher.h"
@@ -9,9 +11,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
+
+namespace {
+
+constexpr auto kRestoreTimeout = std::chrono::seconds(60);
+constexpr auto kRetryPause = std::chrono::seconds(1);
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -50,11 +61,25 @@ int main(int argc, char** argv)
   }
   if (!bSwitched)
     return 0;
-  CWavePulseBackend backend;
-  // The monitoring link must go first: it plays the virtual device on the output being restored.
-  backend.RemoveLeftoverMonitorLinks();
-  RestorePlaybackDevice(backend);
+  // Each try on a new connection: one to a server that stopped answering is of no more use.
+  const auto deadline = std::chrono::steady_clock::now() + kRestoreTimeout;
+  for (;;) {
+    CWavePulseBackend backend;
+    // The monitoring link must go first: it plays the virtual device on the output being restored.
+    backend.RemoveLeftoverMonitorLinks();
+    if (RestorePlaybackDevice(backend)) {
+      std::fprintf(stderr,
+                   "calderwave-guardian: Calderwave ended without restoring the sound output; restored it\n");
+      return 0;
+    }
+    if (std::chrono::steady_clock::now() + kRetryPause >= deadline)
+      break;
+    std::this_thread::sleep_for(kRetryPause);
+  }
   std::fprintf(stderr,
-               "calderwave-guardian: Calderwave ended without restoring the sound output; restored it\n");
-  return 0;
+               "calderwave-guardian: Calderwave ended without restoring the sound output, and the sound "
+               "server did not take it back within %lld s: the default output may still be \"Brindlecast "
+               "Recorder\"; choose your output in the sound settings\n",
+               static_cast<long long>(kRestoreTimeout.count()));
+  return 1;
 }

@@ -1,9 +1,12 @@
 // calderwave-record: records what the computer plays into the output folder, without a window.
 #include "CConsoleObserver.h"
 #include "CDriverLibrary.h"
+#include "CInstanceLock.h"
 #include "CNowPlayingWatcher.h"
 #include "CRecordController.h"
 #include "CRouting.h"
+#include "ConsoleText.h"
+#include "PlayDevFile.h"
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
@@ -76,8 +79,16 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
         Qt::QueuedConnection);
   });
   routing.SetMonitor(!options.bNoMonitor);
+  if (!options.bNoMonitor && !HasPlayDevFolder())
+    observer.PrintError("Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound "
+                        "output's name in, so the default output stays as it is; only what is sent to "
+                        "\"Brindlecast Recorder\" is recorded");
   const CRouting::EStart eStart = routing.Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
+    if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
+      observer.PrintError("No private runtime folder to run in (" + strProblem + "); set XDG_RUNTIME_DIR");
+      return kExitFailed;
+    }
     observer.PrintError("Calderwave is already running in this session; not starting a second one");
     return kExitAlreadyRunning;
   }
@@ -164,8 +175,8 @@ int main(int argc, char** argv)
   std::string strError;
   const std::optional<RecordOptions> options = ParseRecordOptions(argc, argv, &strError);
   if (!options) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, strError.c_str(),
-                 kProgram);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
+                 ConsoleText(strError).c_str(), kProgram);
     return kExitBadUsage;
   }
   if (options->bHelp) {
@@ -178,7 +189,7 @@ int main(int argc, char** argv)
   }
   if (options->strOutputFolder && !PrepareOutputFolder(*options->strOutputFolder, &strError)) {
     std::fprintf(stderr, "%s: cannot write into the output folder '%s': %s\n", kProgram,
-                 options->strOutputFolder->c_str(), strError.c_str());
+                 ConsoleText(*options->strOutputFolder).c_str(), ConsoleText(strError).c_str());
     return kExitBadUsage;
   }
   // The stop signals are read from a signalfd by this thread only: blocked before any thread starts,

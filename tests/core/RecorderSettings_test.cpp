@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -27,6 +34,20 @@ std::string ReadFile(const std::string& strPath)
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// Runs the step and says whether it ended within 5 s; one that waits on the FIFO strFifo is let go
+// (a writer and a reader come and go) before false is returned.
+bool EndsInTime(const std::function<void()>& step, const std::string& strFifo)
+{
+  auto done = std::async(std::launch::async, step);
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+    return true;
+  const int nFd = open(strFifo.c_str(), O_RDWR | O_NONBLOCK);
+  if (nFd >= 0)
+    close(nFd);
+  done.wait();
+  return false;
 }
 
 } // namespace
@@ -145,6 +166,73 @@ TEST(RecorderSettings, SaveCreatesTheFileAndRoundTrips)
   EXPECT_EQ(t.AutoSplitTime, 1500);
   EXPECT_EQ(t.NotSaveTime, 3600);
   EXPECT_EQ(t.SavedFold(), "/tmp/Ünïcode folder/with, comma;");
+}
+
+// Settings.conf is only ever the regular file at its path: anything else standing there (a FIFO, a
+// link, a folder, a file far too big) reads as no file, without waiting; a save replaces a link or
+// a FIFO by the file itself and never writes through the link (the rule: no link is followed, also
+// one into the config folder).
+TEST(RecorderSettings, OnlyARegularFileIsReadAndASaveReplacesThePathItself)
+{
+  const std::string strPath = SettingsFilePath();
+  const std::string strElsewhere = CurrentTestDirs().Home() + "/elsewhere.conf";
+  const std::string strStored = "[Settings]\nAutoSplitTime=450\n";
+  struct Case {
+    const char* szWhat;
+    std::function<void()> make;
+    bool bSaved;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { mkfifo(strPath.c_str(), 0600); }, true},
+      {"a link to a file elsewhere",
+       [&] {
+         std::ofstream(strElsewhere) << strStored;
+         EXPECT_EQ(symlink(strElsewhere.c_str(), strPath.c_str()), 0);
+       },
+       true},
+      {"a link to a FIFO",
+       [&] {
+         mkfifo(strElsewhere.c_str(), 0600);
+         EXPECT_EQ(symlink(strElsewhere.c_str(), strPath.c_str()), 0);
+       },
+       true},
+      {"a link to nothing", [&] { EXPECT_EQ(symlink(strElsewhere.c_str(), strPath.c_str()), 0); }, true},
+      {"a folder", [&] { std::filesystem::create_directory(strPath); }, false},
+      {"a file of 1 MiB", [&] { std::ofstream(strPath) << strStored << std::string(1 << 20, '#'); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
+    c.make();
+    RecorderSettings s;
+    EXPECT_TRUE(EndsInTime([&] { LoadSettings(s, strPath); },
+                           std::filesystem::is_fifo(strElsewhere) ? strElsewhere : strPath));
+    EXPECT_EQ(s.AutoSplitTime, 300) << "read as no file";
+    s.AutoSplitTime = 600;
+    bool bSaved = false;
+    EXPECT_TRUE(EndsInTime([&] { bSaved = SaveSettings(s, strPath); }, strPath));
+    EXPECT_EQ(bSaved, c.bSaved);
+    if (c.bSaved) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(strPath)));
+      RecorderSettings t;
+      LoadSettings(t, strPath);
+      EXPECT_EQ(t.AutoSplitTime, 600);
+    }
+    // What the link pointed to is as it was.
+    const std::filesystem::file_status target = std::filesystem::symlink_status(strElsewhere);
+    if (std::string(c.szWhat) == "a link to a file elsewhere")
+      EXPECT_EQ(ReadFile(strElsewhere), strStored);
+    else if (std::string(c.szWhat) == "a link to a FIFO")
+      EXPECT_TRUE(std::filesystem::is_fifo(target));
+    else
+      EXPECT_FALSE(std::filesystem::exists(target));
+    std::filesystem::remove_all(strPath);
+    std::filesystem::remove(strElsewhere);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(strPath).parent_path()),
+                            std::filesystem::directory_iterator()),
+              0);
+  }
 }
 
 TEST(RecorderSettings, SaveIntoUnwritablePlaceReportsFailure)

@@ -72,6 +72,20 @@ TEST(TrackNames, SanitisedStems)
        "control",
        "C1control"},
       {"bad\xFF\xFEutf8", "badutf8"},
+      {"over\xE0\x80\xAFlong\xED\xA0\x80", "overlong"}, // an overlong '/' and a surrogate
+      // Look-alikes: a right-to-left override that shows "evilexe.jpg.mp3", names that print as
+      // nothing, isolates, a byte-order mark, spaces of other widths.
+      {"evil\xE2\x80\xAEgpj.exe", "evilgpj.exe"},
+      {"\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D\xE2\x81\xA0", ""},
+      {"\xE3\x85\xA4\xEF\xB8\x8F\xF3\xA0\x80\x81", ""},
+      {"x\xE2\x81\xA6y\xE2\x81\xA9\xE2\x80\x8Fz", "xyz"},
+      {"\xEF\xBB\xBF"
+       "bom\xC2\xAD",
+       "bom"},
+      {"a\xC2\xA0"
+       "b\xE3\x80\x80",
+       "a b"},
+      {"\xE2\x80\x83\xE2\xA0\x80", ""},
       {"...hidden", "hidden"},
       {". . dots", ". dots"}, // only leading dots go, then the space before the next one
       {"..", ""},

@@ -1,5 +1,6 @@
 // The headless recorder following a fake media player on a private session bus, on the private
 // sound server: one track per announced title, tagged and named by it, split where the tones meet.
+#include "CPrivateBus.h"
 #include "CTestDirs.h"
 #include "Mp3Inspect.h"
 #include "RecorderSettings.h"
@@ -15,6 +16,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,34 +29,9 @@ namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 const std::string kPlayer = std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/fake_mpris_player";
+const std::string kHostilePlayer =
+    std::string(CALDERWAVE_BINARY_DIR) + "/tests/nowplaying/hostile_mpris_player";
 constexpr double kToneSeconds = 2.0;
-
-// A private session bus for one test, stopped by its process id.
-class CPrivateBus {
-public:
-  CPrivateBus()
-  {
-    std::string strOut;
-    if (RunCommand("dbus-daemon --session --fork --print-address=1 --print-pid=1", &strOut) != 0)
-      return;
-    std::istringstream in(strOut);
-    std::getline(in, m_strAddress);
-    in >> m_nPid;
-  }
-  ~CPrivateBus()
-  {
-    if (m_nPid > 0)
-      kill(m_nPid, SIGTERM);
-  }
-  CPrivateBus(const CPrivateBus&) = delete;
-  CPrivateBus& operator=(const CPrivateBus&) = delete;
-  bool IsRunning() const { return m_nPid > 0 && !m_strAddress.empty(); }
-  const std::string& Address() const { return m_strAddress; }
-
-private:
-  std::string m_strAddress;
-  pid_t m_nPid = 0;
-};
 
 // Seconds from the start of the decoded audio to its first sound, and from its last sound to its end
 // (10 ms windows of the first channel above 5% of full scale).
@@ -266,6 +244,69 @@ TEST_F(NowPlayingEndToEndTest, OptionsTurnSplittingAndTagsOff)
   LoadSettings(settings, SettingsFilePath());
   EXPECT_EQ(settings.IsWriteTags, 1);
   EXPECT_EQ(settings.IsSplitOnTrackChange, 1);
+}
+
+// A hostile player beside a recording of a tone: messages of every wrong type, a title that would
+// drive the terminal and forge one of the recorder's lines, a flood of reports. The recorder never
+// crashes, prints no control character it was sent, and ends when its time is up.
+TEST_F(NowPlayingEndToEndTest, HostilePlayerCannotCrashDriveTheTerminalOrHoldTheRecorder)
+{
+  const std::string strTone = CurrentTestDirs().Home() + "/tone.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strTone) + " synth 30 sine 500 vol 0.5"),
+            0);
+  const std::string strForged = "x\nTrack closed: /forged.mp3 (9.9 s, kept)";
+  struct Case {
+    const char* szMode;
+    std::string strArgument;
+    int nSeconds;
+    std::string strShown; // a line the log must hold
+    std::string strOptions = {};
+  };
+  const std::string strLongTitle = "../" + std::string(100 * 1024, 'a');
+  const Case cases[] = {
+      {"all", "", 4, "Now playing: After\n"},
+      {"title",
+       "\x1B]0;owned\x07\x1B[2J\x1B[H" + strForged +
+           "\xC2\x9B"
+           "2J\xE2\x80\xAE",
+       4,
+       "Now playing: \\x1B]0;owned\\x07\\x1B[2J\\x1B[Hx\\x0ATrack closed: /forged.mp3 (9.9 s, kept)"
+       "\\u009B2J\\u202E\n"},
+      {"flood", "50000", 6, "Now playing: After\n"},
+      // A title of 100 KB that climbs out of the folder names a track in it, cut to its longest name.
+      {"title", strLongTitle, 4, "Now playing: " + strLongTitle + "\n", "--name %title%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szMode);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    const std::string strLog = CurrentTestDirs().Home() + "/hostile.log";
+    const std::string strScript = "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " +
+                                  ShellQuote(kTool) + " --seconds " + std::to_string(c.nSeconds) + " " + c.strOptions + " >" +
+                                  ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1; paplay " +
+                                  ShellQuote(strTone) + " & A=$!; " + ShellQuote(kHostilePlayer) +
+                                  " hostile " + c.szMode + " " + ShellQuote(c.strArgument) +
+                                  " >/dev/null & H=$!; wait $P; S=$?; kill $A $H; wait $H; exit $S";
+    const auto start = std::chrono::steady_clock::now();
+    const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string strOut = ReadBytes(strLog);
+    std::printf("%s: the recorder ended after %.1f s (asked for %d s)\n", c.szMode, dSeconds, c.nSeconds);
+    EXPECT_EQ(nStatus, 0) << strOut;
+    EXPECT_LT(dSeconds, c.nSeconds + 6.0) << strOut;
+    EXPECT_NE(strOut.find(c.strShown), std::string::npos) << strOut.substr(0, 2000);
+    EXPECT_EQ(strOut.find('\x1B'), std::string::npos) << strOut;
+    EXPECT_EQ(strOut.find("\xC2\x9B"), std::string::npos) << strOut;
+    EXPECT_EQ(strOut.find("\nTrack closed: /forged"), std::string::npos) << strOut;
+    // However often the player reports, a track is at least as long as the track-change rules allow.
+    const std::vector<std::string> tracks = Tracks();
+    const size_t nTracks = tracks.size();
+    if (!c.strOptions.empty()) {
+      EXPECT_NE(std::find(tracks.begin(), tracks.end(), "-" + std::string(190, 'a') + ".mp3"), tracks.end())
+          << strOut.substr(0, 2000);
+    }
+    EXPECT_GE(nTracks, 1u) << strOut;
+    EXPECT_LE(nTracks, static_cast<size_t>(c.nSeconds / 1.5) + 1) << strOut;
+  }
 }
 
 } // namespace

@@ -250,6 +250,12 @@ void CPrivateSoundServer::Stop()
   m_bStarted = false;
 }
 
+void CPrivateSoundServer::Freeze(bool bFrozen)
+{
+  for (const pid_t nPid : m_serverPids)
+    kill(nPid, bFrozen ? SIGSTOP : SIGCONT);
+}
+
 std::string CPrivateSoundServer::Logs() const
 {
   std::string strLogs;

@@ -29,6 +29,10 @@ public:
   // stays, as a desktop session's does when its sound server restarts.
   void Stop();
 
+  // Stops every process of the server where it stands (SIGSTOP), or lets them go on (SIGCONT): a
+  // server that hangs and answers nobody for a while. Its clients stay connected.
+  void Freeze(bool bFrozen);
+
   // Starts it again at the same address (a restarted sound server); returns Started(). With
   // bSpeakersDefault false the default sink is left to the server and its clients, as on a desktop
   // whose programs follow the restart (a program that makes its own sink the default again must not

@@ -1,4 +1,5 @@
 #include "CExitSignals.h"
+#include "CInstanceLock.h"
 #include "CPipe.h"
 #include "CTestDirs.h"
 #include "CWaveFakeBackend.h"
@@ -11,8 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 
 namespace {
@@ -37,7 +47,102 @@ void SavePlayDev(const std::u16string& strName)
   ASSERT_TRUE(WritePlayDev(strName));
 }
 
+// Runs the step and says whether it ended within 5 s; one that waits on the FIFO strFifo is let go
+// (a writer and a reader come and go) before false is returned.
+bool EndsInTime(const std::function<void()>& step, const std::string& strFifo)
+{
+  auto done = std::async(std::launch::async, step);
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+    return true;
+  const int nFd = open(strFifo.c_str(), O_RDWR | O_NONBLOCK);
+  if (nFd >= 0)
+    close(nFd);
+  done.wait();
+  return false;
+}
+
 } // namespace
+
+// PlayDev.ini is only ever the regular file in the user's data folder: whatever else stands at its
+// name is neither waited on, nor read, nor written through; it is replaced by the next save.
+TEST(PlayDevFile, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink)
+{
+  const std::string strPath = PlayDevWritePath();
+  const std::string strElsewhere = CurrentTestDirs().Home() + "/elsewhere";
+  struct Case {
+    const char* szWhat;
+    std::function<void()> make;
+    bool bWritable;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { mkfifo(strPath.c_str(), 0600); }, true},
+      {"a link to a file elsewhere",
+       [&] {
+         std::ofstream(strElsewhere, std::ios::binary) << Utf16LeBytes(u"Speakers");
+         EXPECT_EQ(symlink(strElsewhere.c_str(), strPath.c_str()), 0);
+       },
+       true},
+      {"a link to nothing", [&] { EXPECT_EQ(symlink(strElsewhere.c_str(), strPath.c_str()), 0); }, true},
+      {"a folder", [&] { std::filesystem::create_directory(strPath); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    std::filesystem::remove(strElsewhere);
+    c.make();
+    std::u16string strName;
+    bool bRead = true;
+    EXPECT_TRUE(EndsInTime([&] { bRead = ReadSavedPlaybackDevice(strName); }, strPath));
+    EXPECT_FALSE(bRead);
+    EXPECT_TRUE(EndsInTime([&] { bRead = ReadPlayDevLine(99, strName); }, strPath));
+    EXPECT_FALSE(bRead);
+    bool bWritten = false;
+    EXPECT_TRUE(EndsInTime([&] { bWritten = WritePlayDev(u"Headset"); }, strPath));
+    EXPECT_EQ(bWritten, c.bWritable);
+    if (c.bWritable) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(strPath)));
+      EXPECT_EQ(ReadBytes(strPath), Utf16LeBytes(u"Headset"));
+    }
+    EXPECT_EQ(ReadBytes(strElsewhere), std::string(c.szWhat).find("a file") != std::string::npos
+                                           ? Utf16LeBytes(u"Speakers")
+                                           : std::string());
+    std::filesystem::remove_all(strPath);
+  }
+}
+
+// Without a data folder (neither XDG_DATA_HOME nor HOME) the file is neither written nor read in the
+// current folder, where a link or a file of someone else's may wait, and the default output stays.
+TEST(PlayDevFile, WithoutADataFolderNothingIsSavedAndTheDefaultStays)
+{
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strCwd = strHome + "/cwd";
+  std::filesystem::create_directory(strCwd);
+  std::ofstream(strHome + "/victim") << "root's";
+  std::filesystem::create_symlink(strHome + "/victim", strCwd + "/PlayDev.ini");
+  const std::string strOldCwd = std::filesystem::current_path();
+  const std::string strData = std::getenv("XDG_DATA_HOME");
+  const std::string strHomeVar = std::getenv("HOME");
+  std::filesystem::current_path(strCwd);
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+
+  CWaveFakeBackend fake;
+  fake.AddOutputDevice("Speakers", "speakers");
+  fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+  fake.SetDefaultEndpoint("speakers");
+  EXPECT_FALSE(HasPlayDevFolder());
+  EXPECT_EQ(PlayDevWritePath(), "");
+  EXPECT_FALSE(WritePlayDev(u"Speakers"));
+  std::u16string strName;
+  EXPECT_FALSE(ReadSavedPlaybackDevice(strName));
+  SwitchPlaybackToVirtualDevice(fake);
+  EXPECT_EQ(fake.DefaultEndpoint(), "speakers");
+
+  setenv("XDG_DATA_HOME", strData.c_str(), 1);
+  setenv("HOME", strHomeVar.c_str(), 1);
+  std::filesystem::current_path(strOldCwd);
+  EXPECT_EQ(ReadBytes(strHome + "/victim"), "root's");
+  EXPECT_TRUE(std::filesystem::is_symlink(strCwd + "/PlayDev.ini"));
+}
 
 // Device names from the server go into the loopback module's argument text: a name that could end
 // its value and add arguments of its own is refused, and both streams carry the mark that finds a
@@ -317,6 +422,118 @@ TEST_F(EndpointSwitching, ExitSetsTheSavedOutputEvenWhenTheServerAlreadyNamesIt)
   RestorePlaybackDevice();
   ASSERT_FALSE(m_fake.DefaultEndpointCalls().empty());
   EXPECT_EQ(m_fake.DefaultEndpointCalls().back(), "speakers");
+}
+
+// The restore says whether it worked: only when the server, asked again afterwards, names the output
+// as its default (the guardian tries again until then).
+TEST(EndpointRestore, SaysWhetherTheServerNamesTheOutputAsTheDefault)
+{
+  // A server that says yes and keeps its default.
+  struct CDeafBackend : CWaveFakeBackend {
+    bool SetDefaultRenderEndpoint(const std::string&) override { return true; }
+  };
+  struct Case {
+    const char* szWhat;
+    std::function<void(CWaveFakeBackend&)> prepare;
+    bool bDeaf;
+    bool bRestored;
+  };
+  const Case cases[] = {
+      {"the server follows", [](CWaveFakeBackend&) {}, false, true},
+      {"no server answers", [](CWaveFakeBackend& fake) { fake.SetServerAvailable(false); }, false, false},
+      {"the server refuses", [](CWaveFakeBackend& fake) { fake.FailSetDefault(true); }, false, false},
+      {"the server says yes and keeps the virtual device", [](CWaveFakeBackend&) {}, true, false},
+      {"no real output", [](CWaveFakeBackend& fake) { fake.RemoveOutputDevice("speakers"); }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    CDeafBackend deaf;
+    CWaveFakeBackend plain;
+    CWaveFakeBackend& fake = c.bDeaf ? deaf : plain;
+    fake.AddOutputDevice("Speakers", "speakers");
+    fake.AddOutputDevice("Brindlecast Recorder", "brindlecast_recorder");
+    fake.SetDefaultEndpoint("brindlecast_recorder");
+    SavePlayDev(u"Speakers");
+    c.prepare(fake);
+    EXPECT_EQ(RestorePlaybackDevice(fake), c.bRestored);
+  }
+}
+
+// Without XDG_RUNTIME_DIR the lock and the window's socket live in a private folder of the user's
+// own in the temporary folder: names another user made first (the old shared names in /tmp, a
+// folder, a link, a FIFO) never make a start say "already running" or take the socket; a folder that
+// is not private is refused with a reason.
+TEST(InstanceLock, PrivateRuntimeFolderWithoutXdgRuntimeDir)
+{
+  const std::string strRuntime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  const std::string strOldTemp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  const std::string strTemp = CurrentTestDirs().Home() + "/tmp";
+  const std::string strUid = std::to_string(getuid());
+  const std::string strFolder = strTemp + "/calderwave-" + strUid;
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", strTemp.c_str(), 1);
+  struct Case {
+    const char* szWhat;
+    std::function<void()> make;
+    const char* szProblem; // nullptr: the lock is taken
+  };
+  const Case cases[] = {
+      {"nothing there", [] {}, nullptr},
+      {"the old shared names taken",
+       [&] {
+         std::filesystem::create_directory(strTemp + "/calderwave-" + strUid + ".lock");
+         mkfifo((strTemp + "/calderwave-" + strUid + ".window").c_str(), 0666);
+       },
+       nullptr},
+      {"a folder of another user",
+       [&] {
+         mkdir(strFolder.c_str(), 0700);
+         EXPECT_EQ(chown(strFolder.c_str(), getuid() == 0 ? 65534 : getuid(), getgid()), 0);
+       },
+       getuid() == 0 ? "belongs to another user" : nullptr},
+      {"a link to a folder",
+       [&] {
+         mkdir((strTemp + "/other").c_str(), 0700);
+         EXPECT_EQ(symlink((strTemp + "/other").c_str(), strFolder.c_str()), 0);
+       },
+       "not a folder"},
+      {"a FIFO", [&] { mkfifo(strFolder.c_str(), 0600); }, "not a folder"},
+      {"a folder open to others",
+       [&] {
+         mkdir(strFolder.c_str(), 0700);
+         chmod(strFolder.c_str(), 0777);
+       },
+       "open to other users"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    std::filesystem::remove_all(strTemp);
+    std::filesystem::create_directory(strTemp);
+    c.make();
+    const std::unique_ptr<CInstanceLock> pLock = CInstanceLock::Acquire(0);
+    if (!c.szProblem) {
+      ASSERT_NE(pLock, nullptr);
+      EXPECT_EQ(CInstanceLock::LockPath(), strFolder + "/calderwave.lock");
+      EXPECT_EQ(CInstanceLock::WindowSocketPath(), strFolder + "/calderwave.window");
+      EXPECT_EQ(CInstanceLock::RuntimeFolderProblem(), "");
+      struct stat info {};
+      ASSERT_EQ(lstat(strFolder.c_str(), &info), 0);
+      EXPECT_TRUE(S_ISDIR(info.st_mode));
+      EXPECT_EQ(info.st_mode & 0777, 0700u);
+      EXPECT_EQ(info.st_uid, getuid());
+    } else {
+      EXPECT_EQ(pLock, nullptr);
+      EXPECT_NE(CInstanceLock::RuntimeFolderProblem().find(c.szProblem), std::string::npos)
+          << CInstanceLock::RuntimeFolderProblem();
+      EXPECT_EQ(CInstanceLock::WindowSocketPath(), "");
+    }
+  }
+  if (!strOldTemp.empty())
+    setenv("TMPDIR", strOldTemp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  if (!strRuntime.empty())
+    setenv("XDG_RUNTIME_DIR", strRuntime.c_str(), 1);
 }
 
 TEST(ExitSignals, EachSignalIsReportedThroughThePipe)

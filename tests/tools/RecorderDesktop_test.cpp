@@ -284,6 +284,36 @@ TEST_F(RecorderDesktop, KilledRecorderGivesTheOutputBackAndTheHeadsetStreamStays
   EXPECT_EQ(StreamSink(strOnHeadset), SinkIndex("headset"));
 }
 
+// The sound server hangs (SIGSTOP) while the recorder is killed: the guardian cannot put the output
+// back yet and does not claim it did; it keeps asking, and once the server answers again it restores
+// the output and says so.
+TEST_F(RecorderDesktop, GuardianWaitsForAHangingServerAndSaysRestoredOnlyWhenItIs)
+{
+  CPrivateSoundServer server;
+  ASSERT_TRUE(server.Started()) << server.Logs();
+  const std::string strRecorder = StartRecorder();
+  ASSERT_TRUE(WaitForDefault("brindlecast_recorder")) << ReadBytes(m_strHome + "/record.log");
+  ASSERT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("Output folder") != std::string::npos; },
+             5000),
+      0);
+  server.Freeze(true);
+  Kill(strRecorder, "KILL");
+  // Longer than one try of the guardian (a connection that gets no answer gives up after 3 s).
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  EXPECT_EQ(ReadBytes(m_strHome + "/record.log").find("restored it"), std::string::npos)
+      << "claimed while the server hung: " << ReadBytes(m_strHome + "/record.log");
+  server.Freeze(false);
+  const long nMs = WaitMs([] { return DefaultSink() == "speakers"; }, 20000);
+  std::printf("default output back %ld ms after the server answered again\n", nMs);
+  EXPECT_GE(nMs, 0) << ReadBytes(m_strHome + "/record.log");
+  EXPECT_GE(
+      WaitMs([&] { return ReadBytes(m_strHome + "/record.log").find("restored it") != std::string::npos; },
+             5000),
+      0)
+      << ReadBytes(m_strHome + "/record.log");
+}
+
 // A second start while one runs: it says so, exits with its own code, and changes neither the
 // default output, nor PlayDev.ini, nor the streams: while it runs, no stream and no connection of
 // its own appears on the server, and the first one's pipe still plays afterwards. (The first one's

@@ -1,0 +1,78 @@
+// Console text: escapes for what a terminal would act on.
+#include "ConsoleText.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// The code point of the well-formed UTF-8 sequence at i and its length; length 0 when the bytes
+// there are not one (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut).
+std::pair<char32_t, size_t> DecodeUtf8(const std::string& str, size_t i)
+{
+  const auto c = static_cast<unsigned char>(str[i]);
+  if (c < 0x80)
+    return {c, 1};
+  size_t nLength = 0;
+  char32_t cp = 0;
+  char32_t cpMin = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    nLength = 2;
+    cp = c & 0x1F;
+    cpMin = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    nLength = 3;
+    cp = c & 0x0F;
+    cpMin = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    nLength = 4;
+    cp = c & 0x07;
+    cpMin = 0x10000;
+  } else {
+    return {0, 0};
+  }
+  if (i + nLength > str.size())
+    return {0, 0};
+  for (size_t k = 1; k < nLength; ++k) {
+    const auto cc = static_cast<unsigned char>(str[i + k]);
+    if ((cc & 0xC0) != 0x80)
+      return {0, 0};
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (cp < cpMin || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return {0, 0};
+  return {cp, nLength};
+}
+
+// C1 controls, line and paragraph separators, and the controls that reorder text on the screen.
+bool IsEscapedCodePoint(char32_t cp)
+{
+  return (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0x061C || cp == 0x200E ||
+         cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+} // namespace
+
+std::string ConsoleText(const std::string& strText)
+{
+  std::string strOut;
+  strOut.reserve(strText.size());
+  char szEscape[16];
+  for (size_t i = 0; i < strText.size();) {
+    const auto [cp, nLength] = DecodeUtf8(strText, i);
+    if (nLength == 0 || (nLength == 1 && (cp < 0x20 || cp == 0x7F))) {
+      std::snprintf(szEscape, sizeof szEscape, "\\x%02X", static_cast<unsigned char>(strText[i]));
+      strOut += szEscape;
+      ++i;
+      continue;
+    }
+    if (IsEscapedCodePoint(cp)) {
+      std::snprintf(szEscape, sizeof szEscape, "\\u%04X", static_cast<unsigned>(cp));
+      strOut += szEscape;
+    } else {
+      strOut.append(strText, i, nLength);
+    }
+    i += nLength;
+  }
+  return strOut;
+}

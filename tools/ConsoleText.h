@@ -1,0 +1,12 @@
+#pragma once
+
+// Text from outside (a player's titles, file, server and device names) made safe to print on a
+// terminal.
+
+#include <string>
+
+// The text with everything a terminal would act on instead of showing written out visibly: C0
+// controls (line breaks and escape sequences among them) and DEL as "\xNN", C1 controls, the Unicode
+// line and paragraph separators and the bidirectional controls as "\uNNNN", and each byte of invalid
+// UTF-8 (which an 8-bit terminal may read as a C1 control) as "\xNN". Everything else stays as it is.
+std::string ConsoleText(const std::string& strText);
