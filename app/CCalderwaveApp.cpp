@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -48,8 +49,17 @@ void WarmUpFonts()
 
 } // namespace
 
-CCalderwaveApp::CCalderwaveApp(CPreparedConnection preparedConnection)
-    : m_preparedConnection(std::move(preparedConnection))
+QString CCalderwaveApp::NoSoundServerText()
+{
+  return QStringLiteral(
+      "Calderwave cannot record: no sound server answers, so its virtual device \"Brindlecast Recorder\" "
+      "has nothing to record from.\n\n"
+      "Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), for example with "
+      "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\", then start Calderwave again.");
+}
+
+CCalderwaveApp::CCalderwaveApp(CPreparedConnection preparedConnection, QString strStartAction)
+    : m_preparedConnection(std::move(preparedConnection)), m_strStartAction(std::move(strStartAction))
 {
 }
 
@@ -109,12 +119,22 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   const CRouting::EStart eStart = m_pRouting->Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
     std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
-    CWindowLink::AskRunningWindowToShow();
+    if (m_strStartAction.isEmpty())
+      CWindowLink::AskRunningWindowToShow();
+    else
+      CWindowLink::SendCommand(m_strStartAction);
     m_bSaveAtExit = false; // the running one saves its settings
     return false;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
+    std::fprintf(stderr, "calderwave: no sound server answers: the virtual device \"Brindlecast Recorder\" "
+                         "has nothing to record from\n");
+    // Started from the desktop's menu, standard error is read by no one: the window program says it
+    // where the user looks.
+    QMessageBox box(QMessageBox::Critical, CCalderwaveDlg::ApplicationTitle(), NoSoundServerText(),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("NoSoundServerBox"));
+    box.exec();
     m_bSaveAtExit = false;
     if (pnExitCode)
       *pnExitCode = CRouting::kExitCodeNoVirtualInput;
@@ -128,7 +148,7 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   m_pWindow = &dlg;
   m_pErrorRelay->AttachWindow(&dlg);
   m_pWindowLink = std::make_unique<CWindowLink>();
-  m_pWindowLink->Listen(&dlg);
+  m_pWindowLink->Listen(&dlg, [&dlg](const QString& strCommand) { dlg.OnLinkCommand(strCommand); });
   if (pUpdateNotifier)
     pUpdateNotifier->SetWindow(&dlg);
   // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
@@ -136,9 +156,11 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   // the window is on screen, since both ask the session bus.
   QEventLoop loop;
   QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&dlg, &CCalderwaveDlg::FirstPainted, &dlg, [&dlg] {
+  QObject::connect(&dlg, &CCalderwaveDlg::FirstPainted, &dlg, [this, &dlg] {
     new CDesktopNotifications(dlg);
     new CTrayIcon(dlg);
+    if (!m_strStartAction.isEmpty())
+      dlg.OnLinkCommand(m_strStartAction);
   });
   dlg.show();
   loop.exec();

@@ -2,6 +2,8 @@
 
 #include "CPreparedConnection.h"
 
+#include <QString>
+
 #include <memory>
 
 class CCalderwaveDlg;
@@ -19,7 +21,9 @@ class QSocketNotifier;
 class CCalderwaveApp {
 public:
   // The sound-server connection, when one was begun before the display's, is used by the routing's start.
-  explicit CCalderwaveApp(CPreparedConnection preparedConnection = {});
+  // strStartAction ("record", "new-track", ...; see CCalderwaveDlg::OnLinkCommand) runs once the
+  // window is on screen; a second start hands it to the running window instead.
+  explicit CCalderwaveApp(CPreparedConnection preparedConnection = {}, QString strStartAction = {});
   ~CCalderwaveApp();
 
   // Runs the program from start to end; returns the process exit code (0, or 1 when the virtual
@@ -33,6 +37,9 @@ public:
   // The exit sequence; runs once, later calls do nothing. Returns the exit code.
   int ExitInstance();
 
+  // The box's text when no sound server answers: what is missing and what to start.
+  static QString NoSoundServerText();
+
   // The window while it runs (null before and after).
   CCalderwaveDlg* MainWindow() const { return m_pWindow; }
 
@@ -44,6 +51,7 @@ private:
   void OnServerEvents();
 
   CPreparedConnection m_preparedConnection; // handed to the routing when it is made
+  QString m_strStartAction;
   std::unique_ptr<CDriverLibrary> m_pDriver;
   std::unique_ptr<CRouting> m_pRouting; // made at start; destroying it runs the routing's exit
   CCalderwaveDlg* m_pWindow = nullptr;

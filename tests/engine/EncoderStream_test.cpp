@@ -104,6 +104,9 @@ TEST(Encoder, EveryOfferedBitRateAndSampleRateGivesAValidFile)
       // Rates the version cannot carry become the nearest it can (MPEG-1: 32..320, MPEG-2: 8..160).
       const int32_t nExpected = mp3.nMpegVersion == 1 ? std::max(nBitRate, 32) : std::min(nBitRate, 160);
       EXPECT_EQ(mp3.nBitRateKbps, nExpected);
+      // What the window and the recorder show beforehand is what the file gets.
+      EXPECT_EQ(Mp3OutSampleRate(nRate), mp3.nSampleRateHz);
+      EXPECT_EQ(Mp3BitRate(nBitRate, Mp3OutSampleRate(nRate)), mp3.nBitRateKbps);
       const DecodedAudio audio = DecodeMp3(strPath);
       ASSERT_TRUE(audio.bOk);
       EXPECT_NEAR(EstimateFrequencyHz(audio, 0.1, 0.45), 1000.0, 5.0);
