@@ -223,7 +223,7 @@ void CxSkinButton::paintEvent(QPaintEvent*)
     painter.setPen(m_colText);
     painter.drawText(rcText, nTextFlags, strText);
   }
-  if (hasFocus())
+  if (hasFocus() && m_bFocusRing)
     PaintFocusRing(painter, rc);
 }
 
@@ -279,6 +279,17 @@ void CxSkinButton::leaveEvent(QEvent* pEvent)
   QAbstractButton::leaveEvent(pEvent);
 }
 
+void CxSkinButton::focusInEvent(QFocusEvent* pEvent)
+{
+  // The ring is for the keyboard: a button that took the focus with a click keeps its picture as it
+  // is; coming back to the window keeps what the button showed before.
+  if (pEvent->reason() == Qt::MouseFocusReason)
+    m_bFocusRing = false;
+  else if (pEvent->reason() != Qt::ActiveWindowFocusReason && pEvent->reason() != Qt::PopupFocusReason)
+    m_bFocusRing = true;
+  QAbstractButton::focusInEvent(pEvent);
+}
+
 void CxSkinButton::focusOutEvent(QFocusEvent* pEvent)
 {
   m_bHeld = false;
@@ -287,6 +298,10 @@ void CxSkinButton::focusOutEvent(QFocusEvent* pEvent)
 
 void CxSkinButton::keyPressEvent(QKeyEvent* pEvent)
 {
+  if (!m_bFocusRing) {
+    m_bFocusRing = true;
+    update();
+  }
   const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
   if (bEnter && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     // Enter presses the focused button, once per key press.

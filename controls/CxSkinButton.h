@@ -15,9 +15,9 @@
 // group number) after the current event has been handled.
 //
 // For the keyboard and assistive technologies: Enter (like Space) on a focused button presses it, a
-// focused button shows a ring, and screen readers see a button named by its accessible name (or its
-// text, or its tooltip) that is checkable and checked for the check-box and radio kinds; their
-// press and toggle actions act like a click.
+// button focused by the keyboard (not by a click) shows a ring, and screen readers see a button named by its
+// accessible name (or its text, or its tooltip) that is checkable and checked for the check-box and radio
+// kinds; their press and toggle actions act like a click.
 class CxSkinButton : public QAbstractButton {
   Q_OBJECT
 public:
@@ -66,6 +66,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* pEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
   void leaveEvent(QEvent* pEvent) override;
+  void focusInEvent(QFocusEvent* pEvent) override;
   void focusOutEvent(QFocusEvent* pEvent) override;
   void keyPressEvent(QKeyEvent* pEvent) override;
 
@@ -79,6 +80,7 @@ private:
   EKind m_eKind = Push;
   bool m_bHovering = false;
   bool m_bHeld = false;
+  bool m_bFocusRing = false; // the focus came from the keyboard: a focused button shows its ring
   int m_nGroup = 0;
   QPixmap m_pixNormal;
   QPixmap m_pixPressed;
