@@ -576,9 +576,9 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   QFile page(help.toLocalFile());
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
   const QByteArray html = page.readAll();
-  for (const char* pPart :
-       {"<title>Calderwave help</title>", "id=\"recording\"", "id=\"tracks\"", "id=\"options\"",
-        "id=\"schedule\"", "id=\"routing\"", "id=\"silent\"", "pactl set-default-sink", "PlayDev.ini"})
+  for (const char* pPart : {"<title>Calderwave help</title>", "id=\"recording\"", "id=\"tracks\"",
+                            "id=\"options\"", "id=\"schedule\"", "id=\"routing\"", "id=\"silent\"",
+                            "id=\"keys\"", "id=\"commandline\"", "pactl set-default-sink", "PlayDev.ini"})
     EXPECT_TRUE(html.contains(pPart)) << pPart;
 }
 
