@@ -13,6 +13,7 @@
 #include "CWindowLink.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
+#include "WindowPlacement.h"
 
 #include <QEventLoop>
 #include <QFont>
@@ -162,8 +163,10 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
     if (!m_strStartAction.isEmpty())
       dlg.OnLinkCommand(m_strStartAction);
   });
+  WindowPlacement::Restore(dlg);
   dlg.show();
   loop.exec();
+  WindowPlacement::Save(dlg);
   // The loop ends after done(), which has stopped any recording: the capture thread has ended
   // and the last track is closed before the routing is taken down.
   m_pErrorRelay->AttachWindow(nullptr);

@@ -19,6 +19,7 @@
 
 #include "MainWindowLayout.h"
 #include "ScheduleDlg.h"
+#include "WindowPlacement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -1374,6 +1376,27 @@ TEST_F(CalderwaveDlgTest, TextsOnGoldAreReadable)
         QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
     EXPECT_GE(Contrast(text, average), 4.5) << pWidget->objectName().toStdString();
   }
+}
+
+// The window opens where it was, as long as that place is on a screen.
+TEST_F(CalderwaveDlgTest, WindowComesBackWhereItWas)
+{
+  Dlg dlg(m_driver, 1);
+  EXPECT_FALSE(WindowPlacement::Restore(dlg)) << "nothing saved yet";
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint where = screen.topLeft() + QPoint(37, 23);
+  dlg.move(where);
+  WindowPlacement::Save(dlg);
+  Dlg again(m_driver, 1);
+  EXPECT_TRUE(WindowPlacement::Restore(again));
+  EXPECT_EQ(again.pos(), where);
+
+  dlg.move(screen.topLeft() - QPoint(5000, 5000)); // a screen that is gone
+  WindowPlacement::Save(dlg);
+  Dlg elsewhere(m_driver, 1);
+  const QPoint before = elsewhere.pos();
+  EXPECT_FALSE(WindowPlacement::Restore(elsewhere));
+  EXPECT_EQ(elsewhere.pos(), before);
 }
 
 } // namespace
