@@ -44,6 +44,10 @@ public:
   CCalderwaveDlg* MainWindow() const { return m_pWindow; }
 
 private:
+  // UI thread, once the window is on screen: the routing's start. False when the program ends here
+  // (another instance holds the session, no sound server, a termination signal); *pnExitCode is set
+  // when the start itself ends the program.
+  bool StartRouting(CCalderwaveDlg& dlg, int* pnExitCode);
   // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
   // UI thread (queued from the routing's server watch): lets the routing follow the server and

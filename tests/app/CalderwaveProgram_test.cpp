@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -647,18 +648,23 @@ TEST_F(CalderwaveProgramTest, WithoutASoundServerABoxSaysWhatToStart)
   m_process.setProcessChannelMode(QProcess::ForwardedChannels);
   m_process.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {});
   ASSERT_TRUE(m_process.waitForStarted(5000));
+  // The box, captioned with the program's name (the window, if it showed, is gone by then).
   std::string strBox;
   ASSERT_TRUE(Eventually([&] {
     std::string strOut;
-    if (RunX("xdotool search --onlyvisible --pid " + std::to_string(m_process.processId()) + " 2>/dev/null",
-             &strOut) != 0)
-      return false;
-    strBox = Trim(strOut.substr(0, strOut.find('\n')));
-    return !strBox.empty();
+    RunX("xdotool search --onlyvisible --pid " + std::to_string(m_process.processId()) + " 2>/dev/null",
+         &strOut);
+    std::istringstream windows(strOut);
+    for (std::string strId; std::getline(windows, strId);) {
+      std::string strName;
+      RunX("xdotool getwindowname " + strId + " 2>/dev/null", &strName);
+      if (Trim(strName) == "calderwave") {
+        strBox = strId;
+        return VisibleWindows() == 1;
+      }
+    }
+    return false;
   })) << "no box appeared";
-  std::string strName;
-  RunX("xdotool getwindowname " + strBox, &strName);
-  EXPECT_EQ(Trim(strName), "calderwave");
   EXPECT_EQ(m_process.state(), QProcess::Running) << "ended before the box was closed";
   RunX("xdotool windowfocus --sync " + strBox + " key Return");
   EXPECT_EQ(WaitForExit(), 1);
