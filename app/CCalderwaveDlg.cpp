@@ -560,10 +560,10 @@ QString CCalderwaveDlg::ShortRoutingNotice(const QString& strLine)
     const QRegularExpressionMatch match = re.match(strLine);
     if (!match.hasMatch())
       continue;
-    QString strShort = QLatin1String(rule.pShort);
-    for (int i = 1; i <= re.captureCount(); ++i)
-      strShort = strShort.arg(match.captured(i));
-    return strShort;
+    // Both names at once, so that a "%" in a device name is never taken for a place holder.
+    const QString strShort = QLatin1String(rule.pShort);
+    return re.captureCount() == 1 ? strShort.arg(match.captured(1))
+                                  : strShort.arg(match.captured(1), match.captured(2));
   }
   return strLine;
 }
