@@ -1399,6 +1399,34 @@ TEST_F(CalderwaveDlgTest, WindowComesBackWhereItWas)
   EXPECT_EQ(elsewhere.pos(), before);
 }
 
+// A typed folder that cannot be written: the tracks go to the default folder, and the notice line
+// names it (the tooltip names both).
+TEST_F(CalderwaveDlgTest, UnwritableTypedFolderIsReplacedVisibly)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  // A folder below a plain file can never be made, not even by root.
+  const QString strBlocker = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/blocker");
+  QFile blocker(strBlocker);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString strTyped = strBlocker + QStringLiteral("/tracks");
+  dlg.FolderBox()->setFocus();
+  dlg.FolderBox()->selectAll();
+  QTest::keyClicks(dlg.FolderBox(), strTyped);
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return);
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(TrackFiles().size(), 1) << "the track went to the default folder";
+  ASSERT_TRUE(WaitFor([&] { return QDir::cleanPath(dlg.FolderBox()->text()) == OutputFolder(); }))
+      << dlg.FolderBox()->text().toStdString();
+  EXPECT_TRUE(dlg.NoticeLabel()->text().startsWith(QStringLiteral("Saving to")))
+      << dlg.NoticeLabel()->text().toStdString();
+  EXPECT_EQ(
+      dlg.NoticeLabel()->toolTip(),
+      QStringLiteral("Cannot write into %1: the tracks go to %2.").arg(strTyped, dlg.FolderBox()->text()));
+}
+
 } // namespace
 
 #include "CalderwaveDlg_test.moc"
