@@ -14,10 +14,10 @@
 // Radio-kind buttons clear the check of the other skinned buttons of their group (same parent, same
 // group number) after the current event has been handled.
 //
-// For the keyboard and assistive technologies: Enter (like Space) on a focused button presses it, a
-// button focused by the keyboard (not by a click) shows a ring, and screen readers see a button named by its
-// accessible name (or its text, or its tooltip) that is checkable and checked for the check-box and radio
-// kinds; their press and toggle actions act like a click.
+// For the keyboard and assistive technologies: Enter (like Space) on a focused button presses it; a
+// button focused by the keyboard (not by a click) shows a ring; screen readers see a button named by
+// its accessible name (or its text, or its tooltip), checkable and checked for the check-box and
+// radio kinds, whose press and toggle actions act like a click.
 class CxSkinButton : public QAbstractButton {
   Q_OBJECT
 public:
