@@ -77,13 +77,14 @@ read -r -a LOCK_FILES <<<"${SETUP_LOCK_FILES:-/var/lib/dpkg/lock-frontend /var/l
 LOCK_WAIT=${SETUP_LOCK_WAIT:-300}
 
 # Prints the first lock file that a process holds, with that process; nothing when all are free.
+# /proc/locks names a locked file as MAJOR:MINOR:INODE of its file system (hex, hex, decimal).
 held_lock() {
-  local f inode pid
+  local f dev id pid
   for f in "${LOCK_FILES[@]}"; do
     [ -e "$f" ] || continue
-    inode=$(stat -c %i "$f")
-    pid=$(awk -v ino="$inode" '{ for (i = 1; i <= NF; i++) if ($i ~ /^[0-9a-f]+:[0-9a-f]+:[0-9]+$/) {
-                                   split($i, p, ":"); if (p[3] == ino) { print $(i - 1); exit } } }' /proc/locks)
+    dev=$(stat -c %d "$f")
+    id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$(stat -c %i "$f")")
+    pid=$(awk -v id="$id" '{ for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); exit } }' /proc/locks)
     if [ -n "$pid" ]; then
       echo "$f (process $pid: $(cat /proc/"$pid"/comm 2>/dev/null || echo gone))"
       return 0
