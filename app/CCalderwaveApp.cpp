@@ -189,6 +189,7 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
       return;
     }
     windowDriver.SetReadHandle(m_pRouting->ReadHandle());
+    dlg.SetCaptureAvailable(m_pRouting->ReadHandle() != 0);
     m_pWindowLink = std::make_unique<CWindowLink>();
     m_pWindowLink->Listen(&dlg, [&dlg](const QString& strCommand) { dlg.OnLinkCommand(strCommand); });
     new CDesktopNotifications(dlg);

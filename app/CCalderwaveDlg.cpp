@@ -440,7 +440,7 @@ bool CCalderwaveDlg::StartRecording()
     return false;
   }
   m_analyzer.Prepare();
-  if (!m_pRecorder->StartRecording()) {
+  if (!m_bCaptureAvailable || !m_pRecorder->StartRecording()) {
     m_analyzer.Release();
     ShowRecordButtonState();
     return false;

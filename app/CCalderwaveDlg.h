@@ -109,6 +109,9 @@ public:
   // A command of a second start ("record", "stop", "pause", "new-track", "show"), through the window
   // link. Returns false for an unknown command.
   bool OnLinkCommand(const QString& strCommand);
+  // Whether the capture driver is in read mode (the application's start sets it once the routing has
+  // begun it); without, every start fails with "Recording failed.". Default: available.
+  void SetCaptureAvailable(bool bAvailable) { m_bCaptureAvailable = bAvailable; }
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
   // Closes every other window of the program first (dialogs, message boxes, menus, the folder
@@ -231,6 +234,7 @@ private:
   CRecordDataSlot m_recordData;
   CRecordDataSlot::Block m_blockOnUi;
   bool m_bRecording = false;
+  bool m_bCaptureAvailable = true;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
   QLabel* m_pNoticeLabel = nullptr;

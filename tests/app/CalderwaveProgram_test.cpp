@@ -137,7 +137,7 @@ protected:
 
   // Starts the program and waits for its window; returns the X window id. With nFileSizeLimitKb, no
   // file the program writes can grow beyond that (writes past it fail with EFBIG).
-  std::string StartProgram(int nFileSizeLimitKb = 0)
+  std::string StartProgram(int nFileSizeLimitKb = 0, const QStringList& arguments = {})
   {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
@@ -154,7 +154,7 @@ protected:
                        QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(nFileSizeLimitKb),
                        strProgram});
     else
-      m_process.start(strProgram, {});
+      m_process.start(strProgram, arguments);
     if (!m_process.waitForStarted(5000))
       return {};
     std::string strWindow;
@@ -668,6 +668,31 @@ TEST_F(CalderwaveProgramTest, WithoutASoundServerABoxSaysWhatToStart)
   EXPECT_EQ(m_process.state(), QProcess::Running) << "ended before the box was closed";
   RunX("xdotool windowfocus --sync " + strBox + " key Return");
   EXPECT_EQ(WaitForExit(), 1);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// Without a window open, --record opens the window and starts recording once the routing runs.
+TEST_F(CalderwaveProgramTest, RecordOptionWithoutAWindowOpensOneThatRecords)
+{
+  const std::string strWindow = StartProgram(0, {QStringLiteral("--record")});
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  const auto look = [&] { return ButtonLook(strWindow, MainWindowLayout::kRecordButton); };
+  const std::string strFirst = look();
+  // Ctrl+R toggles: the look changes. Then --stop: had the window not been recording, the toggle
+  // would have started a recording and --stop would bring the first look back.
+  RunX("xdotool windowfocus --sync " + strWindow + " key ctrl+r");
+  std::string strSecond;
+  ASSERT_TRUE(Eventually([&] { return (strSecond = look()) != strFirst; }, 3000)) << "Ctrl+R did nothing";
+  QProcess stop;
+  stop.setProcessEnvironment(m_process.processEnvironment());
+  stop.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {QStringLiteral("--stop")});
+  ASSERT_TRUE(stop.waitForFinished(10000));
+  EXPECT_EQ(stop.exitCode(), 0);
+  QThread::msleep(1000);
+  EXPECT_EQ(look(), strSecond) << "--record did not start a recording";
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DefaultSink(), "speakers");
 }
 
