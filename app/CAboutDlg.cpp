@@ -10,13 +10,14 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
   setObjectName(QStringLiteral("AboutDlg"));
   setWindowTitle(QStringLiteral("About Calderwave"));
   setWindowIcon(CArtwork::ApplicationIcon());
-  // 245 x 68 dialog units of the classic box, in pixels
-  setFixedSize(376, 111);
+  // The classic box's 245 x 68 dialog units, made taller for the licence and the credits.
+  setFixedSize(376, 196);
 
   auto* pIcon = new QLabel(this);
   pIcon->setObjectName(QStringLiteral("AboutIcon"));
   pIcon->setPixmap(CArtwork::ApplicationIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
   pIcon->setGeometry(18, 18, 48, 48);
+  pIcon->setAccessibleName(QStringLiteral("Calderwave icon"));
 
   auto* pText = new QLabel(VersionText(), this);
   pText->setObjectName(QStringLiteral("AboutText"));
@@ -25,18 +26,27 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
   auto* pCopy = new QLabel(QStringLiteral("Records what the computer plays as MP3 files."), this);
   pCopy->setObjectName(QStringLiteral("AboutNote"));
   pCopy->setGeometry(80, 44, 280, 20);
-  pCopy->setEnabled(false);
+
+  auto* pLicence = new QLabel(LicenceText(), this);
+  pLicence->setObjectName(QStringLiteral("AboutLicence"));
+  pLicence->setGeometry(80, 68, 280, 72);
+  pLicence->setWordWrap(true);
+  pLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* pOk = new QPushButton(QStringLiteral("OK"), this);
   pOk->setObjectName(QStringLiteral("OkButton"));
   pOk->setDefault(true);
-  pOk->setGeometry(284, 76, 77, 25);
+  pOk->setGeometry(284, 160, 77, 25);
   connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString CAboutDlg::VersionText()
 {
-  return QStringLiteral("Calderwave, Version %1.%2")
-      .arg(CALDERWAVE_VERSION_MAJOR)
-      .arg(CALDERWAVE_VERSION_MINOR);
+  return QStringLiteral("Calderwave, Version %1").arg(QLatin1String(CALDERWAVE_VERSION_STRING));
+}
+
+QString CAboutDlg::LicenceText()
+{
+  return QStringLiteral("Free software under the GNU General Public License, version 3 or later; it comes "
+                        "with no warranty.\nBuilt with LAME (MP3 encoding), Qt, TagLib and libcurl.");
 }

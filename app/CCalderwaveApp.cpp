@@ -15,17 +15,20 @@
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
+#include "WindowPlacement.h"
 
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <future>
@@ -48,10 +51,49 @@ void WarmUpFonts()
   painter.drawText(0, 12, QStringLiteral("0"));
 }
 
+// The window's view of the capture driver: the window is made before the routing has put the driver
+// into read mode, so it is given a placeholder handle and this object hands the routing's handle to the
+// driver once it is known (until then nothing is read). SetReadHandle: UI thread; Get and Discard:
+// the capture thread, which starts only after the routing (a recording needs a click).
+class CDeferredReadDriver : public ICaptureDriver {
+public:
+  static constexpr DriverReadHandle kHandle = 1;
+
+  explicit CDeferredReadDriver(ICaptureDriver& driver) : m_driver(driver) {}
+  void SetReadHandle(DriverReadHandle hRead) { m_hRead.store(hRead); }
+
+  DriverReadHandle Begin() override { return kHandle; }
+  bool Get(DriverReadHandle, AudioBlockView& block) override
+  {
+    const DriverReadHandle hRead = m_hRead.load();
+    return hRead != 0 && m_driver.Get(hRead, block);
+  }
+  void Discard(DriverReadHandle) override
+  {
+    if (const DriverReadHandle hRead = m_hRead.load(); hRead != 0)
+      m_driver.Discard(hRead);
+  }
+  // The routing ends the read mode it began.
+  void End(DriverReadHandle) override {}
+
+private:
+  ICaptureDriver& m_driver;
+  std::atomic<DriverReadHandle> m_hRead{0};
+};
+
 } // namespace
 
-CCalderwaveApp::CCalderwaveApp(CPreparedConnection preparedConnection)
-    : m_preparedConnection(std::move(preparedConnection))
+QString CCalderwaveApp::NoSoundServerText()
+{
+  return QStringLiteral(
+      "Calderwave cannot record: no sound server answers, so its virtual device \"Brindlecast Recorder\" "
+      "has nothing to record from.\n\n"
+      "Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), for example with "
+      "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\", then start Calderwave again.");
+}
+
+CCalderwaveApp::CCalderwaveApp(CPreparedConnection preparedConnection, QString strStartAction)
+    : m_preparedConnection(std::move(preparedConnection)), m_strStartAction(std::move(strStartAction))
 {
 }
 
@@ -87,14 +129,24 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   m_pErrorRelay = std::make_unique<CSoundErrorRelay>();
   m_pErrorRelay->Install();
 
+  // A window that runs already in this session comes to the front (or does the command) and this
+  // start ends, touching nothing. (The headless recorder has no window: the routing's start finds
+  // its lock below.)
+  if (m_strStartAction.isEmpty() ? CWindowLink::AskRunningWindowToShow()
+                                 : CWindowLink::SendCommand(m_strStartAction)) {
+    std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
+    m_bSaveAtExit = false; // the running one saves its settings
+    return false;
+  }
+
   // The update question waits a few seconds on its worker; its box is given to the window once
   // the window exists, and does not block it. A build without an update server has no check.
   QPointer<CUpdateNotifier> pUpdateNotifier;
   if (Settings().IsCheckUpdate.load() != 0 && UpdateServerConfigured())
     pUpdateNotifier = StartUpdateCheckThread(nullptr);
 
-  // The routing below mostly waits on the sound server; meanwhile the window's pictures are
-  // decoded and the fonts found on worker threads. Neither has an effect outside this process.
+  // The window's pictures are decoded and the fonts found on worker threads while the display
+  // connection settles. Neither has an effect outside this process.
   const QScreen* pScreen = QGuiApplication::primaryScreen();
   CArtwork::Preload(CCalderwaveDlg::PictureNames(), pScreen ? pScreen->devicePixelRatio() : 1.0);
   std::future<void> fontsReady = std::async(std::launch::async, WarmUpFonts);
@@ -108,6 +160,60 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
     QMetaObject::invokeMethod(
         pContext, [this] { OnServerEvents(); }, Qt::QueuedConnection);
   });
+
+  fontsReady.wait();
+  // The window is on screen before the routing starts (the routing waits on the sound server for a
+  // good part of a second); it reads the driver through the handle the routing's start gives.
+  CDeferredReadDriver windowDriver(*m_pDriver);
+  CCalderwaveDlg dlg(windowDriver, CDeferredReadDriver::kHandle);
+  m_pWindow = &dlg;
+  m_pErrorRelay->AttachWindow(&dlg);
+  if (pUpdateNotifier)
+    pUpdateNotifier->SetWindow(&dlg);
+  // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
+  // which would end an exec().
+  QEventLoop loop;
+  bool bClosed = false;
+  QObject::connect(&dlg, &QDialog::finished, &loop, [&] {
+    bClosed = true;
+    loop.quit();
+  });
+  // Once the window is on screen: the routing's start (the user's output switched to the virtual
+  // device, the monitoring pipe, the driver's read mode); then the notifications and the tray
+  // (children of the window), which ask the session bus, and the command of the command line.
+  QObject::connect(&dlg, &CCalderwaveDlg::FirstPainted, &dlg, [&, this] {
+    if (bClosed)
+      return;
+    if (!StartRouting(dlg, pnExitCode)) {
+      bClosed = true;
+      dlg.hide();
+      loop.quit();
+      return;
+    }
+    windowDriver.SetReadHandle(m_pRouting->ReadHandle());
+    dlg.SetCaptureAvailable(m_pRouting->ReadHandle() != 0);
+    m_pWindowLink = std::make_unique<CWindowLink>();
+    m_pWindowLink->Listen(&dlg, [&dlg](const QString& strCommand) { dlg.OnLinkCommand(strCommand); });
+    new CDesktopNotifications(dlg);
+    new CTrayIcon(dlg);
+    if (!m_strStartAction.isEmpty())
+      dlg.OnLinkCommand(m_strStartAction);
+  });
+  WindowPlacement::Restore(dlg);
+  dlg.show();
+  loop.exec();
+  if (m_bSaveAtExit) // the window really ran
+    WindowPlacement::Save(dlg);
+  // The loop ends after done(), which has stopped any recording: the capture thread has ended
+  // and the last track is closed before the routing is taken down.
+  m_pErrorRelay->AttachWindow(nullptr);
+  m_pWindowLink.reset();
+  m_pWindow = nullptr;
+  return false;
+}
+
+bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
+{
   if (!HasPlayDevFolder())
     std::fprintf(stderr, "calderwave: neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep "
                          "your sound output's name in, so the default output stays as it is\n");
@@ -117,48 +223,42 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
       std::fprintf(stderr, "calderwave: no private runtime folder to run in (%s); set XDG_RUNTIME_DIR\n",
                    strProblem.c_str());
       m_bSaveAtExit = false;
+      dlg.hide();
+      QMessageBox box(QMessageBox::Warning, CCalderwaveDlg::ApplicationTitle(),
+                      QStringLiteral("Calderwave found no private folder to run in (%1). Set XDG_RUNTIME_DIR "
+                                     "to a folder only you can use.")
+                          .arg(QString::fromStdString(strProblem)),
+                      QMessageBox::Ok);
+      box.exec();
       return false;
     }
+    // The headless recorder holds the session's lock; it has no window to show.
     std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
-    CWindowLink::AskRunningWindowToShow();
     m_bSaveAtExit = false; // the running one saves its settings
+    dlg.hide();
+    QMessageBox box(QMessageBox::Information, CCalderwaveDlg::ApplicationTitle(),
+                    QStringLiteral("Calderwave is already recording in this session (calderwave-record)."),
+                    QMessageBox::Ok);
+    box.exec();
     return false;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    std::fprintf(stderr, "calderwave: the virtual sound device has no wave input\n");
+    std::fprintf(stderr, "calderwave: no sound server answers: the virtual device \"Brindlecast Recorder\" "
+                         "has nothing to record from\n");
+    // Started from the desktop's menu, standard error is read by no one: the window program says it
+    // where the user looks.
+    dlg.hide();
+    QMessageBox box(QMessageBox::Critical, CCalderwaveDlg::ApplicationTitle(), NoSoundServerText(),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("NoSoundServerBox"));
+    box.exec();
     m_bSaveAtExit = false;
     if (pnExitCode)
       *pnExitCode = CRouting::kExitCodeNoVirtualInput;
     return false;
   }
-  if (CExitSignals::TakeSignal() != 0)
-    return false;
-
-  fontsReady.wait();
-  CCalderwaveDlg dlg(*m_pDriver, m_pRouting->ReadHandle());
-  m_pWindow = &dlg;
-  m_pErrorRelay->AttachWindow(&dlg);
-  m_pWindowLink = std::make_unique<CWindowLink>();
-  m_pWindowLink->Listen(&dlg);
-  if (pUpdateNotifier)
-    pUpdateNotifier->SetWindow(&dlg);
-  // The window runs until done(), in a loop of its own rather than exec(): the tray icon may hide it,
-  // which would end an exec(). The notifications and the tray (children of the window) are made once
-  // the window is on screen, since both ask the session bus.
-  QEventLoop loop;
-  QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&dlg, &CCalderwaveDlg::FirstPainted, &dlg, [&dlg] {
-    new CDesktopNotifications(dlg);
-    new CTrayIcon(dlg);
-  });
-  dlg.show();
-  loop.exec();
-  // The loop ends after done(), which has stopped any recording: the capture thread has ended
-  // and the last track is closed before the routing is taken down.
-  m_pErrorRelay->AttachWindow(nullptr);
-  m_pWindowLink.reset();
-  m_pWindow = nullptr;
-  return false;
+  // A termination signal during the start: the exit sequence puts everything back.
+  return CExitSignals::TakeSignal() == 0;
 }
 
 int CCalderwaveApp::ExitInstance()

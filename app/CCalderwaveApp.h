@@ -2,6 +2,8 @@
 
 #include "CPreparedConnection.h"
 
+#include <QString>
+
 #include <memory>
 
 class CCalderwaveDlg;
@@ -19,7 +21,9 @@ class QSocketNotifier;
 class CCalderwaveApp {
 public:
   // The sound-server connection, when one was begun before the display's, is used by the routing's start.
-  explicit CCalderwaveApp(CPreparedConnection preparedConnection = {});
+  // strStartAction ("record", "new-track", ...; see CCalderwaveDlg::OnLinkCommand) runs once the
+  // window is on screen; a second start hands it to the running window instead.
+  explicit CCalderwaveApp(CPreparedConnection preparedConnection = {}, QString strStartAction = {});
   ~CCalderwaveApp();
 
   // Runs the program from start to end; returns the process exit code (0, or 1 when the virtual
@@ -33,10 +37,17 @@ public:
   // The exit sequence; runs once, later calls do nothing. Returns the exit code.
   int ExitInstance();
 
+  // The box's text when no sound server answers: what is missing and what to start.
+  static QString NoSoundServerText();
+
   // The window while it runs (null before and after).
   CCalderwaveDlg* MainWindow() const { return m_pWindow; }
 
 private:
+  // UI thread, once the window is on screen: the routing's start. False when the program ends here
+  // (another instance holds the session, no sound server, a termination signal); *pnExitCode is set
+  // when the start itself ends the program.
+  bool StartRouting(CCalderwaveDlg& dlg, int* pnExitCode);
   // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
   // UI thread (queued from the routing's server watch): lets the routing follow the server and
@@ -44,6 +55,7 @@ private:
   void OnServerEvents();
 
   CPreparedConnection m_preparedConnection; // handed to the routing when it is made
+  QString m_strStartAction;
   std::unique_ptr<CDriverLibrary> m_pDriver;
   std::unique_ptr<CRouting> m_pRouting; // made at start; destroying it runs the routing's exit
   CCalderwaveDlg* m_pWindow = nullptr;

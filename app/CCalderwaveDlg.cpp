@@ -10,6 +10,7 @@
 #include "CSchedule.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
+#include "EncoderStream.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
 #include "RecorderSettings.h"
@@ -32,6 +33,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QTimerEvent>
 #include <QUrl>
 
@@ -42,6 +45,36 @@ namespace {
 namespace L = MainWindowLayout;
 
 const QColor kYellow(255, 255, 0);
+// Text on the gold parts of the background (the grille, the footer): dark brown, at least 7:1.
+const QColor kDarkText(40, 26, 4);
+
+// What a screen reader says each label holds: the heading the background paints above it.
+const std::pair<int, const char*> kLabelHeadings[] = {
+    {CCalderwaveDlg::IDC_STATUS_LABEL, "Status"}, {CCalderwaveDlg::IDC_TIME_LABEL, "Time"},
+    {CCalderwaveDlg::IDC_TYPE_LABEL, "Type"},     {CCalderwaveDlg::IDC_BITRATE_LABEL, "Bit rate, kbit/s"},
+    {CCalderwaveDlg::IDC_MODE_LABEL, "Mode"},     {CCalderwaveDlg::IDC_SAMPLE_LABEL, "Sample rate, Hz"},
+};
+
+// Each button's name (for screen readers, and its tooltip with the key that presses it).
+struct ButtonName {
+  int nId;
+  const char* pName;
+  const char* pKey;
+};
+const ButtonName kButtonNames[] = {
+    {CCalderwaveDlg::IDC_RECORD, "Record", "Ctrl+R"},
+    {CCalderwaveDlg::IDC_PAUSE, "Pause", "Ctrl+P"},
+    {CCalderwaveDlg::IDC_NEWTRACK, "New track", "Ctrl+N"},
+    {CCalderwaveDlg::IDC_SPEAKER, "Speaker", nullptr},
+    {CCalderwaveDlg::IDC_CHANGE, "Change output folder", nullptr},
+    {CCalderwaveDlg::IDC_BROWSE, "Open output folder", nullptr},
+    {CCalderwaveDlg::IDC_OPTION, "Options", "Ctrl+O"},
+    {CCalderwaveDlg::IDC_SCHEDULE, "Schedule", nullptr},
+    {CCalderwaveDlg::IDC_HELP, "Help", "F1"},
+    {CCalderwaveDlg::IDC_CLOSE, "Close", nullptr},
+    {CCalderwaveDlg::IDC_MINUS, "Minimise", nullptr},
+    {CCalderwaveDlg::IDC_CROSS, "Close window", nullptr},
+};
 
 QString FromUtf8(const std::string& str)
 {
@@ -115,19 +148,46 @@ void CCalderwaveDlg::CreateControls()
   addLabel(IDC_BITRATE_LABEL, L::kBitRateLabel, QStringLiteral("128"));
   addLabel(IDC_MODE_LABEL, L::kModeLabel, QStringLiteral("Stereo"));
   addLabel(IDC_SAMPLE_LABEL, L::kSampleLabel, QStringLiteral("44100"));
+  for (const auto& [nId, pHeading] : kLabelHeadings)
+    SetLabel(nId, Label(nId)->text());
 
+  // Dark text on the gold grille and footer.
+  QPalette darkPalette = palette();
+  darkPalette.setColor(QPalette::WindowText, kDarkText);
   m_pNowPlaying = new CMarqueeLabel(this);
   m_pNowPlaying->setObjectName(QStringLiteral("NowPlaying"));
   m_pNowPlaying->setGeometry(L::kNowPlayingLabel);
   m_pNowPlaying->setFont(labelFont);
-  m_pNowPlaying->setPalette(labelPalette);
+  m_pNowPlaying->setPalette(darkPalette);
+  m_pNowPlaying->setAccessibleName(QStringLiteral("Now playing"));
+
+  QFont footerFont = font();
+  footerFont.setPixelSize(11);
+  footerFont.setBold(true);
+  const auto addFooterLine = [&](const char* pName, const QRect& rect) {
+    auto* pLabel = new QLabel(this);
+    pLabel->setObjectName(QLatin1String(pName));
+    pLabel->setGeometry(rect);
+    pLabel->setFont(footerFont);
+    pLabel->setPalette(darkPalette);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return pLabel;
+  };
+  m_pNoticeLabel = addFooterLine("Notice", L::kNoticeLabel);
+  m_pNoticeLabel->setAccessibleName(QStringLiteral("Notice: none"));
+  m_pScheduleLabel = addFooterLine("ScheduleLine", L::kScheduleLabel);
+  m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: none"));
 
   m_pMeter = new CPeakMeterCtrl(this);
   m_pMeter->setObjectName(QString::number(IDC_METER));
   m_pMeter->setGeometry(L::kMeter);
+  m_pMeter->setAccessibleName(QStringLiteral("Spectrum meter"));
+  m_pMeter->setAccessibleDescription(QStringLiteral("The level of the recorded sound in 18 frequency bands"));
 
   m_pFolderBox = new QLineEdit(this);
   m_pFolderBox->setObjectName(QString::number(IDC_FOLDER));
+  m_pFolderBox->setAccessibleName(QStringLiteral("Output folder"));
+  m_pFolderBox->setToolTip(QStringLiteral("Output folder: Enter uses a typed folder"));
   m_pFolderBox->setGeometry(L::kFolderBox);
   m_pFolderBox->setFrame(false);
   m_pFolderBox->setTextMargins(4, 0, 4, 0);
@@ -172,15 +232,37 @@ void CCalderwaveDlg::CreateControls()
     connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
     m_mapButtons[nId] = pButton;
   }
+  for (const ButtonName& name : kButtonNames) {
+    const QString strName = QLatin1String(name.pName);
+    Button(name.nId)->setAccessibleName(strName);
+    Button(name.nId)->setToolTip(name.pKey ? QStringLiteral("%1 (%2)").arg(strName, QLatin1String(name.pKey))
+                                           : strName);
+    if (name.pKey) {
+      // The key acts as a click: the record and pause buttons change their look first.
+      auto* pShortcut = new QShortcut(QKeySequence(QLatin1String(name.pKey)), this);
+      CxSkinButton* pButton = Button(name.nId);
+      connect(pShortcut, &QShortcut::activated, pButton, &CxSkinButton::Activate);
+    }
+  }
   Button(IDC_SPEAKER)->hide();
   setTabOrder(Button(IDC_CHANGE), m_pFolderBox);
   setTabOrder(m_pFolderBox, Button(IDC_BROWSE));
+}
+
+void CCalderwaveDlg::SetLabel(int nId, const QString& strText)
+{
+  QLabel* pLabel = Label(nId);
+  pLabel->setText(strText);
+  for (const auto& [nLabelId, pHeading] : kLabelHeadings)
+    if (nLabelId == nId)
+      pLabel->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(pHeading), strText));
 }
 
 void CCalderwaveDlg::OnInitDialog()
 {
   setWindowIcon(CArtwork::ApplicationIcon());
   setWindowTitle(QStringLiteral("Calderwave"));
+  setAccessibleName(QStringLiteral("Calderwave"));
 
   LoadPictures();
 
@@ -266,14 +348,13 @@ void CCalderwaveDlg::OnCommand(int nId)
 {
   switch (nId) {
   case IDC_RECORD:
-    if (IsRecording())
-      StopRecording();
-    else
-      StartRecordingOrReport();
+    OnRecordCommand();
     break;
   case IDC_PAUSE:
-    if (IsRecording())
+    if (IsRecording()) {
       m_pRecorder->SetPause(Button(IDC_PAUSE)->GetCheck());
+      ShowRecordStatus();
+    }
     break;
   case IDC_NEWTRACK:
     StopRecording();
@@ -307,6 +388,41 @@ void CCalderwaveDlg::OnCommand(int nId)
   }
 }
 
+void CCalderwaveDlg::OnRecordCommand()
+{
+  if (!IsRecording()) {
+    StartRecordingOrReport();
+    return;
+  }
+  StopRecording();
+  // The user's Stop between the schedule's two moments ends that schedule: its next tick would
+  // otherwise start recording again at once.
+  const QDateTime now = m_pSchedule->Now();
+  if (m_pSchedule->IsArmed() && now >= m_pSchedule->ScheduleStart() && now < m_pSchedule->ScheduleStop()) {
+    m_pSchedule->Disarm();
+    ShowNotice(QStringLiteral("Schedule ended by Stop"),
+               QStringLiteral("The schedule ended: the recording was stopped by hand."));
+  }
+}
+
+bool CCalderwaveDlg::OnLinkCommand(const QString& strCommand)
+{
+  if (strCommand == QLatin1String("record")) {
+    if (!IsRecording())
+      Button(IDC_RECORD)->Activate();
+  } else if (strCommand == QLatin1String("stop")) {
+    if (IsRecording())
+      Button(IDC_RECORD)->Activate();
+  } else if (strCommand == QLatin1String("pause")) {
+    Button(IDC_PAUSE)->Activate();
+  } else if (strCommand == QLatin1String("new-track")) {
+    Button(IDC_NEWTRACK)->Activate();
+  } else if (strCommand != QLatin1String("show")) {
+    return false;
+  }
+  return true;
+}
+
 bool CCalderwaveDlg::IsRecording() const
 {
   return m_bRecording;
@@ -324,7 +440,7 @@ bool CCalderwaveDlg::StartRecording()
     return false;
   }
   m_analyzer.Prepare();
-  if (!m_pRecorder->StartRecording()) {
+  if (!m_bCaptureAvailable || !m_pRecorder->StartRecording()) {
     m_analyzer.Release();
     ShowRecordButtonState();
     return false;
@@ -356,6 +472,7 @@ void CCalderwaveDlg::StopRecording()
   m_bRecording = false;
   ShowRecordButtonState();
   m_pRecorder->StopRecording();
+  m_strCurrentTrack.clear();
   ResetRecordDisplay();
   m_analyzer.Release();
   Q_EMIT RecordingChanged(false);
@@ -402,34 +519,72 @@ void CCalderwaveDlg::ResetRecordDisplay()
     killTimer(m_nElapsedTimer);
     m_nElapsedTimer = 0;
   }
-  m_nNoticeTicks = 0;
-  Label(IDC_STATUS_LABEL)->setText(QStringLiteral("Ready!"));
-  Label(IDC_STATUS_LABEL)->setToolTip(QString());
-  Label(IDC_TIME_LABEL)->setText(QStringLiteral("00:00:00"));
+  ShowRecordStatus();
+  SetLabel(IDC_TIME_LABEL, QStringLiteral("00:00:00"));
   update();
+}
+
+void CCalderwaveDlg::ShowRecordStatus()
+{
+  QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  if (!m_bRecording) {
+    SetLabel(IDC_STATUS_LABEL, QStringLiteral("Ready!"));
+    pStatus->setToolTip(QString());
+    return;
+  }
+  // Steady, and the first thing that tells a paused recording from a running one.
+  SetLabel(IDC_STATUS_LABEL, IsPaused() ? QStringLiteral("Paused") : QStringLiteral("Recording"));
+  pStatus->setToolTip(
+      m_strCurrentTrack.isEmpty() ? QString() : QStringLiteral("Recording into %1").arg(m_strCurrentTrack));
+}
+
+QString CCalderwaveDlg::ShortRoutingNotice(const QString& strLine)
+{
+  // The routing's lines begin with what happened; the short form begins with the device.
+  struct Rule {
+    const char* pPattern;
+    const char* pShort;
+  };
+  static const Rule kRules[] = {
+      {"^Sound output (.+) is gone; playing on (.+) meanwhile$", "%1 gone; on %2"},
+      {"^Sound output (.+) failed; playing on (.+) meanwhile$", "%1 failed; on %2"},
+      {"^Sound output (.+) failed; playing on it again$", "%1 failed; playing again"},
+      {"^Sound output (.+) failed again; .*$", "%1 failed; not monitored"},
+      {"^Sound output back on (.+)$", "%1: back"},
+      {"^Playing the sound on (.+) again$", "%1: playing again"},
+      {"^Monitoring of the virtual device failed; playing on (.+) again$", "%1: monitoring again"},
+      {"^The sound server restarted; sound routed again to (.+)$", "%1: server restarted"},
+  };
+  for (const Rule& rule : kRules) {
+    const QRegularExpression re(QLatin1String(rule.pPattern));
+    const QRegularExpressionMatch match = re.match(strLine);
+    if (!match.hasMatch())
+      continue;
+    // Both names at once, so that a "%" in a device name is never taken for a place holder.
+    const QString strShort = QLatin1String(rule.pShort);
+    return re.captureCount() == 1 ? strShort.arg(match.captured(1))
+                                  : strShort.arg(match.captured(1), match.captured(2));
+  }
+  return strLine;
 }
 
 void CCalderwaveDlg::ShowRoutingNotice(const QString& strText)
 {
-  constexpr int kNoticeSeconds = 5;
-  m_strRoutingNotice = strText;
-  m_nNoticeTicks = kNoticeSeconds;
-  QLabel* pStatus = Label(IDC_STATUS_LABEL);
-  pStatus->setText(strText);
-  pStatus->setToolTip(strText);
+  ShowNotice(ShortRoutingNotice(strText), strText);
+}
+
+void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
+{
+  // The line is narrow: what does not fit ends in an ellipsis; the tooltip holds the whole text.
+  const QFontMetrics metrics(m_pNoticeLabel->font());
+  m_pNoticeLabel->setText(metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width()));
+  m_pNoticeLabel->setToolTip(strFull);
+  m_pNoticeLabel->setAccessibleName(QStringLiteral("Notice: %1").arg(strFull));
 }
 
 void CCalderwaveDlg::OnElapsedTick()
 {
-  const int32_t n = ++m_nElapsedSeconds;
-  if (m_nNoticeTicks > 0) {
-    --m_nNoticeTicks;
-    Label(IDC_STATUS_LABEL)->setText(m_strRoutingNotice);
-  } else {
-    Label(IDC_STATUS_LABEL)->setText(n % 2 != 0 ? QStringLiteral("Recording..") : QString());
-    Label(IDC_STATUS_LABEL)->setToolTip(QString());
-  }
-  Label(IDC_TIME_LABEL)->setText(FormatElapsed(n));
+  SetLabel(IDC_TIME_LABEL, FormatElapsed(++m_nElapsedSeconds));
 }
 
 QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
@@ -440,8 +595,24 @@ QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
 
 void CCalderwaveDlg::ShowRateLabels()
 {
-  Label(IDC_BITRATE_LABEL)->setText(QString::number(RateNumber(Settings().BitRateStr())));
-  Label(IDC_SAMPLE_LABEL)->setText(QString::number(RateNumber(Settings().SampleRateStr())));
+  const int32_t nBitRate = RateNumber(Settings().BitRateStr());
+  const int32_t nSampleRate = RateNumber(Settings().SampleRateStr());
+  // The encoder keeps the output rate and takes the bit rate nearest to the chosen one that MP3 has
+  // at that rate; an empty rate is the encoder's to choose.
+  const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
+  const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
+  SetLabel(IDC_BITRATE_LABEL, QString::number(nOutBitRate));
+  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : QStringLiteral("Auto"));
+  const bool bChanged = nOutBitRate != nBitRate || nOutRate != nSampleRate;
+  const QString strTip = bChanged && nOutRate > 0
+                             ? QStringLiteral("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
+                                   .arg(nBitRate)
+                                   .arg(nSampleRate)
+                                   .arg(nOutBitRate)
+                                   .arg(nOutRate)
+                             : QString();
+  Label(IDC_BITRATE_LABEL)->setToolTip(strTip);
+  Label(IDC_SAMPLE_LABEL)->setToolTip(strTip);
 }
 
 QString CCalderwaveDlg::ApplicationTitle()
@@ -488,10 +659,22 @@ void CCalderwaveDlg::CommitFolderBox()
     Settings().SetSavedFold(strText);
 }
 
+void CCalderwaveDlg::ShowFolderReplaced(const QString& strWanted, const QString& strUsed)
+{
+  if (strWanted.isEmpty() || strWanted == strUsed)
+    return;
+  ShowNotice(QStringLiteral("Saving to %1").arg(strUsed),
+             QStringLiteral("Cannot write into %1: the tracks go to %2.").arg(strWanted, strUsed));
+}
+
 void CCalderwaveDlg::OnOpenFolder()
 {
   CommitFolderBox();
-  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
+  const QString strWanted = FromUtf8(Settings().SavedFold());
+  bool bReplaced = false;
+  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings(), &bReplaced));
+  if (bReplaced)
+    ShowFolderReplaced(strWanted, strFolder);
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
   if (!strFolder.isEmpty())
@@ -506,7 +689,11 @@ void CCalderwaveDlg::OnChooseFolder()
     QString strFolder = QDir::cleanPath(strPicked);
     Settings().SetSavedFold(strFolder.toStdString());
   }
-  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings()));
+  const QString strWanted = FromUtf8(Settings().SavedFold());
+  bool bReplaced = false;
+  const QString strFolder = FromUtf8(EnsureOutputFolder(Settings(), &bReplaced));
+  if (bReplaced)
+    ShowFolderReplaced(strWanted, strFolder);
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
 }
@@ -543,6 +730,23 @@ void CCalderwaveDlg::CloseAllForExit()
 
 void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
 {
+  if (bArmed) {
+    const QDateTime start = m_pSchedule->ScheduleStart();
+    const QDateTime stop = m_pSchedule->ScheduleStop();
+    const QLocale locale;
+    const QString strTime = QStringLiteral("HH:mm");
+    m_pScheduleLabel->setText(
+        QStringLiteral("Scheduled %1\u2013%2").arg(start.toString(strTime), stop.toString(strTime)));
+    const QString strFull =
+        QStringLiteral("Scheduled from %1 to %2")
+            .arg(locale.toString(start, QLocale::LongFormat), locale.toString(stop, QLocale::LongFormat));
+    m_pScheduleLabel->setToolTip(strFull);
+    m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: %1").arg(strFull));
+  } else {
+    m_pScheduleLabel->clear();
+    m_pScheduleLabel->setToolTip(QString());
+    m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: none"));
+  }
   if (bArmed && m_nScheduleTimer == 0) {
     m_nScheduleTimer = startTimer(1000, Qt::PreciseTimer);
   } else if (!bArmed && m_nScheduleTimer != 0) {
@@ -583,7 +787,9 @@ void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)
     switch (pEvent->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      accept();
+      // Never closes the window: the folder box has committed its folder already, a focused button
+      // has pressed itself.
+      pEvent->accept();
       return;
     case Qt::Key_Escape:
       reject();
@@ -659,8 +865,19 @@ void CCalderwaveDlg::OnRecordDataPosted()
   }
 }
 
-// Capture thread: nothing to show per track; the folder box follows OnOutputFolderChanged.
-void CCalderwaveDlg::OnTrackOpened(const std::string&) {}
+// Capture thread: posts a copy of the path for the status line's tooltip.
+void CCalderwaveDlg::OnTrackOpened(const std::string& strPath)
+{
+  const QString strTrack = FromUtf8(strPath);
+  QMetaObject::invokeMethod(
+      this,
+      [this, strTrack] {
+        m_strCurrentTrack = strTrack;
+        if (m_bRecording)
+          ShowRecordStatus();
+      },
+      Qt::QueuedConnection);
+}
 
 // Capture thread or the UI thread inside StopRecording: only a lost track is shown.
 void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double)
@@ -686,15 +903,6 @@ void CCalderwaveDlg::OnAudioLost(double dLostSeconds)
       Qt::QueuedConnection);
 }
 
-void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
-{
-  // While idle (a track lost at Stop) the notice stays until the next recording.
-  m_strRoutingNotice = strShort;
-  m_nNoticeTicks = m_bRecording ? 5 : 0;
-  Label(IDC_STATUS_LABEL)->setText(strShort);
-  Label(IDC_STATUS_LABEL)->setToolTip(strFull);
-}
-
 // Capture thread: posts a copy of the text for the box. SavedFold already holds it: the box only
 // shows it, nothing is stored back.
 void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
@@ -703,6 +911,7 @@ void CCalderwaveDlg::OnOutputFolderChanged(const std::string& strFolder)
   QMetaObject::invokeMethod(
       this,
       [this, strText] {
+        ShowFolderReplaced(m_pFolderBox->text(), strText);
         if (m_pFolderBox->text() != strText)
           m_pFolderBox->setText(strText);
       },

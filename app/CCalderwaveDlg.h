@@ -40,8 +40,10 @@ class QLineEdit;
 // Everything runs on the UI thread except the IRecordObserver callbacks, which the capture thread
 // makes; they only copy what they carry and post it to the UI thread.
 //
-// Closing it by any means (close buttons, Enter, Escape, the window manager, the application's
-// signal handling) stops a recording first; the last track is closed before exec() returns.
+// Closing it by any means (close buttons, Escape, the window manager, the application's signal
+// handling) stops a recording first; the last track is closed before exec() returns. Enter never
+// closes it: in the folder box it commits the typed folder, on a button it presses that button.
+// Keys: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 class CCalderwaveDlg : public QDialog, public CScheduleHost, private IRecordObserver {
   Q_OBJECT
 public:
@@ -89,15 +91,27 @@ public:
   void StopRecording() override;
   void ShowStartFailure() override;
 
-  // One tick of the elapsed-time display (timer 1): counts a second, blinks the status, shows the time.
+  // One tick of the elapsed-time display (timer 1): counts a second and shows the time.
   void OnElapsedTick();
   // Back to "Ready!" and "00:00:00", the elapsed timer stopped.
   void ResetRecordDisplay();
   // Shows a change of the sound routing (an output device gone or back, a restarted server) in the
-  // status line, for a few seconds while recording; never a box.
+  // notice line, the device first; never a box.
   void ShowRoutingNotice(const QString& strText);
-  // Writes the configured bit rate and output sample rate into their labels.
+  // Shows strShort in the notice line until the next notice, with strFull as its tooltip (and what a
+  // screen reader reads).
+  void ShowNotice(const QString& strShort, const QString& strFull);
+  // The notice line's short form of a routing line: the device first ("Speakers gone; on Headset").
+  static QString ShortRoutingNotice(const QString& strLine);
+  // Writes the bit rate and sample rate the file gets into their labels (the configured ones, or
+  // what MP3 makes of them when it cannot carry the pair).
   void ShowRateLabels();
+  // A command of a second start ("record", "stop", "pause", "new-track", "show"), through the window
+  // link. Returns false for an unknown command.
+  bool OnLinkCommand(const QString& strCommand);
+  // Whether the capture driver is in read mode (the application's start sets it once the routing has
+  // begun it); without, every start fails with "Recording failed.". Default: available.
+  void SetCaptureAvailable(bool bAvailable) { m_bCaptureAvailable = bAvailable; }
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
   // Closes every other window of the program first (dialogs, message boxes, menus, the folder
@@ -118,6 +132,9 @@ public:
   // Inspection, for the window's own tests and the application.
   CxSkinButton* Button(int nId) const;
   QLabel* Label(int nId) const;
+  // The notice line and the schedule line in the footer.
+  QLabel* NoticeLabel() const { return m_pNoticeLabel; }
+  QLabel* ScheduleLabel() const { return m_pScheduleLabel; }
   QLineEdit* FolderBox() const { return m_pFolderBox; }
   CPeakMeterCtrl* Meter() const { return m_pMeter; }
   CSchedule& Schedule() const { return *m_pSchedule; }
@@ -182,14 +199,19 @@ private:
   // UI thread: analyses the newest block in the slot and feeds the meter.
   void OnRecordDataPosted();
   void OnSessionErrorPosted(uint64_t nSessionId, const QString& strMessage);
-  // UI thread: shows strShort in the status line for a few seconds instead of its blinking (when
-  // idle, until the next recording), with strFull as the line's tooltip.
-  void ShowNotice(const QString& strShort, const QString& strFull);
+  // The status line: "Ready!", "Recording" or "Paused", with the current track on hover.
+  void ShowRecordStatus();
+  // Text of one of the six labels; screen readers read it after the heading the background paints.
+  void SetLabel(int nId, const QString& strText);
+  // The record button's command; a Stop inside an armed schedule's window ends that schedule.
+  void OnRecordCommand();
   void OnScheduleArmedChanged(bool bArmed);
   void OnOptions();
   void OnSchedule();
   // Stores the folder box's text into SavedFold (editing finished, Browse, closing).
   void CommitFolderBox();
+  // A notice naming the folder the tracks go to instead of the one the user gave (it cannot be written).
+  void ShowFolderReplaced(const QString& strWanted, const QString& strUsed);
   void OnOpenFolder();
   void OnChooseFolder();
   void OnHelp();
@@ -212,10 +234,12 @@ private:
   CRecordDataSlot m_recordData;
   CRecordDataSlot::Block m_blockOnUi;
   bool m_bRecording = false;
+  bool m_bCaptureAvailable = true;
   int m_nElapsedTimer = 0;
   int32_t m_nElapsedSeconds = 0;
-  QString m_strRoutingNotice; // shown instead of the blinking status while m_nNoticeTicks > 0
-  int m_nNoticeTicks = 0;
+  QLabel* m_pNoticeLabel = nullptr;
+  QLabel* m_pScheduleLabel = nullptr;
+  QString m_strCurrentTrack; // the track being written, for the status line's tooltip
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

@@ -17,6 +17,16 @@ if(CALDERWAVE_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Hardening of every binary, as Debian builds its packages (lintian checks the installed programs):
+# checked string and memory functions (they need optimisation, so not in Debug builds), stack
+# protector, and relocations read-only after start with every symbol bound at load (full RELRO).
+# The sanitizer builds go without: their run-time library replaces the same functions.
+if(CALDERWAVE_HARDENING AND NOT CALDERWAVE_ASAN AND NOT CALDERWAVE_TSAN)
+  add_compile_options(-fstack-protector-strong
+    "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<COMPILE_LANGUAGE:C,CXX>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # Applies the project's warnings and Qt's strict defines to a target of ours.
 function(calderwave_target target)
   target_compile_options(${target} PRIVATE ${CALDERWAVE_WARNINGS})

@@ -1,5 +1,7 @@
 #include "CxSkinButton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,70 @@ void PaintStateBitmap(QPainter& painter, const QPixmap& pix, const QRect& rc, co
     painter.drawPixmap(rc.topLeft(), pix);
 }
 
+// What assistive technologies see of a skinned button: a button (a toggle button for the check-box and
+// radio kinds, with their check state) whose actions act like a click.
+class CxSkinButtonAccessible : public QAccessibleWidget {
+public:
+  explicit CxSkinButtonAccessible(CxSkinButton* pButton) : QAccessibleWidget(pButton, QAccessible::Button) {}
+
+  QString text(QAccessible::Text eText) const override
+  {
+    QString str = QAccessibleWidget::text(eText);
+    if (eText == QAccessible::Name && str.isEmpty())
+      str = Button()->text().isEmpty() ? Button()->toolTip() : Button()->text();
+    return str;
+  }
+  QAccessible::State state() const override
+  {
+    QAccessible::State st = QAccessibleWidget::state();
+    st.pressed = Button()->isDown();
+    if (Button()->Kind() != CxSkinButton::Push) {
+      st.checkable = true;
+      st.checked = Button()->GetCheck();
+    }
+    return st;
+  }
+  QStringList actionNames() const override
+  {
+    if (!widget()->isEnabled())
+      return QAccessibleWidget::actionNames();
+    QStringList names{pressAction()};
+    if (Button()->Kind() != CxSkinButton::Push)
+      names.append(toggleAction());
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& strAction) override
+  {
+    if (widget()->isEnabled() && (strAction == pressAction() || strAction == toggleAction()))
+      Button()->Activate();
+    else
+      QAccessibleWidget::doAction(strAction);
+  }
+
+private:
+  CxSkinButton* Button() const { return static_cast<CxSkinButton*>(widget()); }
+};
+
+QAccessibleInterface* MakeAccessible(const QString& strClassName, QObject* pObject)
+{
+  if (strClassName == QLatin1String("CxSkinButton") && pObject && pObject->isWidgetType())
+    return new CxSkinButtonAccessible(static_cast<CxSkinButton*>(pObject));
+  return nullptr;
+}
+
+// The ring of a focused button: light and dark, so that it shows on every picture.
+void PaintFocusRing(QPainter& painter, const QRect& rc)
+{
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(255, 255, 255), 1));
+  painter.drawRect(rc.adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(QColor(0, 90, 200), 2));
+  painter.drawRect(rc.adjusted(2, 2, -2, -2));
+  painter.restore();
+}
+
 } // namespace
 
 CxSkinButton::CxSkinButton(QWidget* pParent) : CxSkinButton(Push, pParent) {}
@@ -28,6 +94,11 @@ CxSkinButton::CxSkinButton(EKind eKind, QWidget* pParent)
 {
   // Hover needs move events without a pressed button.
   setMouseTracking(true);
+  static const bool s_bFactory = [] {
+    QAccessible::installFactory(MakeAccessible);
+    return true;
+  }();
+  (void)s_bFactory;
 }
 
 CxSkinButton::~CxSkinButton() = default;
@@ -60,7 +131,14 @@ void CxSkinButton::LoadSkinBitmaps(const QPixmap& pixNormal, const QPixmap& pixP
 
 void CxSkinButton::SetCheck(bool bChecked)
 {
+  const bool bWas = m_bChecked;
   m_bChecked = bChecked && m_eKind != Push;
+  if (m_bChecked != bWas && QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
   if (m_eKind == Radio && bChecked && parentWidget() != nullptr) {
     // The others change only after the current event: each gets a queued uncheck, dropped by Qt if
     // that button is destroyed first.
@@ -76,10 +154,16 @@ void CxSkinButton::SetCheck(bool bChecked)
 
 void CxSkinButton::OnSkinUncheck()
 {
-  if (!m_bChecked)
+  if (m_bChecked)
+    SetCheck(false);
+}
+
+void CxSkinButton::Activate()
+{
+  if (!isEnabled())
     return;
-  m_bChecked = false;
-  update();
+  ToggleByUser();
+  click();
 }
 
 void CxSkinButton::ToggleByUser()
@@ -139,6 +223,8 @@ void CxSkinButton::paintEvent(QPaintEvent*)
     painter.setPen(m_colText);
     painter.drawText(rcText, nTextFlags, strText);
   }
+  if (hasFocus() && m_bFocusRing)
+    PaintFocusRing(painter, rc);
 }
 
 void CxSkinButton::mousePressEvent(QMouseEvent* pEvent)
@@ -193,6 +279,17 @@ void CxSkinButton::leaveEvent(QEvent* pEvent)
   QAbstractButton::leaveEvent(pEvent);
 }
 
+void CxSkinButton::focusInEvent(QFocusEvent* pEvent)
+{
+  // The ring is for the keyboard: a button that took the focus with a click keeps its picture as it
+  // is; coming back to the window keeps what the button showed before.
+  if (pEvent->reason() == Qt::MouseFocusReason)
+    m_bFocusRing = false;
+  else if (pEvent->reason() != Qt::ActiveWindowFocusReason && pEvent->reason() != Qt::PopupFocusReason)
+    m_bFocusRing = true;
+  QAbstractButton::focusInEvent(pEvent);
+}
+
 void CxSkinButton::focusOutEvent(QFocusEvent* pEvent)
 {
   m_bHeld = false;
@@ -201,6 +298,18 @@ void CxSkinButton::focusOutEvent(QFocusEvent* pEvent)
 
 void CxSkinButton::keyPressEvent(QKeyEvent* pEvent)
 {
+  if (!m_bFocusRing) {
+    m_bFocusRing = true;
+    update();
+  }
+  const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+  if (bEnter && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // Enter presses the focused button, once per key press.
+    if (!pEvent->isAutoRepeat())
+      Activate();
+    pEvent->accept();
+    return;
+  }
   // Holding Space does not flip the check state with every key repeat.
   if (m_eKind != Push && pEvent->key() == Qt::Key_Space && !pEvent->isAutoRepeat())
     ToggleByUser();

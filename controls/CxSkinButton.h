@@ -13,6 +13,11 @@
 // outside the button changes nothing. A double click counts as a second press.
 // Radio-kind buttons clear the check of the other skinned buttons of their group (same parent, same
 // group number) after the current event has been handled.
+//
+// For the keyboard and assistive technologies: Enter (like Space) on a focused button presses it; a
+// button focused by the keyboard (not by a click) shows a ring; screen readers see a button named by
+// its accessible name (or its text, or its tooltip), checkable and checked for the check-box and
+// radio kinds, whose press and toggle actions act like a click.
 class CxSkinButton : public QAbstractButton {
   Q_OBJECT
 public:
@@ -40,6 +45,10 @@ public:
   // uncheck to every other skinned button of its group.
   void SetCheck(bool bChecked);
   bool GetCheck() const { return m_bChecked; }
+  // Acts as a click does: the check state changes first, then clicked() is emitted. For Enter, the
+  // program's shortcuts and the accessible actions.
+  void Activate();
+
   // Colour of the caption in the enabled looks (the palette's button text by default).
   void SetTextColor(const QColor& colText);
 
@@ -57,6 +66,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* pEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
   void leaveEvent(QEvent* pEvent) override;
+  void focusInEvent(QFocusEvent* pEvent) override;
   void focusOutEvent(QFocusEvent* pEvent) override;
   void keyPressEvent(QKeyEvent* pEvent) override;
 
@@ -70,6 +80,7 @@ private:
   EKind m_eKind = Push;
   bool m_bHovering = false;
   bool m_bHeld = false;
+  bool m_bFocusRing = false; // the focus came from the keyboard: a focused button shows its ring
   int m_nGroup = 0;
   QPixmap m_pixNormal;
   QPixmap m_pixPressed;

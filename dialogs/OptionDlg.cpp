@@ -1,6 +1,7 @@
 #include "OptionDlg.h"
 
 #include "CSpinNumberEdit.h"
+#include "EncoderStream.h"
 #include "RecorderSettings.h"
 
 #include <QCheckBox>
@@ -10,9 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,12 +27,26 @@ QLabel* MakeLabel(const char* pText, QWidget* pParent)
   return new QLabel(QString::fromUtf8(pText), pParent);
 }
 
-// A check box without text: its text is a separate label beside it, which does not toggle it.
-QCheckBox* MakeCheck(const char* pObjectName, QWidget* pParent)
+// A check box without text: its text is a separate label beside it, which does not toggle it. Screen
+// readers name it by pName.
+QCheckBox* MakeCheck(const char* pObjectName, const char* pName, QWidget* pParent)
 {
   auto* pCheck = new QCheckBox(pParent);
   pCheck->setObjectName(QLatin1String(pObjectName));
+  pCheck->setAccessibleName(QString::fromUtf8(pName));
   return pCheck;
+}
+
+// A field's label, which also names the field for screen readers.
+QLabel* MakeBuddyLabel(const char* pText, QWidget* pField, QWidget* pParent)
+{
+  QLabel* pLabel = MakeLabel(pText, pParent);
+  pLabel->setBuddy(pField);
+  QString strName = pLabel->text();
+  if (strName.endsWith(QLatin1Char(':')))
+    strName.chop(1);
+  pField->setAccessibleName(strName);
+  return pLabel;
 }
 
 // The items of a list of the settings store, in its order.
@@ -75,12 +90,8 @@ void OptionDlg::BuildControls()
 {
   // The picture lies under every control and always covers the whole client area: drawn at its
   // natural size in the top-left corner, and enlarged only when a large font makes the dialog bigger
-  // than the picture. Without it the dialog keeps its plain background.
-  m_pBackground = new QLabel(this);
-  m_pBackground->setObjectName(QStringLiteral("Background"));
-  m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // than the picture (see paintEvent). Without it the dialog keeps its plain background.
   m_background = QPixmap(QStringLiteral(":/calderwave/OptionBackground.png"));
-  m_pBackground->lower();
 
   auto* pOutputGroup = new QGroupBox(QStringLiteral("Output Format:"), this);
   auto* pOutputGrid = new QGridLayout(pOutputGroup);
@@ -93,23 +104,31 @@ void OptionDlg::BuildControls()
   m_pSampleRateCombo = new QComboBox(pOutputGroup);
   m_pSampleRateCombo->setObjectName(QStringLiteral("SampleRateCombo"));
   m_pSampleRateCombo->addItems(SampleRateItems());
-  pOutputGrid->addWidget(MakeLabel("Audio Recording:", pOutputGroup), 0, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel("Audio Recording:", m_pFormatCombo, pOutputGroup), 0, 0);
   pOutputGrid->addWidget(m_pFormatCombo, 0, 1);
-  pOutputGrid->addWidget(MakeLabel("Bit Rate:", pOutputGroup), 1, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel("Bit Rate:", m_pBitRateCombo, pOutputGroup), 1, 0);
   pOutputGrid->addWidget(m_pBitRateCombo, 1, 1, Qt::AlignLeft);
-  pOutputGrid->addWidget(MakeLabel("Sample Rate:", pOutputGroup), 2, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel("Sample Rate:", m_pSampleRateCombo, pOutputGroup), 2, 0);
   pOutputGrid->addWidget(m_pSampleRateCombo, 2, 1, Qt::AlignLeft);
+  // What the file gets when MP3 cannot carry the chosen pair.
+  m_pRateNote = new QLabel(pOutputGroup);
+  m_pRateNote->setObjectName(QStringLiteral("RateNote"));
+  m_pRateNote->setWordWrap(true);
+  pOutputGrid->addWidget(m_pRateNote, 3, 0, 1, 3);
   pOutputGrid->setColumnStretch(2, 1);
 
   auto* pControlGroup = new QGroupBox(QStringLiteral("Control:"), this);
   auto* pControlGrid = new QGridLayout(pControlGroup);
-  m_pAutoSplitCheck = MakeCheck("AutoSplitCheck", pControlGroup);
+  m_pAutoSplitCheck =
+      MakeCheck("AutoSplitCheck", "Automatically split when the silence is more than", pControlGroup);
   m_pAutoSplitTimeEdit = new CSpinNumberEdit(kMinAutoSplitTimeMs, kMaxAutoSplitTimeMs, pControlGroup);
   m_pAutoSplitTimeEdit->setObjectName(QStringLiteral("AutoSplitTimeEdit"));
-  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", pControlGroup);
+  m_pAutoSplitTimeEdit->setAccessibleName(QStringLiteral("Silence length, milliseconds"));
+  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", "Do not save if the track is less than", pControlGroup);
   m_pNotSaveTimeEdit = new CSpinNumberEdit(kMinNotSaveTimeS, kMaxNotSaveTimeS, pControlGroup);
   m_pNotSaveTimeEdit->setObjectName(QStringLiteral("NotSaveTimeEdit"));
-  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", pControlGroup);
+  m_pNotSaveTimeEdit->setAccessibleName(QStringLiteral("Shortest track saved, seconds"));
+  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", "Check update automatically", pControlGroup);
 
   auto* pSplitRow = new QHBoxLayout;
   pSplitRow->addWidget(MakeLabel("Automatically split when the silence is more than", pControlGroup));
@@ -136,8 +155,10 @@ void OptionDlg::BuildControls()
   // What the media player reports as playing: tags, splits and names of the tracks.
   auto* pPlayerGroup = new QGroupBox(QStringLiteral("Now Playing:"), this);
   auto* pPlayerGrid = new QGridLayout(pPlayerGroup);
-  m_pWriteTagsCheck = MakeCheck("WriteTagsCheck", pPlayerGroup);
-  m_pSplitOnTrackChangeCheck = MakeCheck("SplitOnTrackChangeCheck", pPlayerGroup);
+  m_pWriteTagsCheck =
+      MakeCheck("WriteTagsCheck", "Write the title, artist, album and cover into each track", pPlayerGroup);
+  m_pSplitOnTrackChangeCheck = MakeCheck(
+      "SplitOnTrackChangeCheck", "Start a new track when the player plays the next one", pPlayerGroup);
   m_pTrackNamePatternEdit = new QLineEdit(pPlayerGroup);
   m_pTrackNamePatternEdit->setObjectName(QStringLiteral("TrackNamePatternEdit"));
   m_pTrackNamePatternEdit->setPlaceholderText(QStringLiteral("%artist% - %title%"));
@@ -152,7 +173,7 @@ void OptionDlg::BuildControls()
                          1);
   auto* pNameRow = new QHBoxLayout;
   pNameRow->setSpacing(4);
-  pNameRow->addWidget(MakeLabel("Name tracks:", pPlayerGroup));
+  pNameRow->addWidget(MakeBuddyLabel("Name tracks:", m_pTrackNamePatternEdit, pPlayerGroup));
   pNameRow->addWidget(m_pTrackNamePatternEdit, 1);
   pPlayerGrid->addLayout(pNameRow, 2, 1);
   pPlayerGrid->setHorizontalSpacing(4);
@@ -186,10 +207,14 @@ void OptionDlg::BuildControls()
 
   // Each edit is stored at once. The combo boxes store only what the user picks (by the list or the
   // keyboard), so an untouched box without a selection never blanks its setting.
-  connect(m_pBitRateCombo, &QComboBox::activated, this,
-          [this](int) { m_settings.SetBitRateStr(m_pBitRateCombo->currentText().toStdString()); });
-  connect(m_pSampleRateCombo, &QComboBox::activated, this,
-          [this](int) { m_settings.SetSampleRateStr(m_pSampleRateCombo->currentText().toStdString()); });
+  connect(m_pBitRateCombo, &QComboBox::activated, this, [this](int) {
+    m_settings.SetBitRateStr(m_pBitRateCombo->currentText().toStdString());
+    MarkRates();
+  });
+  connect(m_pSampleRateCombo, &QComboBox::activated, this, [this](int) {
+    m_settings.SetSampleRateStr(m_pSampleRateCombo->currentText().toStdString());
+    MarkRates();
+  });
   connect(m_pAutoSplitTimeEdit, &CSpinNumberEdit::ValueChanged, this,
           [this](int nValue) { m_settings.AutoSplitTime = nValue; });
   connect(m_pNotSaveTimeEdit, &CSpinNumberEdit::ValueChanged, this,
@@ -222,6 +247,50 @@ void OptionDlg::LoadFromSettings()
   m_pWriteTagsCheck->setChecked(m_settings.IsWriteTags != 0);
   m_pSplitOnTrackChangeCheck->setChecked(m_settings.IsSplitOnTrackChange != 0);
   m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
+  MarkRates();
+}
+
+void OptionDlg::MarkRates()
+{
+  // The items keep their texts (they are what the settings store); what the file gets instead is in
+  // the item's tooltip, and for the chosen pair in the note under the lists.
+  const int32_t nChosenHz = RateNumber(m_pSampleRateCombo->currentText().toStdString());
+  const int32_t nOutHz = nChosenHz > 0 ? Mp3OutSampleRate(nChosenHz) : 0;
+  for (int i = 0; i < m_pSampleRateCombo->count(); ++i) {
+    const int32_t nHz = RateNumber(m_pSampleRateCombo->itemText(i).toStdString());
+    m_pSampleRateCombo->setItemData(
+        i, Mp3OutSampleRate(nHz) == nHz ? QVariant() : QVariant(RateMark(0, nHz, 0, Mp3OutSampleRate(nHz))),
+        Qt::ToolTipRole);
+  }
+  for (int i = 0; i < m_pBitRateCombo->count(); ++i) {
+    const int32_t nKbps = RateNumber(m_pBitRateCombo->itemText(i).toStdString());
+    const int32_t nOutKbps = nOutHz > 0 ? Mp3BitRate(nKbps, nOutHz) : nKbps;
+    m_pBitRateCombo->setItemData(
+        i, nOutKbps == nKbps ? QVariant() : QVariant(RateMark(nKbps, nChosenHz, nOutKbps, nOutHz)),
+        Qt::ToolTipRole);
+  }
+  const int32_t nChosenKbps = RateNumber(m_pBitRateCombo->currentText().toStdString());
+  const int32_t nOutKbps = nOutHz > 0 ? Mp3BitRate(nChosenKbps, nOutHz) : nChosenKbps;
+  const bool bChanged =
+      nOutHz > 0 && m_pBitRateCombo->currentIndex() >= 0 && (nOutKbps != nChosenKbps || nOutHz != nChosenHz);
+  m_pRateNote->setText(bChanged ? RateMark(nChosenKbps, nChosenHz, nOutKbps, nOutHz) : QString());
+  m_pRateNote->setVisible(bChanged);
+}
+
+QString OptionDlg::RateMark(int nKbps, int nHz, int nOutKbps, int nOutHz)
+{
+  if (nKbps == 0)
+    return QStringLiteral("MP3 has no %1 Hz: the file gets %2 Hz.").arg(nHz).arg(nOutHz);
+  if (nOutHz == nHz)
+    return QStringLiteral("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.")
+        .arg(nKbps)
+        .arg(nHz)
+        .arg(nOutKbps);
+  return QStringLiteral("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.")
+      .arg(nKbps)
+      .arg(nHz)
+      .arg(nOutKbps)
+      .arg(nOutHz);
 }
 
 void OptionDlg::DisableUpdateCheck(const QString& strReason)
@@ -234,20 +303,22 @@ void OptionDlg::DisableUpdateCheck(const QString& strReason)
   }
 }
 
-void OptionDlg::resizeEvent(QResizeEvent* pEvent)
+void OptionDlg::paintEvent(QPaintEvent* pEvent)
 {
-  QDialog::resizeEvent(pEvent);
-  m_pBackground->setGeometry(rect());
-  if (m_background.isNull())
+  // Painted rather than shown by a child, so that screen readers meet no unnamed picture.
+  if (m_background.isNull()) {
+    QDialog::paintEvent(pEvent);
     return;
+  }
+  QPainter painter(this);
   const QSize pictureSize = m_background.deviceIndependentSize().toSize();
   if (pictureSize.width() >= width() && pictureSize.height() >= height()) {
-    m_pBackground->setPixmap(m_background);
+    painter.drawPixmap(0, 0, m_background);
     return;
   }
   const qreal nRatio = m_background.devicePixelRatio();
   QPixmap enlarged =
       m_background.scaled(size() * nRatio, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   enlarged.setDevicePixelRatio(nRatio);
-  m_pBackground->setPixmap(enlarged);
+  painter.drawPixmap(0, 0, enlarged);
 }

@@ -19,8 +19,8 @@ class QLineEdit;
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "CheckUpdateLabel", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit", "OkButton",
-// "CancelButton".
+// "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
+// "OkButton", "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
 public:
@@ -32,6 +32,10 @@ public:
   // For a program that has no update check: the update option is shown off and greyed out, with
   // strReason as its tooltip. IsCheckUpdate itself is left as it is.
   void DisableUpdateCheck(const QString& strReason);
+
+  // The note on a rate pair that MP3 cannot carry as chosen: what the file gets instead. nKbps 0: only
+  // the sample rate is named.
+  static QString RateMark(int nKbps, int nHz, int nOutKbps, int nOutHz);
 
   // The bit-rate items, in list order ("16kbps" ... "320kbps").
   static QStringList BitRateItems();
@@ -45,18 +49,20 @@ public:
   static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTimeS;
 
 protected:
-  void resizeEvent(QResizeEvent* pEvent) override;
+  void paintEvent(QPaintEvent* pEvent) override;
 
 private:
   void BuildControls();
   void LoadFromSettings();
+  // Marks the items and the chosen pair that MP3 cannot carry as they say.
+  void MarkRates();
 
   RecorderSettings& m_settings;
   QPixmap m_background;
-  QLabel* m_pBackground = nullptr;
   QComboBox* m_pFormatCombo = nullptr;
   QComboBox* m_pBitRateCombo = nullptr;
   QComboBox* m_pSampleRateCombo = nullptr;
+  QLabel* m_pRateNote = nullptr;
   QCheckBox* m_pAutoSplitCheck = nullptr;
   CSpinNumberEdit* m_pAutoSplitTimeEdit = nullptr;
   QCheckBox* m_pAutoNoSaveCheck = nullptr;

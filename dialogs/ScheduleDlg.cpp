@@ -40,18 +40,28 @@ ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParen
 
   m_pEnableCheck = new QCheckBox(this);
   m_pEnableCheck->setObjectName(QStringLiteral("EnableCheck"));
+  m_pEnableCheck->setAccessibleName(QStringLiteral("Enable"));
+  auto* pEnableLabel = new QLabel(QStringLiteral("Enable"), this);
+  pEnableLabel->setBuddy(m_pEnableCheck);
   auto* pEnableRow = new QHBoxLayout;
   pEnableRow->addWidget(m_pEnableCheck);
-  pEnableRow->addWidget(new QLabel(QStringLiteral("Enable"), this));
+  pEnableRow->addWidget(pEnableLabel);
   pEnableRow->addStretch(1);
 
   auto* pFrame = new QGroupBox(this);
+  pFrame->setAccessibleName(QStringLiteral("Moments"));
   auto* pGrid = new QGridLayout(pFrame);
   m_pStartEdit = MakeDateTimeEdit("StartEdit", pFrame);
+  m_pStartEdit->setAccessibleName(QStringLiteral("Start Recording"));
   m_pStopEdit = MakeDateTimeEdit("StopEdit", pFrame);
-  pGrid->addWidget(new QLabel(QStringLiteral("Start Recording:"), pFrame), 0, 0);
+  m_pStopEdit->setAccessibleName(QStringLiteral("Stop Recording"));
+  auto* pStartLabel = new QLabel(QStringLiteral("Start Recording:"), pFrame);
+  pStartLabel->setBuddy(m_pStartEdit);
+  auto* pStopLabel = new QLabel(QStringLiteral("Stop Recording:"), pFrame);
+  pStopLabel->setBuddy(m_pStopEdit);
+  pGrid->addWidget(pStartLabel, 0, 0);
   pGrid->addWidget(m_pStartEdit, 0, 1);
-  pGrid->addWidget(new QLabel(QStringLiteral("Stop Recording:"), pFrame), 1, 0);
+  pGrid->addWidget(pStopLabel, 1, 0);
   pGrid->addWidget(m_pStopEdit, 1, 1);
   pGrid->setColumnStretch(1, 1);
 
@@ -76,8 +86,13 @@ ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParen
   connect(pOkButton, &QPushButton::clicked, this, &ScheduleDlg::ApplySchedule);
   connect(pCancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  m_pEnableCheck->setChecked(false);
+  // An armed schedule is shown as it is: Cancel keeps it, OK arms it again unchanged.
+  m_pEnableCheck->setChecked(m_schedule.IsArmed());
   ResetScheduleFields();
+  if (m_schedule.IsArmed()) {
+    m_pStartEdit->setDateTime(m_schedule.ScheduleStart());
+    m_pStopEdit->setDateTime(m_schedule.ScheduleStop());
+  }
 }
 
 namespace {

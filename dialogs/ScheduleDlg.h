@@ -7,9 +7,10 @@ class QCheckBox;
 class QDateTimeEdit;
 
 // The "Task Scheduler" dialog. It opens with Enable cleared and fresh moments (now and one hour
-// later, disabled); OK arms the schedule with the two moments when Enable is checked, or only
-// disarms it when not, and leaves the dialog open. Cancel, Escape and the close box close it and
-// leave the schedule as it is. It keeps no copy of the schedule. UI thread only.
+// later, disabled), or, while a schedule is armed, with Enable checked and the armed moments; OK arms the
+// schedule with the two moments when Enable is checked, or only disarms it when not, and leaves the dialog
+// open. Cancel, Escape and the close box close it and leave the schedule as it is. It keeps no copy of the
+// schedule. UI thread only.
 //
 // Child object names: "EnableCheck", "StartEdit", "StopEdit", "OkButton", "CancelButton".
 class ScheduleDlg : public QDialog {

@@ -143,6 +143,27 @@ int32_t Mp3OutSampleRate(int32_t nRequestedHz)
   return nBest;
 }
 
+int32_t Mp3BitRate(int32_t nRequestedKbps, int32_t nOutSampleRateHz)
+{
+  // MPEG-1 (32000 Hz and up), MPEG-2 (16000 to 24000 Hz), MPEG-2.5 (below 16000 Hz).
+  static constexpr std::array<int32_t, 14> kMpeg1 = {32,  40,  48,  56,  64,  80,  96,
+                                                     112, 128, 160, 192, 224, 256, 320};
+  static constexpr std::array<int32_t, 14> kMpeg2 = {8,  16, 24, 32,  40,  48,  56,
+                                                     64, 80, 96, 112, 128, 144, 160};
+  static constexpr std::array<int32_t, 8> kMpeg25 = {8, 16, 24, 32, 40, 48, 56, 64};
+  const auto nearest = [nRequestedKbps](const auto& rates) {
+    int32_t nBest = rates.front();
+    for (const int32_t nRate : rates)
+      if (std::llabs(static_cast<int64_t>(nRate) - nRequestedKbps) <
+          std::llabs(static_cast<int64_t>(nBest) - nRequestedKbps))
+        nBest = nRate;
+    return nBest;
+  };
+  if (nOutSampleRateHz >= 32000)
+    return nearest(kMpeg1);
+  return nOutSampleRateHz >= 16000 ? nearest(kMpeg2) : nearest(kMpeg25);
+}
+
 EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, int32_t nOutSampleRateHz)
 {
   const LameApi& api = Api();

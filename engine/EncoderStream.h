@@ -74,6 +74,10 @@ EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream);
 // The output sample rate used for a requested one: itself when MP3 carries it, else the nearest MP3 rate.
 int32_t Mp3OutSampleRate(int32_t nRequestedHz);
 
+// The bit rate the frames get for a requested one at an MP3 output rate: itself when that MPEG
+// version has it, else the nearest one it has (the lower of two as near), as LAME chooses.
+int32_t Mp3BitRate(int32_t nRequestedKbps, int32_t nOutSampleRateHz);
+
 struct EncoderStreamCloser {
   void operator()(EncoderStream* pStream) const { CloseEncoderStream(pStream); }
 };

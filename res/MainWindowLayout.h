@@ -49,6 +49,10 @@ inline constexpr QRect kOptionButton{30, 376, 53, 18};    // 1010
 inline constexpr QRect kScheduleButton{112, 374, 69, 21}; // 1011
 inline constexpr QRect kHelpButton{241, 375, 38, 19};     // 1013
 inline constexpr QRect kCloseButton{467, 375, 43, 19};    // 1009
+// Between Help and Close: the last notice (a device that came or went, a lost track, the folder used
+// instead of the typed one) and the armed schedule, one line each.
+inline constexpr QRect kNoticeLabel{288, 370, 172, 15};
+inline constexpr QRect kScheduleLabel{288, 385, 172, 15};
 
 // The small caption buttons in the top right corner.
 inline constexpr QRect kMinusButton{502, 9, 19, 19}; // 1016

@@ -6,7 +6,10 @@
 #   scripts/setup.sh test   all of that plus what the tests and benchmarks use, both sound servers
 #                           included, without changing which server a desktop user gets at the next login
 #
-# Idempotent: packages already present are skipped, and the package lists are refreshed at most once.
+# Idempotent: when every package is present no package manager runs at all (so the run mode works
+# offline); otherwise the lists are refreshed once and only the missing packages are installed. When
+# another package manager holds the lock, it waits for it (at most SETUP_LOCK_WAIT seconds, default
+# 300), saying so, instead of failing at once.
 # Works as root on a fresh Debian 12 machine with or without systemd running (CI has none).
 set -euo pipefail
 
@@ -16,7 +19,7 @@ RUN_PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config git
   # libraries
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libpulse-dev libpipewire-0.3-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
   # fonts for the window
@@ -25,6 +28,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
+  # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
+  at-spi2-core python3-pyatspi
   # the private sound servers the tests run on (both), their session bus, and a private bus that
   # captures the desktop notifications
   pulseaudio pipewire pipewire-pulse wireplumber dbus dbus-x11 dbus-daemon
@@ -66,11 +71,51 @@ for p in "${SOUND_SERVER_PACKAGES[@]}"; do
   installed "$p" || newly_installed_servers+=("$p")
 done
 
+# The locks apt and dpkg take (fcntl locks, listed in /proc/locks by inode). SETUP_LOCK_FILES replaces
+# the list (for trying the wait without a package manager).
+read -r -a LOCK_FILES <<<"${SETUP_LOCK_FILES:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
+LOCK_WAIT=${SETUP_LOCK_WAIT:-300}
+
+# Prints the first lock file that a process holds, with that process; nothing when all are free.
+# /proc/locks names a locked file as MAJOR:MINOR:INODE of its file system (hex, hex, decimal).
+held_lock() {
+  local f dev id pid
+  for f in "${LOCK_FILES[@]}"; do
+    [ -e "$f" ] || continue
+    dev=$(stat -c %d "$f")
+    id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$(stat -c %i "$f")")
+    pid=$(awk -v id="$id" '{ for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); exit } }' /proc/locks)
+    if [ -n "$pid" ]; then
+      echo "$f (process $pid: $(cat /proc/"$pid"/comm 2>/dev/null || echo gone))"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits until no package manager holds a lock, at most LOCK_WAIT seconds; fails with a message after.
+wait_for_package_lock() {
+  local holder waited=0
+  while holder=$(held_lock); do
+    if [ "$waited" -ge "$LOCK_WAIT" ]; then
+      echo "setup: another package manager still holds $holder after ${LOCK_WAIT} s; try again when it has finished" >&2
+      return 1
+    fi
+    [ "$waited" -gt 0 ] || echo "setup: waiting for another package manager to finish: $holder (at most ${LOCK_WAIT} s)" >&2
+    sleep 2
+    waited=$((waited + 2))
+  done
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  wait_for_package_lock
+  # apt's own wait covers a package manager that starts between the check and the call.
+  $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" update -qq
+  wait_for_package_lock
+  $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 [ "$MODE" = test ] || exit 0

@@ -1,5 +1,7 @@
 #include "RecordOptions.h"
 
+#include "EncoderStream.h"
+
 #include "RecorderSettings.h"
 
 #include <algorithm>
@@ -100,14 +102,17 @@ const std::vector<OptionRow>& OptionTable()
          options.strOutputFolder = path.lexically_normal().string();
          return {};
        }},
-      {"--bitrate", nullptr, "KBPS", nullptr, "MP3 bit rate in kbit/s: " + ItemNumbers(S::kBitRateItems),
+      {"--bitrate", nullptr, "KBPS", nullptr,
+       "MP3 bit rate in kbit/s: " + ItemNumbers(S::kBitRateItems) +
+           " (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32)",
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strBitRate = ChooseItem(S::kBitRateItems, strValue);
          if (!options.strBitRate)
            return "wants one of " + ItemNumbers(S::kBitRateItems) + " (kbit/s), not '" + strValue + "'";
          return {};
        }},
-      {"--rate", nullptr, "HZ", nullptr, "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems),
+      {"--rate", nullptr, "HZ", nullptr,
+       "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems) + " (96000 becomes 48000)",
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strSampleRate = ChooseItem(S::kSampleRateItems, strValue);
          if (!options.strSampleRate)
@@ -334,4 +339,23 @@ std::string RecordOptionsHelp()
              "  Calderwave (the window or another recorder) is already running in this user session;\n"
              "     nothing was changed\n";
   return strHelp;
+}
+
+std::string RecordFormatLine(const RecorderSettings& settings)
+{
+  const int32_t nKbps = RateNumber(settings.BitRateStr());
+  const int32_t nHz = RateNumber(settings.SampleRateStr());
+  if (nHz <= 0)
+    return "Format: MP3, " + std::to_string(nKbps) +
+           " kbit/s, the sample rate the encoder chooses, joint stereo";
+  const int32_t nOutHz = Mp3OutSampleRate(nHz);
+  const int32_t nOutKbps = Mp3BitRate(nKbps, nOutHz);
+  std::string strLine =
+      "Format: MP3, " + std::to_string(nOutKbps) + " kbit/s, " + std::to_string(nOutHz) + " Hz, joint stereo";
+  if (nOutHz != nHz)
+    strLine += " (" + std::to_string(nHz) + " Hz chosen: MP3 has no such rate)";
+  else if (nOutKbps != nKbps)
+    strLine += " (" + std::to_string(nKbps) + " kbit/s chosen: MP3 has no such bit rate at " +
+               std::to_string(nOutHz) + " Hz)";
+  return strLine;
 }

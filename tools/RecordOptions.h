@@ -49,3 +49,8 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
 
 // The --help text: usage, what the recorder does, every option of the table and the exit statuses.
 std::string RecordOptionsHelp();
+
+// The line that says what the tracks get: "Format: MP3, 160 kbit/s, 22050 Hz, joint stereo", with the
+// reason when MP3 cannot carry the chosen pair ("(320 kbit/s chosen: MP3 has at most 160 kbit/s at
+// 22050 Hz)"). An empty sample rate is the encoder's to choose.
+std::string RecordFormatLine(const RecorderSettings& settings);

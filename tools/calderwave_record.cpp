@@ -99,6 +99,7 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   }
   const DriverReadHandle hRead = routing.ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
+  observer.PrintLine(RecordFormatLine(Settings()));
 
   // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
   // server event, a media player's report or (on a terminal) the next status line.

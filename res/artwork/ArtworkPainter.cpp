@@ -419,9 +419,17 @@ void StopSymbol(QPainter& p, QPointF c, RoundLook)
 
 void PauseSymbol(QPainter& p, QPointF c, RoundLook look)
 {
-  if (look == RoundLook::Lit)
-    Glow(p, c, 14, Rgb(255, 190, 60));
-  const QColor col = SymbolColour(look);
+  // Paused is a state the user must see at a glance: lit amber bars in a wide glow (as Record's red
+  // square says "recording"), not a slightly brighter copy of the idle bars.
+  const bool bLit = look == RoundLook::Lit;
+  if (bLit) {
+    Glow(p, c, 17, Rgb(255, 150, 20));
+    Glow(p, c, 11, Rgb(255, 200, 60));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Rgb(255, 168, 32), 2.2));
+    p.drawEllipse(c, 15.5, 15.5);
+  }
+  const QColor col = bLit ? Rgb(255, 176, 36) : SymbolColour(look);
   QLinearGradient g(c - QPointF(0, 7), c + QPointF(0, 7));
   g.setColorAt(0, col.lighter(112));
   g.setColorAt(1, col.darker(125));

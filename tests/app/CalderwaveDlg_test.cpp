@@ -17,6 +17,11 @@
 #include "RecorderSettings.h"
 #include "SoundServer.h"
 
+#include "MainWindowLayout.h"
+#include "ScheduleDlg.h"
+#include "WindowPlacement.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +36,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -220,20 +226,21 @@ TEST_F(CalderwaveDlgTest, NewTrackStartsWhenIdleAndRestartsWhenRecording)
   EXPECT_EQ(TrackFiles().size(), 2);
 }
 
-TEST_F(CalderwaveDlgTest, LostAudioIsShownInTheStatusLine)
+TEST_F(CalderwaveDlgTest, LostAudioIsShownInTheNoticeLine)
 {
   Dlg dlg(m_driver, 1);
   dlg.show();
   RecordABit(dlg, m_driver);
   m_driver.m_nLostBytesOnce = 44100 * 4 * 3 / 2;
-  ASSERT_TRUE(
-      WaitFor([&] { return dlg.Label(Dlg::IDC_STATUS_LABEL)->text() == QStringLiteral("Lost 1.5 s"); }));
-  EXPECT_TRUE(
-      dlg.Label(Dlg::IDC_STATUS_LABEL)->toolTip().contains(QStringLiteral("1.5 s of audio were lost")));
-  dlg.OnElapsedTick(); // the notice outlasts the status line's blinking for a few seconds
-  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Lost 1.5 s"));
+  ASSERT_TRUE(WaitFor([&] { return dlg.NoticeLabel()->text() == QStringLiteral("Lost 1.5 s"); }));
+  EXPECT_TRUE(dlg.NoticeLabel()->toolTip().contains(QStringLiteral("1.5 s of audio were lost")));
+  for (int i = 0; i < 10; ++i)
+    dlg.OnElapsedTick(); // the notice stays until the next one, also after the recording
+  EXPECT_EQ(dlg.NoticeLabel()->text(), QStringLiteral("Lost 1.5 s"));
+  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Recording"));
   dlg.StopRecording();
   EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!"));
+  EXPECT_EQ(dlg.NoticeLabel()->text(), QStringLiteral("Lost 1.5 s"));
 }
 
 TEST_F(CalderwaveDlgTest, PauseButtonReachesTheRunningSessionOnly)
@@ -376,13 +383,9 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     int nResult;
   };
   const Case cases[] = {
-      {"Enter in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); },
-       QDialog::Accepted},
       {"Escape in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); },
        QDialog::Rejected},
       {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
-      {"keypad Enter on the window",
-       [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); }, QDialog::Accepted},
       {"Close button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CLOSE), Qt::LeftButton); },
        QDialog::Accepted},
       {"cross button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CROSS), Qt::LeftButton); },
@@ -487,7 +490,7 @@ TEST_F(CalderwaveDlgTest, FailedStartShowsRecordingFailedAndStaysIdle)
   EXPECT_TRUE(TrackFiles().isEmpty());
 }
 
-TEST_F(CalderwaveDlgTest, ElapsedTimeShowsHoursUnwrappedAndTheStatusBlinks)
+TEST_F(CalderwaveDlgTest, ElapsedTimeShowsHoursUnwrappedAndTheStatusStaysSteady)
 {
   const std::pair<int32_t, const char*> table[] = {
       {0, "00:00:00"},    {1, "00:00:01"},    {59, "00:00:59"},     {60, "00:01:00"},     {3599, "00:59:59"},
@@ -496,12 +499,15 @@ TEST_F(CalderwaveDlgTest, ElapsedTimeShowsHoursUnwrappedAndTheStatusBlinks)
     EXPECT_EQ(Dlg::FormatElapsed(nSeconds), QLatin1String(pText)) << nSeconds;
 
   Dlg dlg(m_driver, 1);
-  dlg.OnElapsedTick();
-  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Recording.."));
-  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:01"));
-  dlg.OnElapsedTick();
-  EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QString());
-  EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QStringLiteral("00:00:02"));
+  dlg.show();
+  RecordABit(dlg, m_driver);
+  for (const char* pTime : {"00:00:01", "00:00:02", "00:00:03"}) {
+    dlg.OnElapsedTick();
+    EXPECT_EQ(dlg.Label(Dlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Recording")) << pTime;
+    EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->text(), QLatin1String(pTime));
+    EXPECT_EQ(dlg.Label(Dlg::IDC_TIME_LABEL)->accessibleName(),
+              QStringLiteral("Time: ") + QLatin1String(pTime));
+  }
 }
 
 TEST_F(CalderwaveDlgTest, RateLabelsFollowTheOptionsDialogAlsoWhileRecording)
@@ -572,9 +578,9 @@ TEST_F(CalderwaveDlgTest, HelpAndBrowseOpenThePageAndTheFolder)
   QFile page(help.toLocalFile());
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
   const QByteArray html = page.readAll();
-  for (const char* pPart :
-       {"<title>Calderwave help</title>", "id=\"recording\"", "id=\"tracks\"", "id=\"options\"",
-        "id=\"schedule\"", "id=\"routing\"", "id=\"silent\"", "pactl set-default-sink", "PlayDev.ini"})
+  for (const char* pPart : {"<title>Calderwave help</title>", "id=\"recording\"", "id=\"tracks\"",
+                            "id=\"options\"", "id=\"schedule\"", "id=\"routing\"", "id=\"silent\"",
+                            "id=\"keys\"", "id=\"commandline\"", "pactl set-default-sink", "PlayDev.ini"})
     EXPECT_TRUE(html.contains(pPart)) << pPart;
 }
 
@@ -642,9 +648,9 @@ TEST_F(CalderwaveDlgTest, HalfTypedFolderNeverReceivesTracks)
        {QStringLiteral("/Rec"), QStringLiteral("/Record"), QStringLiteral("/Recordings")})
     EXPECT_FALSE(QFileInfo::exists(strHome + strPrefix)) << strPrefix.toStdString();
 
-  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits, and closes the window as Enter does
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return); // commits; the window stays
   EXPECT_EQ(Settings().SavedFold(), strTarget.toStdString());
-  dlg.show();
+  EXPECT_TRUE(dlg.isVisible());
   RecordABit(dlg, m_driver);
   QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
   EXPECT_EQ(tracksIn(strTarget), 1);
@@ -668,6 +674,7 @@ TEST_F(CalderwaveDlgTest, AboutBoxShowsNameAndVersionOwnedByTheWindow)
   dlg.show();
   QString strTitle;
   QString strText;
+  QString strLicence;
   QWidget* pOwner = nullptr;
   QTimer::singleShot(0, &dlg, [&] {
     QWidget* pBox = QApplication::activeModalWidget();
@@ -675,12 +682,17 @@ TEST_F(CalderwaveDlgTest, AboutBoxShowsNameAndVersionOwnedByTheWindow)
     strTitle = pBox->windowTitle();
     if (auto* pText = pBox->findChild<QLabel*>(QStringLiteral("AboutText")))
       strText = pText->text();
+    if (auto* pLicence = pBox->findChild<QLabel*>(QStringLiteral("AboutLicence")))
+      strLicence = pLicence->text();
     pOwner = pBox->parentWidget();
     QTest::mouseClick(pBox->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
   });
   dlg.OnAboutBox();
   EXPECT_EQ(strTitle, QStringLiteral("About Calderwave"));
-  EXPECT_EQ(strText, QStringLiteral("Calderwave, Version 3.0"));
+  EXPECT_EQ(strText, QStringLiteral("Calderwave, Version 3.0.0.0"));
+  EXPECT_TRUE(strLicence.contains(QStringLiteral("GNU General Public License, version 3 or later")));
+  for (const char* pCredit : {"LAME", "Qt", "TagLib", "libcurl"})
+    EXPECT_TRUE(strLicence.contains(QLatin1String(pCredit))) << pCredit;
   EXPECT_EQ(pOwner, &dlg);
   EXPECT_TRUE(dlg.isVisible());
 }
@@ -958,6 +970,461 @@ TEST_F(CalderwaveDlgTest, WithoutASessionBusNothingIsSent)
   EXPECT_EQ(dlg.LastMessageBox()->text(), QStringLiteral("WAVEIN:2:No such device waveInOpen()"));
   dlg.LastMessageBox()->close();
   QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+// Enter never ends the program: in the folder box it commits the folder, on a button it presses it.
+TEST_F(CalderwaveDlgTest, EnterNeverClosesTheWindow)
+{
+  struct Case {
+    const char* pName;
+    std::function<void(Dlg&)> press;
+    bool bRecording;
+    bool bPaused;
+  };
+  const QString strTyped = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/Typed");
+  const Case cases[] = {
+      {"Enter in the folder box",
+       [&](Dlg& dlg) {
+         dlg.FolderBox()->setFocus();
+         dlg.FolderBox()->selectAll();
+         QTest::keyClicks(dlg.FolderBox(), strTyped);
+         QTest::keyClick(dlg.FolderBox(), Qt::Key_Return);
+         EXPECT_EQ(Settings().SavedFold(), strTyped.toStdString());
+       },
+       true, false},
+      {"keypad Enter on the window",
+       [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); }, true, false},
+      {"Return on the focused Record button",
+       [](Dlg& dlg) {
+         dlg.Button(Dlg::IDC_RECORD)->setFocus();
+         QTest::keyClick(dlg.Button(Dlg::IDC_RECORD), Qt::Key_Return);
+       },
+       false, false},
+      {"Return on the focused Pause button",
+       [](Dlg& dlg) {
+         dlg.Button(Dlg::IDC_PAUSE)->setFocus();
+         QTest::keyClick(dlg.Button(Dlg::IDC_PAUSE), Qt::Key_Return);
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, 1);
+    dlg.show();
+    RecordABit(dlg, m_driver);
+    c.press(dlg);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_EQ(dlg.IsRecording(), c.bRecording);
+    EXPECT_EQ(dlg.IsPaused(), c.bPaused);
+    EXPECT_EQ(dlg.Button(Dlg::IDC_PAUSE)->GetCheck(), c.bPaused);
+    dlg.StopRecording();
+  }
+}
+
+// The keys act as clicks on their buttons, and each button's tooltip names its key.
+TEST_F(CalderwaveDlgTest, KeysActLikeTheirButtons)
+{
+  CUrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  const std::pair<int, const char*> tips[] = {{Dlg::IDC_RECORD, "Record (Ctrl+R)"},
+                                              {Dlg::IDC_PAUSE, "Pause (Ctrl+P)"},
+                                              {Dlg::IDC_NEWTRACK, "New track (Ctrl+N)"},
+                                              {Dlg::IDC_OPTION, "Options (Ctrl+O)"},
+                                              {Dlg::IDC_HELP, "Help (F1)"}};
+  for (const auto& [nId, pTip] : tips)
+    EXPECT_EQ(dlg.Button(nId)->toolTip(), QLatin1String(pTip));
+
+  QTest::keyClick(&dlg, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(dlg.IsRecording());
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_RECORD)->GetCheck());
+  QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(dlg.IsPaused());
+  EXPECT_TRUE(dlg.Button(Dlg::IDC_PAUSE)->GetCheck());
+  QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(dlg.IsPaused());
+  const int nStart = m_driver.m_nGets.load();
+  ASSERT_TRUE(WaitFor([&] { return m_driver.m_nGets.load() >= nStart + 3; }));
+  QTest::keyClick(&dlg, Qt::Key_N, Qt::ControlModifier); // the track ends, a new one begins
+  EXPECT_TRUE(dlg.IsRecording());
+  EXPECT_EQ(TrackFiles().size(), 1);
+  QTest::keyClick(&dlg, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(dlg.IsRecording());
+  EXPECT_EQ(TrackFiles().size(), 2);
+
+  bool bOptions = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    auto* pOptions = qobject_cast<OptionDlg*>(QApplication::activeModalWidget());
+    bOptions = pOptions != nullptr;
+    if (pOptions)
+      pOptions->reject();
+  });
+  QTest::keyClick(&dlg, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(bOptions);
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  QTest::keyClick(&dlg, Qt::Key_F1);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(catcher.m_listUrls.size(), 1);
+  EXPECT_EQ(catcher.m_listUrls[0], Dlg::HelpPageUrl());
+}
+
+// A focused skinned button shows a ring; without focus it shows its picture only.
+TEST_F(CalderwaveDlgTest, FocusedButtonShowsARing)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  for (const int nId : {Dlg::IDC_RECORD, Dlg::IDC_OPTION, Dlg::IDC_CROSS}) {
+    CxSkinButton* pButton = dlg.Button(nId);
+    dlg.FolderBox()->setFocus();
+    const QImage plain = pButton->grab().toImage();
+    pButton->setFocus(Qt::TabFocusReason);
+    const QImage focused = pButton->grab().toImage();
+    EXPECT_NE(plain, focused) << nId;
+  }
+}
+
+namespace {
+
+// Every control a screen reader meets in the window's accessible tree (without the hidden ones), with
+// what it says of it: "role:name".
+void CollectUnnamed(QAccessibleInterface* pNode, QStringList& listUnnamed, QStringList& listSeen,
+                    int nDepth = 0)
+{
+  if (!pNode || nDepth > 12)
+    return;
+  const QAccessible::State state = pNode->state();
+  if (state.invisible)
+    return;
+  static const QAccessible::Role kNamed[] = {
+      QAccessible::Button,       QAccessible::CheckBox,  QAccessible::RadioButton, QAccessible::ComboBox,
+      QAccessible::EditableText, QAccessible::SpinBox,   QAccessible::Slider,      QAccessible::StaticText,
+      QAccessible::Graphic,      QAccessible::Grouping,  QAccessible::Dialog,      QAccessible::Window,
+      QAccessible::Client,       QAccessible::Indicator, QAccessible::ProgressBar};
+  const QAccessible::Role role = pNode->role();
+  QString strName = pNode->text(QAccessible::Name);
+  // On Linux Qt names a list by its value and gives its label as a relation, which screen readers
+  // read as its name.
+  if (role == QAccessible::ComboBox) {
+    strName.clear();
+    for (const auto& [pLabel, relation] : pNode->relations(QAccessible::Label))
+      strName += pLabel->text(QAccessible::Name);
+  }
+  listSeen.append(QStringLiteral("%1:%2").arg(static_cast<int>(role)).arg(strName));
+  if (std::find(std::begin(kNamed), std::end(kNamed), role) != std::end(kNamed) &&
+      strName.trimmed().isEmpty()) {
+    QString strWho = pNode->object() ? pNode->object()->objectName() : QString();
+    if (pNode->object())
+      strWho +=
+          QLatin1Char('(') + QLatin1String(pNode->object()->metaObject()->className()) + QLatin1Char(')');
+    listUnnamed.append(QStringLiteral("role %1 %2").arg(static_cast<int>(role)).arg(strWho));
+  }
+  // A combo box's list and a spin box's parts are Qt's own.
+  if (role == QAccessible::ComboBox || role == QAccessible::SpinBox)
+    return;
+  for (int i = 0; i < pNode->childCount(); ++i)
+    CollectUnnamed(pNode->child(i), listUnnamed, listSeen, nDepth + 1);
+}
+
+QStringList UnnamedControls(QWidget& window)
+{
+  QStringList listUnnamed;
+  QStringList listSeen;
+  CollectUnnamed(QAccessible::queryAccessibleInterface(&window), listUnnamed, listSeen);
+  EXPECT_GT(listSeen.size(), 3) << "no accessible tree";
+  return listUnnamed;
+}
+
+} // namespace
+
+// What a screen reader reads: every control of the window and of its dialogs has a name, the buttons
+// say what they are, and Record and Pause are checked while recording or paused.
+TEST_F(CalderwaveDlgTest, EveryControlHasAnAccessibleNameRoleAndState)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  EXPECT_EQ(UnnamedControls(dlg), QStringList());
+  const std::pair<int, const char*> names[] = {{Dlg::IDC_RECORD, "Record"},
+                                               {Dlg::IDC_PAUSE, "Pause"},
+                                               {Dlg::IDC_NEWTRACK, "New track"},
+                                               {Dlg::IDC_CHANGE, "Change output folder"},
+                                               {Dlg::IDC_BROWSE, "Open output folder"},
+                                               {Dlg::IDC_OPTION, "Options"},
+                                               {Dlg::IDC_SCHEDULE, "Schedule"},
+                                               {Dlg::IDC_HELP, "Help"},
+                                               {Dlg::IDC_CLOSE, "Close"},
+                                               {Dlg::IDC_MINUS, "Minimise"},
+                                               {Dlg::IDC_CROSS, "Close window"}};
+  for (const auto& [nId, pName] : names) {
+    QAccessibleInterface* pButton = QAccessible::queryAccessibleInterface(dlg.Button(nId));
+    ASSERT_TRUE(pButton) << pName;
+    EXPECT_EQ(pButton->role(), QAccessible::Button) << pName;
+    EXPECT_EQ(pButton->text(QAccessible::Name), QLatin1String(pName));
+    EXPECT_TRUE(dlg.Button(nId)->toolTip().startsWith(QLatin1String(pName))) << pName;
+    EXPECT_EQ(pButton->state().checkable, nId == Dlg::IDC_RECORD || nId == Dlg::IDC_PAUSE) << pName;
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg.FolderBox())->text(QAccessible::Name),
+            QStringLiteral("Output folder"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg.Label(Dlg::IDC_BITRATE_LABEL))->text(QAccessible::Name),
+            QStringLiteral("Bit rate, kbit/s: 128"));
+
+  QAccessibleInterface* pRecord = QAccessible::queryAccessibleInterface(dlg.Button(Dlg::IDC_RECORD));
+  QAccessibleInterface* pPause = QAccessible::queryAccessibleInterface(dlg.Button(Dlg::IDC_PAUSE));
+  EXPECT_FALSE(pRecord->state().checked);
+  // The accessible press acts as a click.
+  pRecord->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(dlg.IsRecording());
+  EXPECT_TRUE(pRecord->state().checked);
+  pPause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(dlg.IsPaused());
+  EXPECT_TRUE(pPause->state().checked);
+  EXPECT_EQ(UnnamedControls(dlg), QStringList());
+  dlg.StopRecording();
+  EXPECT_FALSE(pRecord->state().checked);
+
+  OptionDlg options(Settings(), &dlg);
+  options.show();
+  EXPECT_EQ(UnnamedControls(options), QStringList());
+  for (const char* pCheck : {"AutoSplitCheck", "AutoNoSaveCheck", "CheckUpdateCheck", "WriteTagsCheck",
+                             "SplitOnTrackChangeCheck"}) {
+    QAccessibleInterface* pBox =
+        QAccessible::queryAccessibleInterface(options.findChild<QCheckBox*>(QLatin1String(pCheck)));
+    EXPECT_FALSE(pBox->text(QAccessible::Name).contains(QLatin1Char(':')))
+        << pCheck << " named after its group";
+  }
+  const auto labels =
+      QAccessible::queryAccessibleInterface(options.findChild<QComboBox*>(QStringLiteral("BitRateCombo")))
+          ->relations(QAccessible::Label);
+  ASSERT_FALSE(labels.isEmpty());
+  EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Bit Rate:"));
+  ScheduleDlg schedule(dlg.Schedule(), &dlg);
+  schedule.show();
+  EXPECT_EQ(UnnamedControls(schedule), QStringList());
+  CAboutDlg about(&dlg);
+  about.show();
+  EXPECT_EQ(UnnamedControls(about), QStringList());
+}
+
+// The status line is steady: "Recording", "Paused", "Ready!", with the track being written on hover.
+TEST_F(CalderwaveDlgTest, StatusSaysRecordingOrPausedAndNamesTheTrack)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  QLabel* pStatus = dlg.Label(Dlg::IDC_STATUS_LABEL);
+  RecordABit(dlg, m_driver);
+  EXPECT_EQ(pStatus->text(), QStringLiteral("Recording"));
+  ASSERT_TRUE(WaitFor([&] { return pStatus->toolTip().endsWith(QStringLiteral(".mp3")); }));
+  EXPECT_TRUE(pStatus->toolTip().contains(TrackFiles().value(0))) << pStatus->toolTip().toStdString();
+  QTest::mouseClick(dlg.Button(Dlg::IDC_PAUSE), Qt::LeftButton);
+  EXPECT_EQ(pStatus->text(), QStringLiteral("Paused"));
+  dlg.OnElapsedTick();
+  EXPECT_EQ(pStatus->text(), QStringLiteral("Paused"));
+  QTest::mouseClick(dlg.Button(Dlg::IDC_PAUSE), Qt::LeftButton);
+  EXPECT_EQ(pStatus->text(), QStringLiteral("Recording"));
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(pStatus->text(), QStringLiteral("Ready!"));
+  EXPECT_TRUE(pStatus->toolTip().isEmpty());
+}
+
+// The armed schedule shows in the window; the user's Stop inside its window ends it (the next tick
+// does not start again), a Stop outside it leaves it armed.
+TEST_F(CalderwaveDlgTest, ScheduleShowsAndStopInsideItsWindowEndsIt)
+{
+  struct Case {
+    const char* pName;
+    int nStartS;
+    int nStopS;
+    bool bStillArmed;
+  };
+  const Case cases[] = {{"inside the window", -5, 3600, false}, {"before the start", 600, 3600, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    Dlg dlg(m_driver, 1);
+    dlg.show();
+    const QDateTime now = dlg.Schedule().Now();
+    const QDateTime start = now.addSecs(c.nStartS);
+    const QDateTime stop = now.addSecs(c.nStopS);
+    dlg.Schedule().Arm(start, stop);
+    EXPECT_EQ(dlg.ScheduleLabel()->text(),
+              QStringLiteral("Scheduled %1\u2013%2")
+                  .arg(start.toString(QStringLiteral("HH:mm")), stop.toString(QStringLiteral("HH:mm"))));
+    EXPECT_TRUE(dlg.ScheduleLabel()->accessibleName().startsWith(QStringLiteral("Schedule: Scheduled from")));
+    if (c.nStartS < 0) {
+      dlg.Schedule().OnScheduleTick(dlg);
+      ASSERT_TRUE(dlg.IsRecording());
+    } else {
+      RecordABit(dlg, m_driver);
+    }
+    QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+    EXPECT_FALSE(dlg.IsRecording());
+    EXPECT_EQ(dlg.Schedule().IsArmed(), c.bStillArmed);
+    EXPECT_EQ(dlg.ScheduleLabel()->text().isEmpty(), !c.bStillArmed);
+    if (!c.bStillArmed) {
+      EXPECT_EQ(dlg.NoticeLabel()->text(), QStringLiteral("Schedule ended by Stop"));
+      dlg.Schedule().OnScheduleTick(dlg);
+      EXPECT_FALSE(dlg.IsRecording());
+    }
+  }
+}
+
+// The rate labels show what the file gets: MP3 has no 320 kbit/s at 22050 Hz, no 16 kbit/s at
+// 44100 Hz and no 96000 Hz at all.
+TEST_F(CalderwaveDlgTest, RateLabelsShowWhatTheFileGets)
+{
+  struct Case {
+    const char* pBitRate;
+    const char* pSampleRate;
+    const char* pShownKbps;
+    const char* pShownHz;
+  };
+  const Case cases[] = {{"320kbps", "22050Hz", "160", "22050"},
+                        {"16kbps", "44100Hz", "32", "44100"},
+                        {"128kbps", "96000Hz", "128", "48000"},
+                        {"192kbps", "48000Hz", "192", "48000"}};
+  Dlg dlg(m_driver, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pBitRate + std::string(" ") + c.pSampleRate);
+    Settings().SetBitRateStr(c.pBitRate);
+    Settings().SetSampleRateStr(c.pSampleRate);
+    dlg.ShowRateLabels();
+    EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(c.pShownKbps));
+    EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QLatin1String(c.pShownHz));
+    const bool bChanged = RateNumber(c.pBitRate) != QByteArray(c.pShownKbps).toInt() ||
+                          RateNumber(c.pSampleRate) != QByteArray(c.pShownHz).toInt();
+    EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->toolTip().isEmpty(), !bChanged);
+  }
+}
+
+// Routing notices begin with the device and stay until the next one; the tooltip has the whole line.
+TEST_F(CalderwaveDlgTest, RoutingNoticesBeginWithTheDevice)
+{
+  const std::pair<const char*, const char*> table[] = {
+      {"Sound output Speakers is gone; playing on Headset meanwhile", "Speakers gone; on Headset"},
+      {"Sound output Speakers failed; playing on it again", "Speakers failed; playing again"},
+      {"Sound output Speakers failed again; the sound is not monitored until an output device comes or goes",
+       "Speakers failed; not monitored"},
+      {"Sound output back on Speakers", "Speakers: back"},
+      {"The sound server restarted; sound routed again to Speakers", "Speakers: server restarted"},
+      {"The virtual device has no input now; the sound is not monitored",
+       "The virtual device has no input now; the sound is not monitored"}};
+  for (const auto& [pLine, pShort] : table)
+    EXPECT_EQ(Dlg::ShortRoutingNotice(QLatin1String(pLine)), QLatin1String(pShort)) << pLine;
+
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  const QString strLine =
+      QStringLiteral("Sound output Built-in Audio Analog Stereo is gone; playing on Headset meanwhile");
+  dlg.ShowRoutingNotice(strLine);
+  EXPECT_TRUE(dlg.NoticeLabel()->text().startsWith(QStringLiteral("Built-in Audio")));
+  EXPECT_LE(dlg.NoticeLabel()->fontMetrics().horizontalAdvance(dlg.NoticeLabel()->text()),
+            dlg.NoticeLabel()->width());
+  EXPECT_EQ(dlg.NoticeLabel()->toolTip(), strLine);
+  RecordABit(dlg, m_driver);
+  for (int i = 0; i < 8; ++i)
+    dlg.OnElapsedTick();
+  EXPECT_EQ(dlg.NoticeLabel()->toolTip(), strLine);
+  dlg.StopRecording();
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& col)
+{
+  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(col.redF()) + 0.7152 * channel(col.greenF()) + 0.0722 * channel(col.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The texts on the gold parts of the window (now playing on the grille, the notice and schedule lines
+// on the footer) have a contrast of at least 4.5:1 against the background under them.
+TEST_F(CalderwaveDlgTest, TextsOnGoldAreReadable)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  const QImage background = CArtwork::Load(QStringLiteral("Background"), 1.0).toImage();
+  const std::pair<QWidget*, QRect> texts[] = {{dlg.NowPlayingLabel(), MainWindowLayout::kNowPlayingLabel},
+                                              {dlg.NoticeLabel(), MainWindowLayout::kNoticeLabel},
+                                              {dlg.ScheduleLabel(), MainWindowLayout::kScheduleLabel}};
+  for (const auto& [pWidget, rect] : texts) {
+    const QColor text = pWidget->palette().color(QPalette::WindowText);
+    // The background's average under the text (the grille's holes are small against the letters).
+    double r = 0, g = 0, b = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        const QColor px = background.pixelColor(x, y);
+        r += px.redF();
+        g += px.greenF();
+        b += px.blueF();
+      }
+    const double n = static_cast<double>(rect.width()) * rect.height();
+    const QColor average =
+        QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+    EXPECT_GE(Contrast(text, average), 4.5) << pWidget->objectName().toStdString();
+  }
+}
+
+// The window opens where it was, as long as that place is on a screen.
+TEST_F(CalderwaveDlgTest, WindowComesBackWhereItWas)
+{
+  Dlg dlg(m_driver, 1);
+  EXPECT_FALSE(WindowPlacement::Restore(dlg)) << "nothing saved yet";
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint where = screen.topLeft() + QPoint(37, 23);
+  dlg.move(where);
+  WindowPlacement::Save(dlg);
+  Dlg again(m_driver, 1);
+  EXPECT_TRUE(WindowPlacement::Restore(again));
+  EXPECT_EQ(again.pos(), where);
+
+  dlg.move(screen.topLeft() - QPoint(5000, 5000)); // a screen that is gone
+  WindowPlacement::Save(dlg);
+  Dlg elsewhere(m_driver, 1);
+  const QPoint before = elsewhere.pos();
+  EXPECT_FALSE(WindowPlacement::Restore(elsewhere));
+  EXPECT_EQ(elsewhere.pos(), before);
+}
+
+// A typed folder that cannot be written: the tracks go to the default folder, and the notice line
+// names it (the tooltip names both).
+TEST_F(CalderwaveDlgTest, UnwritableTypedFolderIsReplacedVisibly)
+{
+  Dlg dlg(m_driver, 1);
+  dlg.show();
+  // A folder below a plain file can never be made, not even by root.
+  const QString strBlocker = QString::fromStdString(CurrentTestDirs().Home()) + QStringLiteral("/blocker");
+  QFile blocker(strBlocker);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString strTyped = strBlocker + QStringLiteral("/tracks");
+  dlg.FolderBox()->setFocus();
+  dlg.FolderBox()->selectAll();
+  QTest::keyClicks(dlg.FolderBox(), strTyped);
+  QTest::keyClick(dlg.FolderBox(), Qt::Key_Return);
+  RecordABit(dlg, m_driver);
+  QTest::mouseClick(dlg.Button(Dlg::IDC_RECORD), Qt::LeftButton);
+  EXPECT_EQ(TrackFiles().size(), 1) << "the track went to the default folder";
+  ASSERT_TRUE(WaitFor([&] { return QDir::cleanPath(dlg.FolderBox()->text()) == OutputFolder(); }))
+      << dlg.FolderBox()->text().toStdString();
+  EXPECT_TRUE(dlg.NoticeLabel()->text().startsWith(QStringLiteral("Saving to")))
+      << dlg.NoticeLabel()->text().toStdString();
+  EXPECT_EQ(
+      dlg.NoticeLabel()->toolTip(),
+      QStringLiteral("Cannot write into %1: the tracks go to %2.").arg(strTyped, dlg.FolderBox()->text()));
 }
 
 } // namespace

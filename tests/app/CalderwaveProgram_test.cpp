@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -136,7 +137,7 @@ protected:
 
   // Starts the program and waits for its window; returns the X window id. With nFileSizeLimitKb, no
   // file the program writes can grow beyond that (writes past it fail with EFBIG).
-  std::string StartProgram(int nFileSizeLimitKb = 0)
+  std::string StartProgram(int nFileSizeLimitKb = 0, const QStringList& arguments = {})
   {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
@@ -153,7 +154,7 @@ protected:
                        QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(nFileSizeLimitKb),
                        strProgram});
     else
-      m_process.start(strProgram, {});
+      m_process.start(strProgram, arguments);
     if (!m_process.waitForStarted(5000))
       return {};
     std::string strWindow;
@@ -522,8 +523,8 @@ TEST_F(CalderwaveProgramTest, SecondStartBringsTheFirstWindowToTheFrontAndTouche
 }
 
 // The user's output device (a headset) unplugged and plugged in again while the window runs: each
-// change is told in the status line, and no box opens over the window.
-TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
+// change is told in the notice line, and no box opens over the window.
+TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheNoticeLineNotInABox)
 {
   std::string strModule;
   ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headset "
@@ -535,7 +536,7 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
   const std::string strWindow = StartProgram();
   ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
   ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
-  constexpr QRect kStatus = MainWindowLayout::kStatusLabel;
+  constexpr QRect kStatus = MainWindowLayout::kNoticeLabel;
   const auto status = [&] {
     return Pixels(strWindow, kStatus.x(), kStatus.y(), kStatus.width(), kStatus.height());
   };
@@ -548,7 +549,7 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
   EXPECT_TRUE(Eventually([&] { return (strGone = status()) != strReady; }, 3000)) << "no notice";
   EXPECT_EQ(VisibleWindows(), 1) << "a box opened";
 
-  // Plugged in again: the pipe goes back to it (told in the status line too; both notices begin
+  // Plugged in again: the pipe goes back to it (told in the notice line too; both notices begin
   // alike, so the line is only checked for showing no box).
   strModule.clear();
   ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headset "
@@ -564,6 +565,135 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheStatusLineNotInABox)
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DefaultSink(), "headset");
   RunCommand("pactl unload-module " + strModule);
+}
+
+// The command line: --help and --version print and end without a display or touching the output;
+// --record, --pause and --stop act on the running window through the window link and end at once.
+TEST_F(CalderwaveProgramTest, CommandLineDrivesTheRunningWindow)
+{
+  const QString strProgram = QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave");
+  const auto run = [&](const QString& strOption, std::string* pOut, bool bDisplay) {
+    QProcess process;
+    QProcessEnvironment env = m_process.state() == QProcess::Running
+                                  ? m_process.processEnvironment()
+                                  : QProcessEnvironment::systemEnvironment();
+    if (bDisplay) {
+      env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    } else {
+      env.remove(QStringLiteral("DISPLAY"));
+      env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    process.setProcessEnvironment(env);
+    process.start(strProgram, {strOption});
+    if (!process.waitForFinished(10000)) {
+      process.kill();
+      process.waitForFinished(5000);
+      return -1;
+    }
+    if (pOut)
+      *pOut = process.readAllStandardOutput().toStdString();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+  };
+  std::string strOut;
+  EXPECT_EQ(run(QStringLiteral("--version"), &strOut, false), 0);
+  EXPECT_EQ(strOut, "calderwave 3.0.0.0\n");
+  EXPECT_EQ(run(QStringLiteral("--help"), &strOut, false), 0);
+  EXPECT_NE(strOut.find("Usage: calderwave"), std::string::npos);
+  EXPECT_NE(strOut.find("--new-track"), std::string::npos);
+  EXPECT_EQ(DefaultSink(), "speakers") << "--help switched the output";
+
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  constexpr QRect kStatus = MainWindowLayout::kStatusLabel;
+  const auto status = [&] {
+    return Pixels(strWindow, kStatus.x(), kStatus.y(), kStatus.width(), kStatus.height());
+  };
+  QThread::msleep(300);
+  const std::string strReady = status();
+  ASSERT_FALSE(strReady.empty());
+
+  EXPECT_EQ(run(QStringLiteral("--record"), nullptr, true), 0);
+  std::string strRecording;
+  EXPECT_TRUE(Eventually([&] { return (strRecording = status()) != strReady; }, 3000))
+      << "--record did nothing";
+  EXPECT_EQ(run(QStringLiteral("--pause"), nullptr, true), 0);
+  EXPECT_TRUE(Eventually(
+      [&] {
+        const std::string strNow = status();
+        return strNow != strRecording && strNow != strReady;
+      },
+      3000))
+      << "--pause did nothing";
+  EXPECT_EQ(run(QStringLiteral("--stop"), nullptr, true), 0);
+  EXPECT_TRUE(Eventually([&] { return status() == strReady; }, 3000)) << "--stop did nothing";
+  EXPECT_EQ(VisibleWindows(), 1);
+  EXPECT_EQ(m_process.state(), QProcess::Running);
+
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// Without a sound server the window program says so in a box (started from the desktop's menu, no one
+// reads standard error) and ends with 1 once it is closed.
+TEST_F(CalderwaveProgramTest, WithoutASoundServerABoxSaysWhatToStart)
+{
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/calderwave-test/native"));
+  m_process.setProcessEnvironment(env);
+  m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+  m_process.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {});
+  ASSERT_TRUE(m_process.waitForStarted(5000));
+  // The box, captioned with the program's name (the window, if it showed, is gone by then).
+  std::string strBox;
+  ASSERT_TRUE(Eventually([&] {
+    std::string strOut;
+    RunX("xdotool search --onlyvisible --pid " + std::to_string(m_process.processId()) + " 2>/dev/null",
+         &strOut);
+    std::istringstream windows(strOut);
+    for (std::string strId; std::getline(windows, strId);) {
+      std::string strName;
+      RunX("xdotool getwindowname " + strId + " 2>/dev/null", &strName);
+      if (Trim(strName) == "calderwave") {
+        strBox = strId;
+        return VisibleWindows() == 1;
+      }
+    }
+    return false;
+  })) << "no box appeared";
+  EXPECT_EQ(m_process.state(), QProcess::Running) << "ended before the box was closed";
+  RunX("xdotool windowfocus --sync " + strBox + " key Return");
+  EXPECT_EQ(WaitForExit(), 1);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// Without a window open, --record opens the window and starts recording once the routing runs.
+TEST_F(CalderwaveProgramTest, RecordOptionWithoutAWindowOpensOneThatRecords)
+{
+  const std::string strWindow = StartProgram(0, {QStringLiteral("--record")});
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  const auto look = [&] { return ButtonLook(strWindow, MainWindowLayout::kRecordButton); };
+  const std::string strFirst = look();
+  // Ctrl+R toggles: the look changes. Then --stop: had the window not been recording, the toggle
+  // would have started a recording and --stop would bring the first look back.
+  RunX("xdotool windowfocus --sync " + strWindow + " key ctrl+r");
+  std::string strSecond;
+  ASSERT_TRUE(Eventually([&] { return (strSecond = look()) != strFirst; }, 3000)) << "Ctrl+R did nothing";
+  QProcess stop;
+  stop.setProcessEnvironment(m_process.processEnvironment());
+  stop.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {QStringLiteral("--stop")});
+  ASSERT_TRUE(stop.waitForFinished(10000));
+  EXPECT_EQ(stop.exitCode(), 0);
+  QThread::msleep(1000);
+  EXPECT_EQ(look(), strSecond) << "--record did not start a recording";
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CxSkinButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,48 @@ TEST_F(CSkinButtonTest, SpaceTogglesACheckBoxOnKeyDown)
   QTest::keyClick(pPush, Qt::Key_Space);
   EXPECT_FALSE(pPush->GetCheck());
   EXPECT_EQ(Look(pPush), kNormalLook);
+}
+
+// Enter presses a focused button like a click (check state first, then clicked), for every kind;
+// so do the accessible press and toggle actions. A disabled button does nothing.
+TEST_F(CSkinButtonTest, EnterAndTheAccessibleActionsPressLikeAClick)
+{
+  struct Case {
+    CxSkinButton::EKind eKind;
+    bool bCheckedAfter;
+  };
+  const Case cases[] = {
+      {CxSkinButton::Push, false}, {CxSkinButton::CheckBox, true}, {CxSkinButton::Radio, true}};
+  std::vector<CxSkinButton*> buttons;
+  for (const Case& c : cases)
+    buttons.push_back(AddButton(c.eKind));
+  Show();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    CxSkinButton* pButton = buttons[i];
+    SCOPED_TRACE(static_cast<int>(cases[i].eKind));
+    bool bCheckedAtClick = !cases[i].bCheckedAfter;
+    QObject::connect(pButton, &QAbstractButton::clicked, pButton,
+                     [&] { bCheckedAtClick = pButton->GetCheck(); });
+    QSignalSpy clicks(pButton, &QAbstractButton::clicked);
+    pButton->setFocus();
+    QTest::keyClick(pButton, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(bCheckedAtClick, cases[i].bCheckedAfter);
+    pButton->SetCheck(false);
+
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pButton);
+    ASSERT_TRUE(pAccessible);
+    EXPECT_EQ(pAccessible->role(), QAccessible::Button);
+    EXPECT_EQ(pAccessible->state().checkable, cases[i].eKind != CxSkinButton::Push);
+    pAccessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(pAccessible->state().checked, cases[i].bCheckedAfter);
+    pButton->SetCheck(false);
+
+    pButton->setEnabled(false);
+    pButton->Activate();
+    EXPECT_EQ(clicks.count(), 2);
+  }
 }
 
 TEST_F(CSkinButtonTest, RadioButtonsClearTheirGroupAfterTheCurrentEvent)

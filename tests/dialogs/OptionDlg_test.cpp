@@ -207,6 +207,44 @@ TEST(OptionDlg, ChosenRateIsStoredAtOnce)
   EXPECT_EQ(RateNumber(s.SampleRateStr()), 32000);
 }
 
+// Pairs MP3 cannot carry as chosen are marked: the items say what the file gets in their tooltips,
+// and the note under the lists says it for the chosen pair; pairs MP3 carries have no mark.
+TEST(OptionDlg, RatePairsThatMp3CannotCarryAreMarked)
+{
+  struct Case {
+    const char* pBitRate;
+    const char* pSampleRate;
+    const char* pNote; // empty: no note
+  };
+  const Case cases[] = {
+      {"320kbps", "22050Hz", "MP3 has no 320 kbit/s at 22050 Hz: the file gets 160 kbit/s."},
+      {"16kbps", "44100Hz", "MP3 has no 16 kbit/s at 44100 Hz: the file gets 32 kbit/s."},
+      {"128kbps", "96000Hz", "MP3 has no 128 kbit/s at 96000 Hz: the file gets 128 kbit/s at 48000 Hz."},
+      {"128kbps", "44100Hz", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pBitRate + std::string(" ") + c.pSampleRate);
+    RecorderSettings s;
+    s.ResetToDefaults();
+    s.SetBitRateStr(c.pBitRate);
+    s.SetSampleRateStr(c.pSampleRate);
+    OptionDlg dlg(s);
+    dlg.show();
+    auto* pNote = Child<QLabel>(dlg, "RateNote");
+    EXPECT_EQ(pNote->text(), QLatin1String(c.pNote));
+    EXPECT_EQ(pNote->isVisible(), *c.pNote != 0);
+    auto* pBitRate = Child<QComboBox>(dlg, "BitRateCombo");
+    EXPECT_EQ(pBitRate->currentText(), QLatin1String(c.pBitRate)) << "the items keep their texts";
+    const QString strTip =
+        pBitRate->itemData(pBitRate->findText(QStringLiteral("320kbps")), Qt::ToolTipRole).toString();
+    EXPECT_EQ(strTip.isEmpty(), std::string(c.pSampleRate) != "22050Hz") << strTip.toStdString();
+    auto* pSampleRate = Child<QComboBox>(dlg, "SampleRateCombo");
+    EXPECT_EQ(
+        pSampleRate->itemData(pSampleRate->findText(QStringLiteral("96000Hz")), Qt::ToolTipRole).toString(),
+        QStringLiteral("MP3 has no 96000 Hz: the file gets 48000 Hz."));
+  }
+}
+
 TEST(OptionDlg, NowPlayingSettingsShowAndStoreAtOnce)
 {
   RecorderSettings s;

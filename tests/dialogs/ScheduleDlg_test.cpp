@@ -25,7 +25,6 @@ const QDateTime kNow(QDate(2024, 3, 9), QTime(21, 15, 30));
 TEST(ScheduleDlg, OpensClearedWithFreshDisabledMoments)
 {
   CSchedule schedule([] { return kNow.addMSecs(700); });
-  schedule.Arm(kNow.addDays(-3), kNow.addDays(-2));
   ScheduleDlg dlg(schedule);
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Task Scheduler"));
   EXPECT_FALSE(Child<QCheckBox>(dlg, "EnableCheck")->isChecked());
@@ -37,7 +36,31 @@ TEST(ScheduleDlg, OpensClearedWithFreshDisabledMoments)
   EXPECT_FALSE(pStop->isEnabled());
   EXPECT_TRUE(pStart->calendarPopup());
   EXPECT_TRUE(pStart->displayFormat().contains(QStringLiteral("ss")));
-  EXPECT_TRUE(schedule.IsArmed()) << "opening the dialog leaves the armed schedule alone";
+  EXPECT_FALSE(schedule.IsArmed());
+}
+
+// Reopened while a schedule is armed, the dialog shows it: Enable checked and the armed moments,
+// editable; Cancel keeps it, OK arms it again unchanged.
+TEST(ScheduleDlg, ReopenedShowsTheArmedSchedule)
+{
+  CSchedule schedule([] { return kNow; });
+  schedule.Arm(kNow.addSecs(3600), kNow.addSecs(7200));
+  for (const char* pButton : {"CancelButton", "OkButton"}) {
+    SCOPED_TRACE(pButton);
+    ScheduleDlg dlg(schedule);
+    dlg.show();
+    EXPECT_TRUE(Child<QCheckBox>(dlg, "EnableCheck")->isChecked());
+    auto* pStart = Child<QDateTimeEdit>(dlg, "StartEdit");
+    auto* pStop = Child<QDateTimeEdit>(dlg, "StopEdit");
+    EXPECT_EQ(pStart->dateTime(), kNow.addSecs(3600));
+    EXPECT_EQ(pStop->dateTime(), kNow.addSecs(7200));
+    EXPECT_TRUE(pStart->isEnabled());
+    EXPECT_TRUE(pStop->isEnabled());
+    QTest::mouseClick(Child<QPushButton>(dlg, pButton), Qt::LeftButton);
+    EXPECT_TRUE(schedule.IsArmed());
+    EXPECT_EQ(schedule.ScheduleStart(), kNow.addSecs(3600));
+    EXPECT_EQ(schedule.ScheduleStop(), kNow.addSecs(7200));
+  }
 }
 
 TEST(ScheduleDlg, EnableResetsTheMomentsAndOkArmsWithoutClosing)

@@ -109,6 +109,9 @@ TEST(Encoder, EveryOfferedBitRateAndSampleRateGivesAValidFile)
       if (mp3.nBitRateKbps >= 64) {
         EXPECT_TRUE(mp3.bInfoFrame);
       }
+      // What the window and the recorder show beforehand is what the file gets.
+      EXPECT_EQ(Mp3OutSampleRate(nRate), mp3.nSampleRateHz);
+      EXPECT_EQ(Mp3BitRate(nBitRate, Mp3OutSampleRate(nRate)), mp3.nBitRateKbps);
       const DecodedAudio audio = DecodeMp3(strPath);
       ASSERT_TRUE(audio.bOk);
       const bool bFits = mp3.bInfoFrame;

@@ -159,3 +159,26 @@ TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
 }
 
 } // namespace
+
+// The format line says what the tracks get, and why when it is not the chosen pair.
+TEST(RecordOptions, FormatLineSaysWhatTheTracksGet)
+{
+  const std::tuple<const char*, const char*, const char*> table[] = {
+      {"128kbps", "44100Hz", "Format: MP3, 128 kbit/s, 44100 Hz, joint stereo"},
+      {"320kbps", "22050Hz",
+       "Format: MP3, 160 kbit/s, 22050 Hz, joint stereo (320 kbit/s chosen: MP3 has no such bit rate at "
+       "22050 Hz)"},
+      {"16kbps", "48000Hz",
+       "Format: MP3, 32 kbit/s, 48000 Hz, joint stereo (16 kbit/s chosen: MP3 has no such bit rate at 48000 "
+       "Hz)"},
+      {"128kbps", "96000Hz",
+       "Format: MP3, 128 kbit/s, 48000 Hz, joint stereo (96000 Hz chosen: MP3 has no such rate)"},
+  };
+  for (const auto& [pBitRate, pSampleRate, pLine] : table) {
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.SetBitRateStr(pBitRate);
+    settings.SetSampleRateStr(pSampleRate);
+    EXPECT_EQ(RecordFormatLine(settings), pLine);
+  }
+}

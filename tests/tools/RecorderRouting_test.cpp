@@ -48,7 +48,8 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
       "pactl get-default-sink >default-during.txt; cp " +
       ShellQuote(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini") + " playdev-during.ini; " +
       "wait $B; sleep 0.7; " +
-      "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & R=$!; " +
+      "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & "
+      "R=$!; " +
       "paplay after.wav; sleep 0.3; kill $R; sleep 0.5; kill -INT $P; wait $P; echo $? >status.txt; " +
       "pactl get-default-sink >default-after.txt";
   ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
@@ -155,9 +156,11 @@ TEST(RecorderRouting, NoMonitorRecordsWhatIsSentToTheVirtualDeviceAndLeavesTheOu
   // Plain lines, one per event, in order.
   EXPECT_EQ(strLog.find('\r'), std::string::npos);
   const std::string strStart =
-      "Output folder: " + strFolder + "\nTrack opened: " + strTrack + "\nTrack closed: " + strTrack + " (";
+      "Output folder: " + strFolder +
+      "\nFormat: MP3, 192 kbit/s, 48000 Hz, joint stereo\nTrack opened: " + strTrack +
+      "\nTrack closed: " + strTrack + " (";
   EXPECT_EQ(strLog.substr(0, strStart.size()), strStart) << strLog;
-  EXPECT_EQ(std::count(strLog.begin(), strLog.end(), '\n'), 3) << strLog;
+  EXPECT_EQ(std::count(strLog.begin(), strLog.end(), '\n'), 4) << strLog;
   EXPECT_TRUE(strLog.ends_with(" s, kept)\n")) << strLog;
 }
 
