@@ -645,7 +645,7 @@ TEST_F(RecordSessionTest, FullDiskEndsTheSessionWithAClearMessageAndTheTrackDeco
   DecodedAudio audio;
   if (closed.size() == 1)
     audio = DecodeMp3(closed[0].strPath);
-  std::system(("umount '" + strFull + "'").c_str());
+  EXPECT_EQ(std::system(("umount '" + strFull + "'").c_str()), 0);
 
   ASSERT_TRUE(bEnded);
   const auto errors = m_observer.Errors();
