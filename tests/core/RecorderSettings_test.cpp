@@ -2,18 +2,16 @@
 #include "RecorderSettings.h"
 
 #include "CTestDirs.h"
+#include "EndsInTime.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -34,20 +32,6 @@ std::string ReadFile(const std::string& strPath)
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-// Runs the step and says whether it ended within 5 s; one that waits on the FIFO strFifo is let go
-// (a writer and a reader come and go) before false is returned.
-bool EndsInTime(const std::function<void()>& step, const std::string& strFifo)
-{
-  auto done = std::async(std::launch::async, step);
-  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-    return true;
-  const int nFd = open(strFifo.c_str(), O_RDWR | O_NONBLOCK);
-  if (nFd >= 0)
-    close(nFd);
-  done.wait();
-  return false;
 }
 
 } // namespace

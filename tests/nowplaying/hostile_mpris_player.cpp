@@ -11,7 +11,7 @@
 //   changed-metadata-ass | changed-metadata-aiv | changed-metadata-ai  the same in PropertiesChanged
 //   changed-sass | changed-ss | changed-none | changed-int          PropertiesChanged's arguments wrong
 //   fields                                                          every field of Metadata of a wrong type
-//   all                                                             every mode above, one after another
+//   all                       getall-metadata-aiv, then every changed-* mode and fields, one after another
 //   track TYPE:VALUE      xesam:trackNumber of D-Bus type x, i, u, t, d or s, then no "After"
 //   title TEXT            the title TEXT, then no "After"
 //   flood COUNT           COUNT reports alternating between two tracks, as fast as the bus takes them

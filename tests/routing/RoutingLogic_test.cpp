@@ -5,6 +5,7 @@
 #include "CWaveFakeBackend.h"
 #include "CWavePulseBackend.h"
 #include "EndpointSwitcher.h"
+#include "EndsInTime.h"
 #include "PlayDevFile.h"
 #include "RoutingTestSupport.h"
 #include "SoundErrors.h"
@@ -12,17 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 
 namespace {
@@ -45,20 +43,6 @@ std::string Utf16LeBytes(const std::u16string& str)
 void SavePlayDev(const std::u16string& strName)
 {
   ASSERT_TRUE(WritePlayDev(strName));
-}
-
-// Runs the step and says whether it ended within 5 s; one that waits on the FIFO strFifo is let go
-// (a writer and a reader come and go) before false is returned.
-bool EndsInTime(const std::function<void()>& step, const std::string& strFifo)
-{
-  auto done = std::async(std::launch::async, step);
-  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-    return true;
-  const int nFd = open(strFifo.c_str(), O_RDWR | O_NONBLOCK);
-  if (nFd >= 0)
-    close(nFd);
-  done.wait();
-  return false;
 }
 
 } // namespace
