@@ -38,7 +38,8 @@ public:
   virtual std::vector<CDevice> Devices(EDirection eDirection) = 0;
 
   // Starts playing what source strSource records on sink strSink, inside the server, with about
-  // nLatencyMs of delay; neither end follows the default output or any other device afterwards.
+  // nLatencyMs of delay (more where the server needs more room to play without gaps); neither end
+  // follows the default output or any other device afterwards.
   // Returns 0 and sets pLink, or an error code (ErrorText). Ending the link is destroying it.
   virtual uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
                                     std::unique_ptr<CMonitorLink>& pLink) = 0;

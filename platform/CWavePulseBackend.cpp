@@ -17,6 +17,9 @@
 namespace {
 
 constexpr std::string_view kLoopbackModule = "module-loopback";
+// PipeWire's loopback needs more room than PulseAudio's: with two busy loops on two cores, links of
+// 40 and 60 ms lost 12-14 stretches of sound in 30 s, one of 70 ms none.
+constexpr int kPipeWireMinLatencyMs = 70;
 
 // A device name goes into the module's argument text as it is: only the characters that server
 // device names are made of (ALSA, Bluetooth, null and network sinks) are taken, so that no name
@@ -163,14 +166,16 @@ std::string CWavePulseBackend::MonitorLinkArgument(const std::string& strSource,
 uint32_t CWavePulseBackend::StartMonitorLink(const std::string& strSource, const std::string& strSink,
                                              int nLatencyMs, std::unique_ptr<CMonitorLink>& pLink)
 {
-  const std::string strArgument = MonitorLinkArgument(strSource, strSink, nLatencyMs);
-  if (strArgument.empty())
-    return kWaveErrBadDevice;
   std::lock_guard lock(m_mutex);
   auto pLoop = Connection();
   if (!pLoop)
     return PA_ERR_CONNECTIONREFUSED;
   CPulseMainLoop::Guard guard(*pLoop);
+  if (pLoop->IsPipeWireServer())
+    nLatencyMs = std::max(nLatencyMs, kPipeWireMinLatencyMs);
+  const std::string strArgument = MonitorLinkArgument(strSource, strSink, nLatencyMs);
+  if (strArgument.empty())
+    return kWaveErrBadDevice;
   CModuleIndexRequest request{pLoop.get(), PA_INVALID_INDEX};
   if (!pLoop->WaitForOperation(pa_context_load_module(pLoop->Context(), std::string(kLoopbackModule).c_str(),
                                                       strArgument.c_str(), ModuleIndexCallback, &request)) ||
