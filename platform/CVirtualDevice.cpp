@@ -1,6 +1,7 @@
 #include "CVirtualDevice.h"
 
 #include "CPulseMainLoop.h"
+#include "PulseRequests.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -29,24 +30,6 @@ void SinkInfoCallback(pa_context*, const pa_sink_info* pInfo, int nEol, void* pU
     pLookup->pLoop->Signal();
 }
 
-struct ModuleLoad {
-  CPulseMainLoop* pLoop = nullptr;
-  uint32_t nModule = kNoIndex;
-};
-
-// Loop thread: keeps the index of the loaded module (PA_INVALID_INDEX on failure).
-void ModuleLoadedCallback(pa_context*, uint32_t nIndex, void* pUser)
-{
-  auto* pLoad = static_cast<ModuleLoad*>(pUser);
-  pLoad->nModule = nIndex;
-  pLoad->pLoop->Signal();
-}
-
-// Loop thread: only wakes the waiter.
-void SuccessCallback(pa_context*, int, void* pUser)
-{
-  static_cast<CPulseMainLoop*>(pUser)->Signal();
-}
 
 // Lock held by the caller.
 SinkLookup LookUpSink(CPulseMainLoop& loop)
@@ -68,21 +51,21 @@ bool EnsureVirtualDevice(CPulseMainLoop& loop)
   if (LookUpSink(loop).bFound)
     return true;
 
-  ModuleLoad load;
-  load.pLoop = &loop;
+  CModuleLoadRequest load{&loop, kNoIndex};
   for (const char* szArguments :
        {CVirtualDevice::ModuleArguments, CVirtualDevice::BasicModuleArguments}) {
     loop.WaitForOperation(pa_context_load_module(loop.Context(), "module-null-sink", szArguments,
-                                                 ModuleLoadedCallback, &load));
-    if (load.nModule != kNoIndex)
+                                                 ModuleLoadCallback, &load));
+    if (load.nIndex != kNoIndex)
       break;
   }
   const SinkLookup after = LookUpSink(loop);
   // Another program may have loaded the sink between our lookup and our load; the server then names
   // our copy "brindlecast_recorder.2". Unload ours so that exactly one virtual device remains.
-  if (load.nModule != kNoIndex && after.bFound && after.nOwnerModule != load.nModule)
-    loop.WaitForOperation(
-        pa_context_unload_module(loop.Context(), load.nModule, SuccessCallback, &loop));
+  if (load.nIndex != kNoIndex && after.bFound && after.nOwnerModule != load.nIndex) {
+    CSuccessRequest unload{&loop, false};
+    loop.WaitForOperation(pa_context_unload_module(loop.Context(), load.nIndex, SuccessCallback, &unload));
+  }
   return after.bFound;
 }
 

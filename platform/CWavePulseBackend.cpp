@@ -33,18 +33,6 @@ bool IsPlainDeviceName(const std::string& strName)
          });
 }
 
-struct CModuleIndexRequest {
-  CPulseMainLoop* pLoop = nullptr;
-  uint32_t nIndex = PA_INVALID_INDEX;
-};
-
-void ModuleIndexCallback(pa_context*, uint32_t nIndex, void* pUser)
-{
-  auto* pRequest = static_cast<CModuleIndexRequest*>(pUser);
-  pRequest->nIndex = nIndex;
-  pRequest->pLoop->Signal();
-}
-
 // The modules of the server: (index, name, argument).
 struct CModuleListRequest {
   CPulseMainLoop* pLoop = nullptr;
@@ -176,9 +164,9 @@ uint32_t CWavePulseBackend::StartMonitorLink(const std::string& strSource, const
   const std::string strArgument = MonitorLinkArgument(strSource, strSink, nLatencyMs);
   if (strArgument.empty())
     return kWaveErrBadDevice;
-  CModuleIndexRequest request{pLoop.get(), PA_INVALID_INDEX};
+  CModuleLoadRequest request{pLoop.get(), PA_INVALID_INDEX};
   if (!pLoop->WaitForOperation(pa_context_load_module(pLoop->Context(), std::string(kLoopbackModule).c_str(),
-                                                      strArgument.c_str(), ModuleIndexCallback, &request)) ||
+                                                      strArgument.c_str(), ModuleLoadCallback, &request)) ||
       request.nIndex == PA_INVALID_INDEX) {
     const int nError = pa_context_errno(pLoop->Context());
     return nError > 0 ? static_cast<uint32_t>(nError) : static_cast<uint32_t>(PA_ERR_MODINITFAILED);

@@ -20,6 +20,13 @@ void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser)
   pRequest->pLoop->Signal();
 }
 
+void ModuleLoadCallback(pa_context*, uint32_t nIndex, void* pUser)
+{
+  auto* pRequest = static_cast<CModuleLoadRequest*>(pUser);
+  pRequest->nIndex = nIndex;
+  pRequest->pLoop->Signal();
+}
+
 void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
 {
   auto* pRequest = static_cast<CSinkInputRequest*>(pUser);

@@ -27,6 +27,13 @@ struct CServerInfoRequest {
 };
 void ServerInfoCallback(pa_context*, const pa_server_info* pInfo, void* pUser);
 
+// A module loaded: its index, PA_INVALID_INDEX when the server refused it.
+struct CModuleLoadRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  uint32_t nIndex = PA_INVALID_INDEX;
+};
+void ModuleLoadCallback(pa_context*, uint32_t nIndex, void* pUser);
+
 // Every playback stream and the sink it plays to; the monitoring's own stream (a monitor link's,
 // see kMonitorLinkProperty) is left out: it stays where it plays.
 struct CSinkInputRequest {
