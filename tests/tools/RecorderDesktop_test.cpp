@@ -167,13 +167,21 @@ long FirstSoundMs(const std::string& strRaw, long nFromMs = 0)
 }
 
 // Records a monitor for nMs and says whether it sounded.
+// The test's outputs are null sinks: an idle one renders up to two seconds ahead, and the monitoring
+// link that starts on it is heard on its monitor only after that stretch (a real device takes back
+// what it rendered ahead). So the probe listens in windows of nMs for up to 2.5 s more.
 bool Sounds(const std::string& strMonitor, int nMs)
 {
   const std::string strRaw = CurrentTestDirs().Home() + "/probe.raw";
-  RunCommand("timeout " + std::to_string(nMs / 1000.0) + " parec -d " + ShellQuote(strMonitor) +
-             " --format=s16le --rate=44100 --channels=2 --latency-msec=20 > " + ShellQuote(strRaw) +
-             " 2>/dev/null");
-  return FirstSoundMs(strRaw) >= 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMs + 2500);
+  do {
+    RunCommand("timeout " + std::to_string(nMs / 1000.0) + " parec -d " + ShellQuote(strMonitor) +
+               " --format=s16le --rate=44100 --channels=2 --latency-msec=20 > " + ShellQuote(strRaw) +
+               " 2>/dev/null");
+    if (FirstSoundMs(strRaw) >= 0)
+      return true;
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
 }
 
 class RecorderDesktop : public ::testing::Test {
