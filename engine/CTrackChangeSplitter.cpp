@@ -236,6 +236,9 @@ int64_t CTrackChangeSplitter::FindSplit(int64_t nPosition, int64_t nLatencyBytes
     nLast = std::min(End(), nLast);
     return nFirst <= nLast ? FindSilence(nFirst, nLast, nReport, nPosition) : -1;
   };
+  // A title reported as the stream begins begins with it (as early as what is still held).
+  if (m_nBytesPerSecond > 0 && nReport - MarginBytes() <= 0)
+    return m_nStart;
   // Where the change must be: from the report moment (widened by the margin) to where its sound
   // arrives. A silence there, else a change in the sound there, else a silence further off.
   const int64_t nFrom = std::max(m_nStart, AlignDown(nReport - MarginBytes()));

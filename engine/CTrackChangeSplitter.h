@@ -15,7 +15,8 @@
 // by the player can split it where the tracks really meet. A change comes as the position where the
 // player's report says its sound arrives (the report moment plus the stream's latency) and that
 // latency: the player may have announced when it wrote the new title or when it was heard, so the
-// change lies anywhere from the report moment to that position. The split goes
+// change lies anywhere from the report moment to that position. A change reported within half a
+// second of the stream's start splits there (at the oldest byte held). Else the split goes
 //   - at the silence run (zero bytes, at least nMinRunBytes long) nearest to that span, within the
 //     span widened by half a second on each side;
 //   - else, when the format is known, where the sound changes within that range (a level or

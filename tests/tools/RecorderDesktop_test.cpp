@@ -577,8 +577,12 @@ TEST_F(RecorderDesktop, ServerRestartWithoutMonitoringLeavesTheOutputAlone)
           5000),
       0)
       << ReadBytes(m_strHome + "/record.log");
+  // Which sink a restarted server makes the default is the server's choice (WirePlumber may take the
+  // new virtual device); a desktop gives the user's back. The recorder must not take it again.
+  RunCommand("pactl set-default-sink speakers");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(DefaultSink(), "speakers") << "the default output is not switched";
+  EXPECT_EQ(Streams(), "") << "no pipe plays the virtual device";
   const std::string strPlayer = Play("brindlecast_recorder");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(Sounds("speakers.monitor", 1000)) << "no pipe plays the virtual device";
