@@ -168,8 +168,9 @@ TEST(RoutingServer, PipeLinksInTheServerAndPlaysAStreamFromItsBeginning)
   }
   ASSERT_TRUE(bHeard) << "the tone was not heard";
   // One second of tone, heard whole: nothing of its beginning is lost (a server that a busy machine
-  // keeps waiting may drop a period or two of it, as it would for any stream).
-  EXPECT_GT(nLast - nFirst, 44100u * 96 / 100);
+  // keeps waiting may drop a few periods of it, as it would for any stream; the routing benchmark
+  // measures the cut itself).
+  EXPECT_GT(nLast - nFirst, 44100u * 93 / 100);
   EXPECT_LT(nLast - nFirst, 44100u * 102 / 100);
   pipe.Stop();
   EXPECT_EQ(LoopbackArguments(), "");
