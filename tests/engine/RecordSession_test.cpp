@@ -645,7 +645,9 @@ TEST_F(RecordSessionTest, FullDiskEndsTheSessionWithAClearMessageAndTheTrackDeco
   DecodedAudio audio;
   if (closed.size() == 1)
     audio = DecodeMp3(closed[0].strPath);
-  std::system(("umount '" + strFull + "'").c_str());
+  if (std::system(("umount '" + strFull + "'").c_str()) != 0) {
+    // left mounted: the test's folder goes with it
+  }
 
   ASSERT_TRUE(bEnded);
   const auto errors = m_observer.Errors();
