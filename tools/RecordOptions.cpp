@@ -163,7 +163,7 @@ const std::vector<OptionRow>& OptionTable()
          options.bKeepShort = true;
          return {};
        }},
-      {"--no-tags", nullptr, nullptr, nullptr, "write no ID3 tag into the tracks",
+      {"--no-tags", nullptr, nullptr, nullptr, "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)",
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTags = true;
          return {};

@@ -38,10 +38,10 @@ protected:
   }
 
   // Runs the recorder, plays strPlay (a shell command) once it records, then stops it with SIGINT.
-  void RecordWhile(const std::string& strPlay)
+  void RecordWhile(const std::string& strPlay, const std::string& strOptions = "")
   {
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
-    const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
+    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) +
                                   " 2>&1 & P=$!; sleep 1.5; " + strPlay +
                                   "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
@@ -88,6 +88,42 @@ TEST_F(RecordEndToEndTest, ThreeTonesInOneStreamGiveThreeTracks)
   }
   EXPECT_NE(m_strLog.find("Track closed: " + tracks[2]), std::string::npos) << "stopped cleanly:\n"
                                                                             << m_strLog;
+}
+
+// The same through FLAC and Ogg Opus: three tracks of the format, each as long as ffprobe reads it
+// from its header (to the millisecond), tagged, at the tone's pitch.
+TEST_F(RecordEndToEndTest, ThreeTonesGiveThreeFlacOrOpusTracks)
+{
+  const std::string strWav = CurrentTestDirs().Home() + "/tones.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strWav) +
+                       " synth 1.5 sine 440 vol 0.5 pad 0 1 : synth 1.5 sine 880 vol 0.5 pad 0 1 :"
+                       " synth 1.5 sine 1320 vol 0.5 pad 0 1"),
+            0);
+  for (const std::string strFormat : {"flac", "opus"}) {
+    SCOPED_TRACE(strFormat);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    RecordWhile("paplay -d brindlecast_recorder " + ShellQuote(strWav), "--format " + strFormat);
+    const std::vector<std::string> tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 3u) << m_strLog;
+    const double frequencies[] = {440.0, 880.0, 1320.0};
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      SCOPED_TRACE(tracks[i]);
+      EXPECT_EQ(tracks[i].substr(tracks[i].size() - strFormat.size() - 1), "." + strFormat);
+      std::string strTags;
+      RunCommand("ffprobe -v error -show_entries format_tags=encoder:stream_tags=encoder -of csv=p=0 " +
+                     ShellQuote(tracks[i]),
+                 &strTags);
+      EXPECT_NE(strTags.find("Calderwave"), std::string::npos) << "tagged: " << strTags;
+      std::string strComplaints;
+      const DecodedAudio audio = DecodeMp3WithFfmpeg(tracks[i], &strComplaints);
+      ASSERT_TRUE(audio.bOk);
+      EXPECT_EQ(strComplaints, "");
+      EXPECT_NEAR(ProbeAudioSeconds(tracks[i]), audio.Seconds(), 0.001);
+      EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.1);
+      EXPECT_LT(audio.Seconds(), 2.2) << "the silence beyond the split is not recorded";
+      EXPECT_NEAR(EstimateFrequencyHz(audio, 0.5, 1.2), frequencies[i], 5.0);
+    }
+  }
 }
 
 TEST_F(RecordEndToEndTest, NothingPlayedGivesNoFile)

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,21 +38,6 @@ std::string Probe(const std::string& strPath, const std::string& strEntries)
   RunCommand("ffprobe -v error -show_entries " + strEntries + " -of default=nw=1 " + ShellQuote(strPath),
              &strOut);
   return strOut;
-}
-
-// The pre-skip an Ogg Opus file's head declares, in 48 kHz samples; -1 when the file starts otherwise.
-int OpusPreSkip(const std::string& strPath)
-{
-  std::string strHead;
-  RunCommand("head -c 40 " + ShellQuote(strPath) + " | od -An -tu1 -v", &strHead);
-  std::vector<int> bytes;
-  std::istringstream in(strHead);
-  for (int n; in >> n;)
-    bytes.push_back(n);
-  // One page header of 27 bytes and a one-entry segment table, then "OpusHead", version, channels.
-  if (bytes.size() < 40 || bytes[28] != 'O' || bytes[32] != 'H')
-    return -1;
-  return bytes[38] | (bytes[39] << 8);
 }
 
 class TrackFormatsTest : public testing::TestWithParam<FormatCase> {
@@ -121,13 +105,10 @@ TEST_P(TrackFormatsTest, ThreeTonesGiveThreeExactTaggedTracks)
       EXPECT_NE(strTags.find(szTag), std::string::npos) << szTag << " in\n" << strTags;
     // The header's length is the audio kept in the track, to the millisecond (ffprobe's Ogg Opus
     // duration counts the pre-skip, as it does for a file of opusenc).
-    double dProbed = ProbeSeconds(closed[i].strPath);
     if (GetParam().nFormat == RecorderSettings::kFormatOpus) {
-      const int nPreSkip = OpusPreSkip(closed[i].strPath);
-      EXPECT_GT(nPreSkip, 0);
-      dProbed -= nPreSkip / 48000.0;
+      EXPECT_GT(OpusPreSkip(closed[i].strPath), 0);
     }
-    EXPECT_NEAR(dProbed, closed[i].dSeconds, 0.001);
+    EXPECT_NEAR(ProbeAudioSeconds(closed[i].strPath), closed[i].dSeconds, 0.001);
     std::string strComplaints;
     const DecodedAudio audio = DecodeMp3WithFfmpeg(closed[i].strPath, &strComplaints);
     ASSERT_TRUE(audio.bOk);
