@@ -209,7 +209,9 @@ public:
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
+    // Complexity 10 is opusenc's own default: the best quality the bit rate allows.
     if (ope_encoder_ctl(m_pEncoder, OPUS_SET_BITRATE(nKbps * 1000)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPUS_SET_COMPLEXITY(10)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_MUXING_DELAY(kOpusMuxingDelaySamples)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
       ope_encoder_destroy(m_pEncoder);
