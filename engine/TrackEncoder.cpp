@@ -209,9 +209,11 @@ public:
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
-    // Complexity 10 is opusenc's own default: the best quality the bit rate allows.
+    // Complexity 10 is opusenc's own default: the best quality the bit rate allows. The input is
+    // 16-bit, which spares the encoder the work below its noise floor (as opusenc tells it too).
     if (ope_encoder_ctl(m_pEncoder, OPUS_SET_BITRATE(nKbps * 1000)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPUS_SET_COMPLEXITY(10)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPUS_SET_LSB_DEPTH(16)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_MUXING_DELAY(kOpusMuxingDelaySamples)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
       ope_encoder_destroy(m_pEncoder);
