@@ -597,13 +597,15 @@ void CCalderwaveDlg::ShowRateLabels()
 {
   // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz.
   const int32_t nFormat = Settings().Format;
-  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat)).toUpper().replace(QStringLiteral("OPUS"),
-                                                                                     QStringLiteral("Opus")));
-  Label(IDC_TYPE_LABEL)->setToolTip(nFormat == RecorderSettings::kFormatFlac
-                                        ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
-                                    : nFormat == RecorderSettings::kFormatOpus
-                                        ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
-                                        : QString());
+  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
+                               .toUpper()
+                               .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
+  Label(IDC_TYPE_LABEL)
+      ->setToolTip(nFormat == RecorderSettings::kFormatFlac
+                       ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
+                   : nFormat == RecorderSettings::kFormatOpus
+                       ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
+                       : QString());
   if (nFormat == RecorderSettings::kFormatFlac) {
     SetLabel(IDC_BITRATE_LABEL, QStringLiteral("Lossless"));
     SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("Input"));

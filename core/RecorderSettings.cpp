@@ -94,10 +94,11 @@ void BringIntoRange(RecorderSettings& settings)
                                     RecorderSettings::kMaxNotSaveTimeS);
   if (settings.Format < RecorderSettings::kFormatMp3 || settings.Format > RecorderSettings::kFormatOpus)
     settings.Format = RecorderSettings::kDefaultFormat;
-  settings.FlacLevel = std::clamp(settings.FlacLevel.load(), RecorderSettings::kMinFlacLevel,
-                                  RecorderSettings::kMaxFlacLevel);
-  settings.OpusBitRateKbps = std::clamp(settings.OpusBitRateKbps.load(), RecorderSettings::kMinOpusBitRateKbps,
-                                        RecorderSettings::kMaxOpusBitRateKbps);
+  settings.FlacLevel =
+      std::clamp(settings.FlacLevel.load(), RecorderSettings::kMinFlacLevel, RecorderSettings::kMaxFlacLevel);
+  settings.OpusBitRateKbps =
+      std::clamp(settings.OpusBitRateKbps.load(), RecorderSettings::kMinOpusBitRateKbps,
+                 RecorderSettings::kMaxOpusBitRateKbps);
 }
 
 } // namespace

@@ -318,7 +318,8 @@ void CRecordSession::BeginTrack()
 {
   std::unique_ptr<ITrackEncoder> pEncoder = OpenTrackEncoder(m_format, m_fmt.nSampleRateHz);
   std::optional<std::string> replacedFolder;
-  const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder, m_format.Extension());
+  const std::string strPath =
+      MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder, m_format.Extension());
   if (replacedFolder)
     m_observer.OnOutputFolderChanged(*replacedFolder);
   std::string strCreated;
@@ -336,9 +337,9 @@ void CRecordSession::BeginTrack()
 }
 
 // Capture thread, or the controlling thread once the capture thread has ended: ends the open track's
-// encoder stream in it (its last samples and the header that tells its length), closes it (judged by its recorded
-// duration when bApplyDiscard) and hands it to the finisher, which tags, names and reports a kept
-// one. Throws on a failed write or close.
+// encoder stream in it (its last samples and the header that tells its length), closes it (judged by
+// its recorded duration when bApplyDiscard) and hands it to the finisher, which tags, names and
+// reports a kept one. Throws on a failed write or close.
 void CRecordSession::EndTrack(bool bApplyDiscard)
 {
   if (!m_pFile)

@@ -5,8 +5,8 @@
 #include "CSilenceSplitter.h"
 #include "CTrackChangeSplitter.h"
 #include "CTrackFinisher.h"
-#include "TrackEncoder.h"
 #include "ICaptureDriver.h"
+#include "TrackEncoder.h"
 #include "TrackFiles.h"
 
 #include <atomic>
@@ -41,7 +41,8 @@ inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 500;
 // Start, SetPause, StopSession and the destructor belong to one controlling thread.
 class CRecordSession {
 public:
-  // Takes the format and its bit rate and sample rate from the settings now; nPollPeriodMs 0 polls without pause.
+  // Takes the format and its bit rate and sample rate from the settings now; nPollPeriodMs 0 polls without
+  // pause.
   CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                  IRecordObserver& observer, int nPollPeriodMs = kPollPeriodMs);
   ~CRecordSession();
@@ -110,7 +111,8 @@ private:
   CTrackFinisher m_finisher;
 
   // Capture thread while it runs; the controlling thread after it has ended.
-  std::unique_ptr<ITrackEncoder> m_pEncoder; // the open track's own stream: null exactly while no track is open
+  std::unique_ptr<ITrackEncoder>
+      m_pEncoder; // the open track's own stream: null exactly while no track is open
   TrackFilePtr m_pFile;
   std::string m_strPath;
   int32_t m_nLastSerial = -1;

@@ -2,6 +2,7 @@
 #include "TrackEncoder.h"
 
 #include "RecorderSettings.h"
+#include "TrackNames.h"
 
 #include <FLAC/stream_encoder.h>
 #include <opusenc.h>
@@ -82,8 +83,7 @@ public:
       throw CEncoderError("The FLAC encoder could not be created.");
     const bool bSet =
         FLAC__stream_encoder_set_channels(m_pEncoder, 2) &&
-        FLAC__stream_encoder_set_bits_per_sample(m_pEncoder, 16) &&
-        nInSampleRateHz > 0 &&
+        FLAC__stream_encoder_set_bits_per_sample(m_pEncoder, 16) && nInSampleRateHz > 0 &&
         FLAC__stream_encoder_set_sample_rate(m_pEncoder, static_cast<unsigned>(nInSampleRateHz)) &&
         FLAC__stream_encoder_set_compression_level(
             m_pEncoder, static_cast<unsigned>(std::clamp(format.nFlacLevel, RecorderSettings::kMinFlacLevel,
@@ -104,11 +104,12 @@ public:
   {
     if (!Begin(pFile))
       return false;
-    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm, [this](const int16_t* pPcm, int nFrames) {
-      std::copy(pPcm, pPcm + 2 * nFrames, m_aWide.begin());
-      return Check(FLAC__stream_encoder_process_interleaved(m_pEncoder, m_aWide.data(),
-                                                            static_cast<unsigned>(nFrames)));
-    });
+    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm,
+                              [this](const int16_t* pPcm, int nFrames) {
+                                std::copy(pPcm, pPcm + 2 * nFrames, m_aWide.begin());
+                                return Check(FLAC__stream_encoder_process_interleaved(
+                                    m_pEncoder, m_aWide.data(), static_cast<unsigned>(nFrames)));
+                              });
   }
 
   bool Finish(std::FILE* pFile) override
@@ -126,9 +127,8 @@ private:
     m_pFile = pFile;
     if (m_bInitialised)
       return true;
-    const FLAC__StreamEncoderInitStatus status =
-        FLAC__stream_encoder_init_stream(m_pEncoder, &CFlacEncoder::Write, &CFlacEncoder::Seek,
-                                         &CFlacEncoder::Tell, nullptr, this);
+    const FLAC__StreamEncoderInitStatus status = FLAC__stream_encoder_init_stream(
+        m_pEncoder, &CFlacEncoder::Write, &CFlacEncoder::Seek, &CFlacEncoder::Tell, nullptr, this);
     if (status == FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
       m_bInitialised = true;
       return true;
@@ -137,8 +137,8 @@ private:
       errno = m_nWriteErrno;
       return false;
     }
-    throw CEncoderError(std::string("The FLAC encoder failed (") + FLAC__StreamEncoderInitStatusString[status] +
-                        ").");
+    throw CEncoderError(std::string("The FLAC encoder failed (") +
+                        FLAC__StreamEncoderInitStatusString[status] + ").");
   }
 
   // A failed call is a failed write when the file refused a write, else the codec's own failure.
@@ -154,8 +154,8 @@ private:
                         FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)] + ").");
   }
 
-  static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[], size_t nBytes,
-                                              uint32_t, uint32_t, void* pSelf)
+  static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
+                                              size_t nBytes, uint32_t, uint32_t, void* pSelf)
   {
     auto* self = static_cast<CFlacEncoder*>(pSelf);
     return WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)
@@ -199,13 +199,13 @@ public:
       throw CEncoderError("The Opus encoder could not be created.");
     const OpusEncCallbacks callbacks = {&COpusEncoder::Write, &COpusEncoder::Close};
     int nError = OPE_OK;
-    m_pEncoder = nInSampleRateHz > 0
-                     ? ope_encoder_create_callbacks(&callbacks, this, m_pComments, nInSampleRateHz, 2, 0, &nError)
-                     : nullptr;
+    m_pEncoder = nInSampleRateHz > 0 ? ope_encoder_create_callbacks(&callbacks, this, m_pComments,
+                                                                    nInSampleRateHz, 2, 0, &nError)
+                                     : nullptr;
     if (!m_pEncoder) {
       ope_comments_destroy(m_pComments);
-      throw CEncoderError("The Opus encoder does not take " + std::to_string(nInSampleRateHz) +
-                          " Hz (" + ope_strerror(nError) + ").");
+      throw CEncoderError("The Opus encoder does not take " + std::to_string(nInSampleRateHz) + " Hz (" +
+                          ope_strerror(nError) + ").");
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
@@ -233,9 +233,10 @@ public:
               std::FILE* pFile) override
   {
     m_pFile = pFile;
-    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm, [this](const int16_t* pPcm, int nFrames) {
-      return Check(ope_encoder_write(m_pEncoder, pPcm, nFrames));
-    });
+    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm,
+                              [this](const int16_t* pPcm, int nFrames) {
+                                return Check(ope_encoder_write(m_pEncoder, pPcm, nFrames));
+                              });
   }
 
   bool Finish(std::FILE* pFile) override
@@ -286,14 +287,8 @@ TrackFormat TrackFormat::FromSettings(const RecorderSettings& settings)
 
 const char* TrackFormat::Extension() const
 {
-  switch (nFormat) {
-  case RecorderSettings::kFormatFlac:
-    return ".flac";
-  case RecorderSettings::kFormatOpus:
-    return ".opus";
-  default:
-    return ".mp3";
-  }
+  return nFormat > 0 && static_cast<size_t>(nFormat) < kTrackExtensions.size() ? kTrackExtensions[nFormat]
+                                                                               : kTrackExtensions[0];
 }
 
 std::unique_ptr<ITrackEncoder> OpenTrackEncoder(const TrackFormat& format, int32_t nInSampleRateHz)

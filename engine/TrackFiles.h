@@ -35,7 +35,8 @@ bool ProbeFolderWritable(const std::string& strFolder);
 // *pReplaced (if given) is set to true. This is the one place that decides the folder tracks go to.
 std::string EnsureOutputFolder(RecorderSettings& settings, bool* pReplaced = nullptr);
 
-// "Recorded_" + local time as %Y%m%d_%H%M%S + strExtension; the time part is empty if the time cannot be formatted.
+// "Recorded_" + local time as %Y%m%d_%H%M%S + strExtension; the time part is empty if the time cannot be
+// formatted.
 std::string TrackFileName(std::time_t tNow, const std::string& strExtension = ".mp3");
 
 // The path for a track beginning now, in an output folder that exists (EnsureOutputFolder as needed).

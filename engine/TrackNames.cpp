@@ -85,10 +85,8 @@ std::string Trim(const std::string& str)
   return str.substr(nBegin, nEnd - nBegin + 1);
 }
 
-} // namespace
-
 // The text cut to at most nMaxBytes on a UTF-8 character boundary, without white space at its end.
-static std::string CutStem(const std::string& strText, std::size_t nMaxBytes)
+std::string CutStem(const std::string& strText, std::size_t nMaxBytes)
 {
   if (strText.size() <= nMaxBytes)
     return strText;
@@ -97,6 +95,8 @@ static std::string CutStem(const std::string& strText, std::size_t nMaxBytes)
     --nCut;
   return Trim(strText.substr(0, nCut));
 }
+
+} // namespace
 
 std::string SanitiseTrackStem(const std::string& strText)
 {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-// The track files' extensions, one per format.
+// The track files' extensions, by format number (RecorderSettings::kFormatMp3, kFormatFlac, kFormatOpus).
 inline constexpr std::array<const char*, 3> kTrackExtensions = {".mp3", ".flac", ".opus"};
 
 // The longest file name a track gets, in bytes, with its ".mp3" and any "_N" suffix the
@@ -29,6 +29,6 @@ std::string PatternTrackName(const std::string& strPattern, const NowPlaying& in
                              const std::string& strExtension = ".mp3");
 
 // Renames the closed track strPath to strName in the same folder, never replacing a file: when the
-// name is taken, "_2", "_3", ... is added before its extension (one of kTrackExtensions) as for new tracks. Returns the new path, or
-// the empty text with errno set when no rename was made (the track keeps strPath).
+// name is taken, "_2", "_3", ... is added before its extension (one of kTrackExtensions) as for new tracks.
+// Returns the new path, or the empty text with errno set when no rename was made (the track keeps strPath).
 std::string RenameTrackFile(const std::string& strPath, const std::string& strName);

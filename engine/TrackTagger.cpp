@@ -1,5 +1,5 @@
-// The track's tag (ID3v2.4 for MP3, Vorbis comments for FLAC and Opus): made with TagLib, written with the audio into a new file beside the
-// track, renamed into place when complete.
+// The track's tag (ID3v2.4 for MP3, Vorbis comments for FLAC and Opus): made with TagLib, written with the
+// audio into a new file beside the track, renamed into place when complete.
 #include "TrackTagger.h"
 
 #include "TrackFiles.h"
@@ -9,10 +9,10 @@
 #include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/flacpicture.h>
-#include <taglib/opusfile.h>
-#include <taglib/xiphcomment.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/opusfile.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/xiphcomment.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -296,7 +296,8 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
     return "the track holds no MP3, FLAC or Opus audio to tag";
   // MP3: the ID3 tag goes in front of the frames; FLAC and Opus: the whole track is copied and the
   // copy tagged in its own headers.
-  const TagLib::ByteVector tag = kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, pNote) : TagLib::ByteVector();
+  const TagLib::ByteVector tag =
+      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, pNote) : TagLib::ByteVector();
 
   const std::size_t nSlash = strPath.rfind('/');
   std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
@@ -326,8 +327,8 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
   if (!bTagged) {
-    strWhy = "the tags could not be written into the copy" + (errno != 0 ? " (" + ErrnoText(errno) + ")" : std::string()) +
-             "; the track is kept untagged";
+    strWhy = "the tags could not be written into the copy" +
+             (errno != 0 ? " (" + ErrnoText(errno) + ")" : std::string()) + "; the track is kept untagged";
   } else if (!bWritten) {
     strWhy = "the tagged copy could not be written (" + ErrnoText(errno) + "); the track is kept untagged";
   } else {

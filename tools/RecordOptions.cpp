@@ -163,7 +163,8 @@ const std::vector<OptionRow>& OptionTable()
          options.bKeepShort = true;
          return {};
        }},
-      {"--no-tags", nullptr, nullptr, nullptr, "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)",
+      {"--no-tags", nullptr, nullptr, nullptr,
+       "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)",
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTags = true;
          return {};
@@ -258,8 +259,8 @@ std::string CheckBitRate(RecordOptions& options)
 
 bool RecordOptions::ChangesSettings() const
 {
-  return nFormat || strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit || nMinSeconds ||
-         bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+  return nFormat || strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit ||
+         nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const
@@ -356,7 +357,8 @@ std::string RecordOptionsHelp()
       "Usage: calderwave-record [OPTION]...\n"
       "\n"
       "Records whatever the computer plays into MP3, FLAC or Opus files, one per track, named by the\n"
-      "local time each track began. Sound reaches it through the virtual device \"Brindlecast Recorder\", which is created\n"
+      "local time each track began. Sound reaches it through the virtual device \"Brindlecast Recorder\", "
+      "which is created\n"
       "on the sound server if it is missing and made the default output while the recorder runs; a\n"
       "monitoring pipe keeps the sound audible on your own output device, which is the default again\n"
       "when the recorder ends. With --no-monitor neither happens: only what programs send to the virtual\n"

@@ -30,8 +30,8 @@ struct RecordOptions {
   // The bit rate of the run's format (--format, else the settings'): for MP3 an item of
   // RecorderSettings::kBitRateItems; for Opus its number, kept within Opus's bounds.
   std::optional<std::string> strBitRate;
-  std::optional<std::string> strSampleRate;   // an item of RecorderSettings::kSampleRateItems
-  std::optional<int32_t> nSplitSilenceMs;     // splitting on, after this much silence
+  std::optional<std::string> strSampleRate; // an item of RecorderSettings::kSampleRateItems
+  std::optional<int32_t> nSplitSilenceMs;   // splitting on, after this much silence
   bool bNoSplit = false;
   std::optional<int32_t> nMinSeconds; // discarding on, below this many seconds
   bool bKeepShort = false;

@@ -113,7 +113,8 @@ bool ReadWav(const std::string& strPath, std::vector<uint8_t>& pcm, int32_t& nRa
   return false;
 }
 
-double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::string& strFolder, int32_t nFormat)
+double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::string& strFolder,
+                 int32_t nFormat)
 {
   RecorderSettings settings;
   settings.ResetToDefaults();
@@ -134,15 +135,19 @@ double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::stri
 }
 
 // The format's command with the engine's default settings for it.
-std::vector<std::string> ReferenceCommand(int32_t nFormat, const std::string& strWav, const std::string& strFolder)
+std::vector<std::string> ReferenceCommand(int32_t nFormat, const std::string& strWav,
+                                          const std::string& strFolder)
 {
   if (nFormat == RecorderSettings::kFormatFlac) // level 5, MD5 of the audio, as the engine
     return {"flac", "--silent", "-f", "-5", "-o", strFolder + "reference.flac", strWav};
   if (nFormat == RecorderSettings::kFormatOpus) // 160 kbit/s VBR, complexity 10, as the engine
-    return {"opusenc", "--quiet", "--bitrate", "160", "--vbr", "--comp", "10", strWav, strFolder + "reference.opus"};
+    return {"opusenc", "--quiet", "--bitrate",
+            "160",     "--vbr",   "--comp",
+            "10",      strWav,    strFolder + "reference.opus"};
   // CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC, no bit reservoir, no info
   // tag; ReplayGain analysis off, as the library does none.
-  return {"lame",    "--quiet", "--cbr",          "-b",   "128", "-m", "j", "--resample", "44.1", "-c",
+  return {"lame",    "--quiet", "--cbr",          "-b",   "128",
+          "-m",      "j",       "--resample",     "44.1", "-c",
           "--nores", "-t",      "--noreplaygain", strWav, strFolder + "reference.mp3"};
 }
 
@@ -168,7 +173,8 @@ double RunReference(std::vector<std::string> args)
 int main(int argc, char** argv)
 {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <16-bit stereo WAV> <scratch folder> [rounds] [mp3|flac|opus]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <16-bit stereo WAV> <scratch folder> [rounds] [mp3|flac|opus]\n",
+                 argv[0]);
     return 2;
   }
   const std::string strWav = argv[1];
@@ -201,8 +207,9 @@ int main(int argc, char** argv)
     dBestEngine = std::min(dBestEngine, dEngine);
   }
   const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
-  std::printf("%s: audio %.0f s; best of %d: %s %.3f s, engine %.3f s; engine/%s CPU ratio %.3f (goal <= 1.05)\n",
-              FormatName(nFormat), dAudioSeconds, nRounds, szReference, dBestReference, dBestEngine, szReference,
-              dBestEngine / dBestReference);
+  std::printf(
+      "%s: audio %.0f s; best of %d: %s %.3f s, engine %.3f s; engine/%s CPU ratio %.3f (goal <= 1.05)\n",
+      FormatName(nFormat), dAudioSeconds, nRounds, szReference, dBestReference, dBestEngine, szReference,
+      dBestEngine / dBestReference);
   return 0;
 }

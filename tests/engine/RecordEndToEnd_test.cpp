@@ -41,8 +41,8 @@ protected:
   void RecordWhile(const std::string& strPlay, const std::string& strOptions = "")
   {
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
-    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + strOptions + " >" + ShellQuote(strLog) +
-                                  " 2>&1 & P=$!; sleep 1.5; " + strPlay +
+    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + strOptions + " >" +
+                                  ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " + strPlay +
                                   "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     RunCommand("cat " + ShellQuote(strLog), &m_strLog);

@@ -63,7 +63,9 @@ protected:
 TEST_P(TrackFormatsTest, ThreeTonesGiveThreeExactTaggedTracks)
 {
   const std::string strCover = CurrentTestDirs().Home() + "/cover.png";
-  ASSERT_EQ(RunCommand("ffmpeg -nostdin -v error -f lavfi -i color=red:s=8x8 -frames:v 1 " + ShellQuote(strCover)), 0);
+  ASSERT_EQ(
+      RunCommand("ffmpeg -nostdin -v error -f lavfi -i color=red:s=8x8 -frames:v 1 " + ShellQuote(strCover)),
+      0);
   NowPlaying info;
   info.strTitle = "Tone";
   info.strArtist = "Sine";
@@ -79,7 +81,8 @@ TEST_P(TrackFormatsTest, ThreeTonesGiveThreeExactTaggedTracks)
   std::vector<size_t> toneStarts; // byte offsets in the stream
   for (const double dFrequency : frequencies) {
     toneStarts.push_back(stream.size());
-    for (const std::vector<uint8_t>& bytes : {MakeTone(dFrequency, 1.5, m_format), MakeSilence(1.0, m_format)}) {
+    for (const std::vector<uint8_t>& bytes :
+         {MakeTone(dFrequency, 1.5, m_format), MakeSilence(1.0, m_format)}) {
       m_driver.AddAudio(m_format, bytes);
       stream.insert(stream.end(), bytes.begin(), bytes.end());
     }
@@ -97,11 +100,16 @@ TEST_P(TrackFormatsTest, ThreeTonesGiveThreeExactTaggedTracks)
     SCOPED_TRACE(closed[i].strPath);
     EXPECT_EQ(closed[i].strPath, strFolder + names[i]);
     const std::string strStream = Probe(closed[i].strPath, "stream=codec_name,codec_type");
-    EXPECT_NE(strStream.find(std::string("codec_name=") + GetParam().szCodec), std::string::npos) << strStream;
-    EXPECT_NE(strStream.find("codec_type=video"), std::string::npos) << "the cover is attached: " << strStream;
-    std::string strTags = Probe(closed[i].strPath, "format_tags=title,artist,album,encoder:stream_tags=title,artist,album,encoder");
-    std::transform(strTags.begin(), strTags.end(), strTags.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* szTag : {"tag:title=tone", "tag:artist=sine", "tag:album=gaps", "tag:encoder=calderwave"})
+    EXPECT_NE(strStream.find(std::string("codec_name=") + GetParam().szCodec), std::string::npos)
+        << strStream;
+    EXPECT_NE(strStream.find("codec_type=video"), std::string::npos)
+        << "the cover is attached: " << strStream;
+    std::string strTags = Probe(
+        closed[i].strPath, "format_tags=title,artist,album,encoder:stream_tags=title,artist,album,encoder");
+    std::transform(strTags.begin(), strTags.end(), strTags.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* szTag :
+         {"tag:title=tone", "tag:artist=sine", "tag:album=gaps", "tag:encoder=calderwave"})
       EXPECT_NE(strTags.find(szTag), std::string::npos) << szTag << " in\n" << strTags;
     // The header's length is the audio kept in the track, to the millisecond (ffprobe's Ogg Opus
     // duration counts the pre-skip, as it does for a file of opusenc).
@@ -137,8 +145,9 @@ TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
   ASSERT_TRUE(controller.StartRecording());
   ASSERT_TRUE(m_driver.WaitUntilPlayed());
   ASSERT_EQ(m_observer.Opened().size(), 1u);
-  EXPECT_EQ(m_observer.Opened()[0].substr(m_observer.Opened()[0].size() - std::strlen(GetParam().szExtension)),
-            GetParam().szExtension);
+  EXPECT_EQ(
+      m_observer.Opened()[0].substr(m_observer.Opened()[0].size() - std::strlen(GetParam().szExtension)),
+      GetParam().szExtension);
   const DecodedAudio audio = DecodeMp3WithFfmpeg(m_observer.Opened()[0]);
   controller.StopRecording();
   ASSERT_TRUE(audio.bOk);

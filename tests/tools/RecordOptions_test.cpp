@@ -170,12 +170,21 @@ TEST(RecordOptions, FormatAndItsBitRate)
     const char* szMp3BitRate;
   } cases[] = {
       {{"--format", "flac"}, RecorderSettings::kFormatMp3, RecorderSettings::kFormatFlac, 96, "64kbps"},
-      {{"--format=OPUS", "--bitrate", "100"}, RecorderSettings::kFormatMp3, RecorderSettings::kFormatOpus, 100,
+      {{"--format=OPUS", "--bitrate", "100"},
+       RecorderSettings::kFormatMp3,
+       RecorderSettings::kFormatOpus,
+       100,
        "64kbps"},
-      {{"--bitrate", "192kbps", "--format", "opus"}, RecorderSettings::kFormatMp3, RecorderSettings::kFormatOpus,
-       192, "64kbps"},
+      {{"--bitrate", "192kbps", "--format", "opus"},
+       RecorderSettings::kFormatMp3,
+       RecorderSettings::kFormatOpus,
+       192,
+       "64kbps"},
       {{"--bitrate", "320"}, RecorderSettings::kFormatOpus, RecorderSettings::kFormatOpus, 256, "64kbps"},
-      {{"--format", "mp3", "--bitrate", "160"}, RecorderSettings::kFormatOpus, RecorderSettings::kFormatMp3, 96,
+      {{"--format", "mp3", "--bitrate", "160"},
+       RecorderSettings::kFormatOpus,
+       RecorderSettings::kFormatMp3,
+       96,
        "160kbps"},
   };
   for (const auto& c : cases) {
