@@ -143,23 +143,33 @@ TEST_F(RecordEndToEndTest, KilledRecorderLeavesEverythingButTheLastFractionOnDis
   LoadSettings(settings, SettingsFilePath());
   settings.IsAutoSplitTime = 0;
   ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
-  const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
-  const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
-                                " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
-                                ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
-  RunCommand("sh -c " + ShellQuote(strScript));
-  RunCommand("cat " + ShellQuote(strLog), &m_strLog);
+  // Frames reach the file as each block is encoded: only what the encoder itself still holds is
+  // missing, not a stdio buffer's worth (up to a quarter of a second in MP3). FLAC holds up to one
+  // block of 4096 samples; Opus up to its 100 ms page delay, a frame and its look-ahead.
+  const struct {
+    const char* szOptions;
+    double dMaxMissing;
+  } formats[] = {{"", 0.08}, {"--format flac", 0.1}, {"--format opus", 0.15}};
+  for (const auto& format : formats) {
+    SCOPED_TRACE(format.szOptions);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
+    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + format.szOptions + " >" +
+                                  ShellQuote(strLog) +
+                                  " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
+                                  ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
+    RunCommand("sh -c " + ShellQuote(strScript));
+    RunCommand("cat " + ShellQuote(strLog), &m_strLog);
 
-  const std::vector<std::string> tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 1u) << m_strLog;
-  const DecodedAudio audio = DecodeMp3(tracks[0]);
-  ASSERT_TRUE(audio.bOk);
-  // Frames reach the file as each block is encoded: only what the encoder itself still holds (a few
-  // hundredths of a second) is missing, not a stdio buffer's worth (up to a quarter of a second).
-  const double dSounding = SoundingSeconds(audio);
-  std::cout << "sounding after SIGKILL: " << dSounding << " s of 3 s\n";
-  EXPECT_GE(dSounding, 3.0 - 0.08);
-  EXPECT_LE(dSounding, 3.0 + 0.02);
+    const std::vector<std::string> tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 1u) << m_strLog;
+    const DecodedAudio audio = *format.szOptions ? DecodeMp3WithFfmpeg(tracks[0]) : DecodeMp3(tracks[0]);
+    ASSERT_TRUE(audio.bOk);
+    const double dSounding = SoundingSeconds(audio);
+    std::cout << tracks[0] << ": sounding after SIGKILL: " << dSounding << " s of 3 s\n";
+    EXPECT_GE(dSounding, 3.0 - format.dMaxMissing);
+    EXPECT_LE(dSounding, 3.0 + 0.02);
+  }
 }
 
 // The real driver while one tone plays throughout: what plays before Record, while paused and between
