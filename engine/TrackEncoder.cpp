@@ -93,7 +93,9 @@ public:
   }
   ~CFlacEncoder() override
   {
-    // A stream that was not finished is left as written (its header says "length unknown").
+    // A stream that was not finished is left as written (its header says "length unknown"): the
+    // finish libFLAC runs on deleting it writes nowhere, since the file may be closed by now.
+    m_pFile = nullptr;
     FLAC__stream_encoder_delete(m_pEncoder);
   }
   CFlacEncoder(const CFlacEncoder&) = delete;
@@ -165,7 +167,7 @@ private:
   static FLAC__StreamEncoderSeekStatus Seek(const FLAC__StreamEncoder*, FLAC__uint64 nOffset, void* pSelf)
   {
     auto* self = static_cast<CFlacEncoder*>(pSelf);
-    if (fseeko(self->m_pFile, static_cast<off_t>(nOffset), SEEK_SET) == 0)
+    if (self->m_pFile && fseeko(self->m_pFile, static_cast<off_t>(nOffset), SEEK_SET) == 0)
       return FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
     self->m_nWriteErrno = errno != 0 ? errno : EIO;
     return FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR;
@@ -173,7 +175,7 @@ private:
   static FLAC__StreamEncoderTellStatus Tell(const FLAC__StreamEncoder*, FLAC__uint64* pOffset, void* pSelf)
   {
     auto* self = static_cast<CFlacEncoder*>(pSelf);
-    const off_t nOffset = ftello(self->m_pFile);
+    const off_t nOffset = self->m_pFile ? ftello(self->m_pFile) : -1;
     if (nOffset < 0)
       return FLAC__STREAM_ENCODER_TELL_STATUS_ERROR;
     *pOffset = static_cast<FLAC__uint64>(nOffset);
@@ -223,6 +225,7 @@ public:
   }
   ~COpusEncoder() override
   {
+    m_pFile = nullptr; // an unfinished stream stays as written
     ope_encoder_destroy(m_pEncoder);
     ope_comments_destroy(m_pComments);
   }

@@ -10,12 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -153,6 +160,44 @@ TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
   ASSERT_TRUE(audio.bOk);
   std::printf("%s: %.3f s of 2 s on disk while open\n", GetParam().szCodec, SoundingSeconds(audio));
   EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.2);
+}
+
+// A write that fails (the file size limit) ends the session with the same message as in MP3; the
+// track is kept and decodes up to what reached it; the encoder, let go after its file was closed,
+// writes nothing more.
+TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
+{
+  struct sigaction ignore {};
+  struct sigaction old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &old);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 60000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeNoise(4.0, m_format, 7)); // far beyond 60 KB in either format
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  const bool bStarted = controller.StartRecording();
+  for (int i = 0; i < 3000 && bStarted && !controller.HasSessionEnded(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool bEnded = controller.HasSessionEnded();
+  controller.StopRecording();
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  sigaction(SIGXFSZ, &old, nullptr);
+
+  ASSERT_TRUE(bEnded);
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + m_settings.SavedFold() + "Recorded_", 0), 0u)
+      << errors[0];
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  const std::string strPath = m_observer.ClosedTracks()[0].strPath;
+  EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), 60000);
+  const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath);
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GT(audio.Seconds(), 0.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TrackFormatsTest, testing::ValuesIn(kFormats),
