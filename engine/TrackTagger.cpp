@@ -12,6 +12,7 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/opusfile.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/tfilestream.h>
 #include <taglib/xiphcomment.h>
 
 #include <fcntl.h>
@@ -258,12 +259,19 @@ void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, st
   Set("ENCODER", kTagEncoderText);
 }
 
-// Writes the Vorbis comments (and the cover) into the copy at strCopy; false when TagLib could not.
-bool TagXiphCopy(ETrackKind kind, const std::string& strCopy, const NowPlaying& info, std::time_t tRecorded,
+// Writes the Vorbis comments (and the cover) into the copy open as nCopyFd (through a descriptor of
+// its own, so no name is opened again); false when TagLib could not.
+bool TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_t tRecorded,
                  std::string* pNote)
 {
+  const int nStreamFd = fcntl(nCopyFd, F_DUPFD_CLOEXEC, 0); // the stream closes its own
+  if (nStreamFd < 0)
+    return false;
+  TagLib::FileStream stream(nStreamFd);
+  if (!stream.isOpen())
+    return false;
   if (kind == ETrackKind::Flac) {
-    TagLib::FLAC::File file(strCopy.c_str(), false);
+    TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid())
       return false;
     FillComments(*file.xiphComment(true), info, tRecorded);
@@ -272,7 +280,7 @@ bool TagXiphCopy(ETrackKind kind, const std::string& strCopy, const NowPlaying& 
       file.addPicture(pPicture); // the file owns it
     return file.save();
   }
-  TagLib::Ogg::Opus::File file(strCopy.c_str(), false);
+  TagLib::Ogg::Opus::File file(&stream, false);
   if (!file.isValid() || !file.tag())
     return false;
   FillComments(*file.tag(), info, tRecorded);
@@ -322,7 +330,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   bool bTagged = true;
   if (bWritten && kind != ETrackKind::Mp3) {
     errno = 0;
-    bTagged = TagXiphCopy(kind, strTemp, info, tRecorded, pNote);
+    bTagged = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, pNote);
   }
   if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
