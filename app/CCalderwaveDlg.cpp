@@ -595,6 +595,31 @@ QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
 
 void CCalderwaveDlg::ShowRateLabels()
 {
+  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz.
+  const int32_t nFormat = Settings().Format;
+  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
+                               .toUpper()
+                               .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
+  Label(IDC_TYPE_LABEL)
+      ->setToolTip(nFormat == RecorderSettings::kFormatFlac
+                       ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
+                   : nFormat == RecorderSettings::kFormatOpus
+                       ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
+                       : QString());
+  if (nFormat == RecorderSettings::kFormatFlac) {
+    SetLabel(IDC_BITRATE_LABEL, QStringLiteral("Lossless"));
+    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("Input"));
+    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
+    Label(IDC_SAMPLE_LABEL)->setToolTip(QStringLiteral("The sample rate the sound arrives in"));
+    return;
+  }
+  if (nFormat == RecorderSettings::kFormatOpus) {
+    SetLabel(IDC_BITRATE_LABEL, QString::number(Settings().OpusBitRateKbps.load()));
+    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("48000"));
+    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
+    Label(IDC_SAMPLE_LABEL)->setToolTip(QString());
+    return;
+  }
   const int32_t nBitRate = RateNumber(Settings().BitRateStr());
   const int32_t nSampleRate = RateNumber(Settings().SampleRateStr());
   // The encoder keeps the output rate and takes the bit rate nearest to the chosen one that MP3 has

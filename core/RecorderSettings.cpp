@@ -92,6 +92,13 @@ void BringIntoRange(RecorderSettings& settings)
                                       RecorderSettings::kMaxAutoSplitTimeMs);
   settings.NotSaveTime = std::clamp(settings.NotSaveTime.load(), RecorderSettings::kMinNotSaveTimeS,
                                     RecorderSettings::kMaxNotSaveTimeS);
+  if (settings.Format < RecorderSettings::kFormatMp3 || settings.Format > RecorderSettings::kFormatOpus)
+    settings.Format = RecorderSettings::kDefaultFormat;
+  settings.FlacLevel =
+      std::clamp(settings.FlacLevel.load(), RecorderSettings::kMinFlacLevel, RecorderSettings::kMaxFlacLevel);
+  settings.OpusBitRateKbps =
+      std::clamp(settings.OpusBitRateKbps.load(), RecorderSettings::kMinOpusBitRateKbps,
+                 RecorderSettings::kMaxOpusBitRateKbps);
 }
 
 } // namespace
@@ -155,6 +162,9 @@ void RecorderSettings::ResetToDefaults()
   NotSaveTime = kDefaultNotSaveTime;
   IsWriteTags = kDefaultIsWriteTags;
   IsSplitOnTrackChange = kDefaultIsSplitOnTrackChange;
+  Format = kDefaultFormat;
+  FlacLevel = kDefaultFlacLevel;
+  OpusBitRateKbps = kDefaultOpusBitRateKbps;
   SetSavedFold(std::string());
   SetTrackNamePattern(std::string());
 }
@@ -194,6 +204,11 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.IsSplitOnTrackChange =
       ReadSwitch(store, "IsSplitOnTrackChange", RecorderSettings::kDefaultIsSplitOnTrackChange);
   settings.SetTrackNamePattern(ReadString(store, "TrackNamePattern", ""));
+  // An unknown format name reads as missing.
+  const int32_t nFormat = FormatFromName(ReadString(store, "Format", "mp3"));
+  settings.Format = nFormat < 0 ? RecorderSettings::kDefaultFormat : nFormat;
+  settings.FlacLevel = ReadNumber(store, "FlacLevel", RecorderSettings::kDefaultFlacLevel);
+  settings.OpusBitRateKbps = ReadNumber(store, "OpusBitRate", RecorderSettings::kDefaultOpusBitRateKbps);
   BringIntoRange(settings);
 }
 
@@ -219,6 +234,9 @@ bool WriteSettingsTo(const RecorderSettings& settings, const QString& strFile)
   store.setValue(Key("IsWriteTags"), settings.IsWriteTags.load());
   store.setValue(Key("IsSplitOnTrackChange"), settings.IsSplitOnTrackChange.load());
   store.setValue(Key("TrackNamePattern"), QString::fromStdString(settings.TrackNamePattern()));
+  store.setValue(Key("Format"), QString::fromLatin1(FormatName(settings.Format.load())));
+  store.setValue(Key("FlacLevel"), settings.FlacLevel.load());
+  store.setValue(Key("OpusBitRate"), settings.OpusBitRateKbps.load());
   store.sync();
   return store.status() == QSettings::NoError;
 }
@@ -257,4 +275,28 @@ int32_t RateNumber(const std::string& str)
       return bNegative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
   }
   return static_cast<int32_t>(bNegative ? -nValue : nValue);
+}
+
+const char* FormatName(int32_t nFormat)
+{
+  switch (nFormat) {
+  case RecorderSettings::kFormatFlac:
+    return "flac";
+  case RecorderSettings::kFormatOpus:
+    return "opus";
+  default:
+    return "mp3";
+  }
+}
+
+int32_t FormatFromName(const std::string& strName)
+{
+  std::string strLower;
+  for (const char c : strName)
+    strLower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const int32_t nFormat :
+       {RecorderSettings::kFormatMp3, RecorderSettings::kFormatFlac, RecorderSettings::kFormatOpus})
+    if (strLower == FormatName(nFormat))
+      return nFormat;
+  return -1;
 }

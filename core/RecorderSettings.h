@@ -22,6 +22,18 @@ public:
   static constexpr int32_t kDefaultNotSaveTime = 5;
   static constexpr int32_t kDefaultIsWriteTags = 1;
   static constexpr int32_t kDefaultIsSplitOnTrackChange = 1;
+  // The track format (key "Format": "mp3", "flac" or "opus"), FLAC's compression level and Opus's
+  // bit rate. MP3 keeps BitRateStr and SampleRateStr; FLAC records the input's rate, Opus 48 kHz.
+  static constexpr int32_t kFormatMp3 = 0;
+  static constexpr int32_t kFormatFlac = 1;
+  static constexpr int32_t kFormatOpus = 2;
+  static constexpr int32_t kDefaultFormat = kFormatMp3;
+  static constexpr int32_t kDefaultFlacLevel = 5;
+  static constexpr int32_t kMinFlacLevel = 0;
+  static constexpr int32_t kMaxFlacLevel = 8;
+  static constexpr int32_t kDefaultOpusBitRateKbps = 160;
+  static constexpr int32_t kMinOpusBitRateKbps = 32;
+  static constexpr int32_t kMaxOpusBitRateKbps = 256;
 
   // The values a user may choose, in the options dialog and on the headless recorder's command line:
   // the rate texts in list order, and the bounds of the silence length (ms) and minimum track length (s).
@@ -58,6 +70,12 @@ public:
   std::atomic<int32_t> IsWriteTags{0};
   // 1: a track change reported by the player splits the recording (0 or 1).
   std::atomic<int32_t> IsSplitOnTrackChange{0};
+  // kFormatMp3, kFormatFlac or kFormatOpus.
+  std::atomic<int32_t> Format{0};
+  // FLAC compression level, kMinFlacLevel to kMaxFlacLevel.
+  std::atomic<int32_t> FlacLevel{0};
+  // Opus bit rate in kbit/s, kMinOpusBitRateKbps to kMaxOpusBitRateKbps.
+  std::atomic<int32_t> OpusBitRateKbps{0};
 
   // Sets every value to its default.
   void ResetToDefaults();
@@ -95,6 +113,11 @@ void LoadSettings();
 // Returns false when the file could not be written.
 bool SaveSettings(const RecorderSettings& settings, const std::string& strPath);
 bool SaveSettings();
+
+// The name of a format as the settings file and the command line spell it ("mp3", "flac", "opus"),
+// and the format a name stands for (case-insensitive; -1 for any other text).
+const char* FormatName(int32_t nFormat);
+int32_t FormatFromName(const std::string& strName);
 
 // The number a rate text stands for: optional leading white space, an optional sign and the decimal
 // digits that follow ("128kbps" gives 128, "44100Hz" 44100, "kbps" 0). Saturates at the int32 range.

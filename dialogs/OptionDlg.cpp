@@ -97,7 +97,13 @@ void OptionDlg::BuildControls()
   auto* pOutputGrid = new QGridLayout(pOutputGroup);
   m_pFormatCombo = new QComboBox(pOutputGroup);
   m_pFormatCombo->setObjectName(QStringLiteral("FormatCombo"));
+  // In the order of the format numbers of the settings.
   m_pFormatCombo->addItem(QStringLiteral("MP3-MPEG Layer-3 Audio(*mp3)"));
+  m_pFormatCombo->addItem(QStringLiteral("FLAC-Free Lossless Audio(*flac)"));
+  m_pFormatCombo->addItem(QStringLiteral("Opus-Ogg Opus Audio(*opus)"));
+  m_pOpusBitRateCombo = new QComboBox(pOutputGroup);
+  m_pOpusBitRateCombo->setObjectName(QStringLiteral("OpusBitRateCombo"));
+  m_pOpusBitRateCombo->addItems(OpusBitRateItems());
   m_pBitRateCombo = new QComboBox(pOutputGroup);
   m_pBitRateCombo->setObjectName(QStringLiteral("BitRateCombo"));
   m_pBitRateCombo->addItems(BitRateItems());
@@ -110,6 +116,12 @@ void OptionDlg::BuildControls()
   pOutputGrid->addWidget(m_pBitRateCombo, 1, 1, Qt::AlignLeft);
   pOutputGrid->addWidget(MakeBuddyLabel("Sample Rate:", m_pSampleRateCombo, pOutputGroup), 2, 0);
   pOutputGrid->addWidget(m_pSampleRateCombo, 2, 1, Qt::AlignLeft);
+  // Opus's bit rate takes the place of MP3's two rows; FLAC has neither.
+  m_pOpusBitRateLabel = MakeBuddyLabel("Bit Rate:", m_pOpusBitRateCombo, pOutputGroup);
+  pOutputGrid->addWidget(m_pOpusBitRateLabel, 1, 0);
+  pOutputGrid->addWidget(m_pOpusBitRateCombo, 1, 1, Qt::AlignLeft);
+  m_mp3Fields = {pOutputGrid->itemAtPosition(1, 0)->widget(), m_pBitRateCombo,
+                 pOutputGrid->itemAtPosition(2, 0)->widget(), m_pSampleRateCombo};
   // What the file gets when MP3 cannot carry the chosen pair.
   m_pRateNote = new QLabel(pOutputGroup);
   m_pRateNote->setObjectName(QStringLiteral("RateNote"));
@@ -207,6 +219,13 @@ void OptionDlg::BuildControls()
 
   // Each edit is stored at once. The combo boxes store only what the user picks (by the list or the
   // keyboard), so an untouched box without a selection never blanks its setting.
+  connect(m_pFormatCombo, &QComboBox::activated, this, [this](int nIndex) {
+    m_settings.Format = nIndex;
+    ShowFormatFields();
+  });
+  connect(m_pOpusBitRateCombo, &QComboBox::activated, this, [this](int) {
+    m_settings.OpusBitRateKbps = RateNumber(m_pOpusBitRateCombo->currentText().toStdString());
+  });
   connect(m_pBitRateCombo, &QComboBox::activated, this, [this](int) {
     m_settings.SetBitRateStr(m_pBitRateCombo->currentText().toStdString());
     MarkRates();
@@ -235,7 +254,8 @@ void OptionDlg::BuildControls()
 
 void OptionDlg::LoadFromSettings()
 {
-  m_pFormatCombo->setCurrentIndex(0);
+  m_pFormatCombo->setCurrentIndex(m_settings.Format);
+  SelectByPrefix(m_pOpusBitRateCombo, QStringLiteral("%1kbps").arg(m_settings.OpusBitRateKbps.load()));
   SelectByPrefix(m_pBitRateCombo, QString::fromStdString(m_settings.BitRateStr()));
   SelectByPrefix(m_pSampleRateCombo, QString::fromStdString(m_settings.SampleRateStr()));
   // Writing a field corrects an out-of-range stored value and stores the correction.
@@ -248,6 +268,23 @@ void OptionDlg::LoadFromSettings()
   m_pSplitOnTrackChangeCheck->setChecked(m_settings.IsSplitOnTrackChange != 0);
   m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
   MarkRates();
+  ShowFormatFields();
+}
+
+void OptionDlg::ShowFormatFields()
+{
+  const int32_t nFormat = m_settings.Format;
+  for (QWidget* pField : m_mp3Fields)
+    pField->setVisible(nFormat == RecorderSettings::kFormatMp3);
+  m_pRateNote->setVisible(nFormat == RecorderSettings::kFormatMp3 && !m_pRateNote->text().isEmpty());
+  m_pOpusBitRateLabel->setVisible(nFormat == RecorderSettings::kFormatOpus);
+  m_pOpusBitRateCombo->setVisible(nFormat == RecorderSettings::kFormatOpus);
+}
+
+QStringList OptionDlg::OpusBitRateItems()
+{
+  return ItemList(std::array<const char*, 8>{"32kbps", "48kbps", "64kbps", "96kbps", "128kbps", "160kbps",
+                                             "192kbps", "256kbps"});
 }
 
 void OptionDlg::MarkRates()

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <vector>
+
 class CSpinNumberEdit;
 class QCheckBox;
 class QComboBox;
@@ -17,7 +19,11 @@ class QLineEdit;
 // undo nothing. The settings file is written at exit, never here. Run it with exec(); afterwards the
 // caller shows the rates now in BitRateStr and SampleRateStr. UI thread only.
 //
+// The format list shows MP3, FLAC and Opus; only the fields of the chosen format are shown (MP3: bit
+// rate and sample rate; Opus: its bit rate; FLAC: none).
+//
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
+// "OpusBitRateCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
 // "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
 // "OkButton", "CancelButton".
@@ -41,6 +47,8 @@ public:
   static QStringList BitRateItems();
   // The sample-rate items, in list order ("22050Hz" ... "96000Hz").
   static QStringList SampleRateItems();
+  // Opus's bit-rate items ("32kbps" ... "256kbps").
+  static QStringList OpusBitRateItems();
 
   // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
   static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTimeMs;
@@ -56,12 +64,17 @@ private:
   void LoadFromSettings();
   // Marks the items and the chosen pair that MP3 cannot carry as they say.
   void MarkRates();
+  // Shows the fields of the chosen format only.
+  void ShowFormatFields();
 
   RecorderSettings& m_settings;
   QPixmap m_background;
   QComboBox* m_pFormatCombo = nullptr;
   QComboBox* m_pBitRateCombo = nullptr;
   QComboBox* m_pSampleRateCombo = nullptr;
+  QComboBox* m_pOpusBitRateCombo = nullptr;
+  QLabel* m_pOpusBitRateLabel = nullptr;
+  std::vector<QWidget*> m_mp3Fields; // MP3's labels and lists
   QLabel* m_pRateNote = nullptr;
   QCheckBox* m_pAutoSplitCheck = nullptr;
   CSpinNumberEdit* m_pAutoSplitTimeEdit = nullptr;

@@ -63,7 +63,7 @@ CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, R
                                IRecordObserver& observer, int nPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
       m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId), m_finisher(observer),
-      m_nBitRate(RateNumber(settings.BitRateStr())), m_nOutSampleRate(RateNumber(settings.SampleRateStr()))
+      m_format(TrackFormat::FromSettings(settings))
 {
 }
 
@@ -305,7 +305,7 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
   if (!m_pFile)
     BeginTrack();
   const AudioFormat& fmt = m_fmt;
-  if (!EncodeBlock(m_pEncoder.get(), pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
+  if (!m_pEncoder->Encode(pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
     throw CTrackError("Unable to write the track file " + m_strPath + ": " + ErrnoText(errno));
   // Counted in frames: a track is one rate, and its length is then exact (no sum of rounded parts).
   m_nTrackFrames += static_cast<int64_t>(nBytes / fmt.FrameBytes());
@@ -316,9 +316,10 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
 // own. Throws when it cannot.
 void CRecordSession::BeginTrack()
 {
-  EncoderStreamPtr pEncoder(OpenEncoderStream(m_nBitRate, m_fmt.nSampleRateHz, m_nOutSampleRate));
+  std::unique_ptr<ITrackEncoder> pEncoder = OpenTrackEncoder(m_format, m_fmt.nSampleRateHz);
   std::optional<std::string> replacedFolder;
-  const std::string strPath = MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder);
+  const std::string strPath =
+      MakeTrackPath(m_settings, std::time(nullptr), &replacedFolder, m_format.Extension());
   if (replacedFolder)
     m_observer.OnOutputFolderChanged(*replacedFolder);
   std::string strCreated;
@@ -336,9 +337,9 @@ void CRecordSession::BeginTrack()
 }
 
 // Capture thread, or the controlling thread once the capture thread has ended: ends the open track's
-// encoder stream in it (its last samples and its Info header), closes it (judged by its recorded
-// duration when bApplyDiscard) and hands it to the finisher, which tags, names and reports a kept
-// one. Throws on a failed write or close.
+// encoder stream in it (its last samples and the header that tells its length), closes it (judged by
+// its recorded duration when bApplyDiscard) and hands it to the finisher, which tags, names and
+// reports a kept one. Throws on a failed write or close.
 void CRecordSession::EndTrack(bool bApplyDiscard)
 {
   if (!m_pFile)
@@ -350,9 +351,8 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
   ClosedTrack closed;
   closed.strPath = m_strPath;
   closed.dAudioSeconds = m_dTrackSeconds;
-  EncoderStreamPtr pEncoder = std::move(m_pEncoder);
-  if (!FlushEncoderStream(pEncoder.get(), m_pFile.get()) ||
-      !WriteEncoderInfoFrame(pEncoder.get(), m_pFile.get())) {
+  std::unique_ptr<ITrackEncoder> pEncoder = std::move(m_pEncoder);
+  if (!pEncoder->Finish(m_pFile.get())) {
     const int nError = errno;
     std::fclose(m_pFile.release());
     m_finisher.Add(std::move(closed));
@@ -373,6 +373,7 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     closed.bFinish = true;
     closed.bWriteTag = m_settings.IsWriteTags.load() != 0;
     closed.strNamePattern = m_settings.TrackNamePattern();
+    closed.strExtension = m_format.Extension();
     closed.info = m_trackInfo;
     closed.tStart = m_tTrackStart;
     closed.nFd = nReadFd;

@@ -5,8 +5,8 @@
 #include "CSilenceSplitter.h"
 #include "CTrackChangeSplitter.h"
 #include "CTrackFinisher.h"
-#include "EncoderStream.h"
 #include "ICaptureDriver.h"
+#include "TrackEncoder.h"
 #include "TrackFiles.h"
 
 #include <atomic>
@@ -34,13 +34,15 @@ inline constexpr int kTrackChangeMinSilenceMs = 50;
 inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 500;
 
 // One recording, from Record to Stop: a capture thread that polls the driver, splits tracks on a
-// new stream serial and on silence, encodes to MP3 and writes the track files. Every track is one
-// encoder stream of its own, begun at its first sample and flushed at its last: a standalone MP3 with
-// an Info header, holding exactly the samples recorded into it.
+// new stream serial and on silence, encodes to the chosen format (MP3, FLAC or Opus) and writes the
+// track files. Every track is one encoder stream of its own, begun at its first sample and finished at
+// its last: a standalone file whose header tells its exact length, holding exactly the samples
+// recorded into it.
 // Start, SetPause, StopSession and the destructor belong to one controlling thread.
 class CRecordSession {
 public:
-  // Takes the bit rate and output sample rate from the settings now; nPollPeriodMs 0 polls without pause.
+  // Takes the format and its bit rate and sample rate from the settings now; nPollPeriodMs 0 polls without
+  // pause.
   CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                  IRecordObserver& observer, int nPollPeriodMs = kPollPeriodMs);
   ~CRecordSession();
@@ -109,13 +111,13 @@ private:
   CTrackFinisher m_finisher;
 
   // Capture thread while it runs; the controlling thread after it has ended.
-  EncoderStreamPtr m_pEncoder; // the open track's own stream: null exactly while no track is open
+  std::unique_ptr<ITrackEncoder>
+      m_pEncoder; // the open track's own stream: null exactly while no track is open
   TrackFilePtr m_pFile;
   std::string m_strPath;
   int32_t m_nLastSerial = -1;
   bool m_bHasSerial = false; // a first serial of -1 must open a track as well
-  int32_t m_nBitRate = 0;
-  int32_t m_nOutSampleRate = 0;
+  const TrackFormat m_format;
   int64_t m_nTrackFrames = 0; // frames recorded into the open track
   double m_dTrackSeconds = 0.0;
   AudioBlockView m_block; // the block being recorded; its bytes belong to the driver

@@ -83,7 +83,7 @@ void CTrackFinisher::Finish(ClosedTrack& track)
     };
     // Named first, so that a tag that cannot be written leaves the name right. Only the recorded
     // file is renamed, never a link or another file that took its name meanwhile.
-    const std::string strName = PatternTrackName(track.strNamePattern, track.info);
+    const std::string strName = PatternTrackName(track.strNamePattern, track.info, track.strExtension);
     if (!strName.empty()) {
       if (track.nFd >= 0 && !IsSameFile(track.strPath, track.nFd)) {
         AddNote("not renamed to " + strName + ": the track's name no longer names the recorded file");

@@ -21,6 +21,7 @@ struct ClosedTrack {
   bool bFinish = false;
   bool bWriteTag = false;
   std::string strNamePattern;
+  std::string strExtension = ".mp3"; // the track file's, for the name the pattern gives
   NowPlaying info;
   std::time_t tStart = 0;
   int nFd = -1; // a readable descriptor of the track file, owned by the job; -1: none

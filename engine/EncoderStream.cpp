@@ -223,33 +223,6 @@ void ThrowEncodeError(int nCode)
   throw CEncoderError("The MP3 encoder failed (LAME error " + std::to_string(nCode) + ").");
 }
 
-// Converts nFrames frames of the block format to 16-bit interleaved stereo.
-void ConvertFrames(const uint8_t* pIn, int nFrames, int32_t nChannels, int32_t nBitsPerSample, int16_t* pOut)
-{
-  const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
-  if (nBitsPerSample == 16 && nChannels == 2) {
-    std::memcpy(pOut, pIn, static_cast<size_t>(nFrames) * 4);
-    return;
-  }
-  for (int i = 0; i < nFrames; ++i) {
-    const uint8_t* pFrame = pIn + static_cast<size_t>(i) * nFrameBytes;
-    int16_t nLeft;
-    int16_t nRight;
-    if (nBitsPerSample == 16) {
-      std::memcpy(&nLeft, pFrame, 2);
-      if (nChannels >= 2)
-        std::memcpy(&nRight, pFrame + 2, 2);
-      else
-        nRight = nLeft;
-    } else {
-      nLeft = static_cast<int16_t>((static_cast<int>(pFrame[0]) - 128) * 256);
-      nRight = nChannels >= 2 ? static_cast<int16_t>((static_cast<int>(pFrame[1]) - 128) * 256) : nLeft;
-    }
-    pOut[2 * i] = nLeft;
-    pOut[2 * i + 1] = nRight;
-  }
-}
-
 } // namespace
 
 bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, int32_t nChannels,
@@ -332,4 +305,30 @@ EncoderStreamInfo GetEncoderStreamInfo(const EncoderStream* pStream)
   const int nVersion = g_api.get_version(pStream->pFlags); // 0 = MPEG-2, 1 = MPEG-1, 2 = MPEG-2.5
   info.nMpegVersion = nVersion == 1 ? 1 : nVersion == 0 ? 2 : 25;
   return info;
+}
+
+void ConvertFrames(const uint8_t* pIn, int nFrames, int32_t nChannels, int32_t nBitsPerSample, int16_t* pOut)
+{
+  const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
+  if (nBitsPerSample == 16 && nChannels == 2) {
+    std::memcpy(pOut, pIn, static_cast<size_t>(nFrames) * 4);
+    return;
+  }
+  for (int i = 0; i < nFrames; ++i) {
+    const uint8_t* pFrame = pIn + static_cast<size_t>(i) * nFrameBytes;
+    int16_t nLeft;
+    int16_t nRight;
+    if (nBitsPerSample == 16) {
+      std::memcpy(&nLeft, pFrame, 2);
+      if (nChannels >= 2)
+        std::memcpy(&nRight, pFrame + 2, 2);
+      else
+        nRight = nLeft;
+    } else {
+      nLeft = static_cast<int16_t>((static_cast<int>(pFrame[0]) - 128) * 256);
+      nRight = nChannels >= 2 ? static_cast<int16_t>((static_cast<int>(pFrame[1]) - 128) * 256) : nLeft;
+    }
+    pOut[2 * i] = nLeft;
+    pOut[2 * i + 1] = nRight;
+  }
 }

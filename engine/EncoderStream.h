@@ -78,6 +78,11 @@ int32_t Mp3OutSampleRate(int32_t nRequestedHz);
 // version has it, else the nearest one it has (the lower of two as near), as LAME chooses.
 int32_t Mp3BitRate(int32_t nRequestedKbps, int32_t nOutSampleRateHz);
 
+// Converts nFrames frames of a block format the encoders take (1 or more channels, 8-bit unsigned or
+// 16-bit signed little-endian) to 16-bit interleaved stereo: mono is doubled, further channels are
+// left out, 8-bit samples are shifted up without loss.
+void ConvertFrames(const uint8_t* pIn, int nFrames, int32_t nChannels, int32_t nBitsPerSample, int16_t* pOut);
+
 struct EncoderStreamCloser {
   void operator()(EncoderStream* pStream) const { CloseEncoderStream(pStream); }
 };

@@ -77,17 +77,17 @@ std::string EnsureOutputFolder(RecorderSettings& settings, bool* pReplaced)
   return strDefault;
 }
 
-std::string TrackFileName(std::time_t tNow)
+std::string TrackFileName(std::time_t tNow, const std::string& strExtension)
 {
   char szTime[128] = {};
   std::tm local{};
   if (!localtime_r(&tNow, &local) || std::strftime(szTime, sizeof szTime, "%Y%m%d_%H%M%S", &local) == 0)
     szTime[0] = '\0';
-  return std::string("Recorded_") + szTime + ".mp3";
+  return std::string("Recorded_") + szTime + strExtension;
 }
 
 std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
-                          std::optional<std::string>* pReplacedFolder)
+                          std::optional<std::string>* pReplacedFolder, const std::string& strExtension)
 {
   bool bReplaced = false;
   std::string strFolder = EnsureOutputFolder(settings, &bReplaced);
@@ -96,7 +96,7 @@ std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
     strFolder = EnsureOutputFolder(settings);
   if (bReplaced && pReplacedFolder)
     *pReplacedFolder = strFolder;
-  return JoinFolder(strFolder, TrackFileName(tNow));
+  return JoinFolder(strFolder, TrackFileName(tNow, strExtension));
 }
 
 TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath)

@@ -35,19 +35,21 @@ bool ProbeFolderWritable(const std::string& strFolder);
 // *pReplaced (if given) is set to true. This is the one place that decides the folder tracks go to.
 std::string EnsureOutputFolder(RecorderSettings& settings, bool* pReplaced = nullptr);
 
-// "Recorded_" + local time as %Y%m%d_%H%M%S + ".mp3"; the time part is empty if the time cannot be formatted.
-std::string TrackFileName(std::time_t tNow);
+// "Recorded_" + local time as %Y%m%d_%H%M%S + strExtension; the time part is empty if the time cannot be
+// formatted.
+std::string TrackFileName(std::time_t tNow, const std::string& strExtension = ".mp3");
 
 // The path for a track beginning now, in an output folder that exists (EnsureOutputFolder as needed).
 // When the stored folder had to be replaced, *pReplacedFolder (if given) receives the folder that
 // replaced it, for the caller to report; otherwise it is left empty.
 std::string MakeTrackPath(RecorderSettings& settings, std::time_t tNow,
-                          std::optional<std::string>* pReplacedFolder = nullptr);
+                          std::optional<std::string>* pReplacedFolder = nullptr,
+                          const std::string& strExtension = ".mp3");
 
 // Creates a new track file for unbuffered binary writing (each write goes to the file at once; the
 // descriptor is readable too, so that the finished track can be read back through it), never
 // opening an existing file: when strPath is
-// taken, "_2", "_3", ... is added before ".mp3". Returns the file and its path in *pCreatedPath,
+// taken, "_2", "_3", ... is added before its extension. Returns the file and its path in *pCreatedPath,
 // or null with errno set.
 TrackFilePtr CreateTrackFile(const std::string& strPath, std::string* pCreatedPath);
 

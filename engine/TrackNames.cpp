@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kExtension = ".mp3";
 constexpr int kMaxNameSuffix = 9999;
 // Room left in a name for ".mp3" and the longest suffix "_9999".
 constexpr std::size_t kMaxStemBytes = kMaxTrackNameBytes - 4 - 5;
@@ -86,6 +85,17 @@ std::string Trim(const std::string& str)
   return str.substr(nBegin, nEnd - nBegin + 1);
 }
 
+// The text cut to at most nMaxBytes on a UTF-8 character boundary, without white space at its end.
+std::string CutStem(const std::string& strText, std::size_t nMaxBytes)
+{
+  if (strText.size() <= nMaxBytes)
+    return strText;
+  std::size_t nCut = nMaxBytes;
+  while (nCut > 0 && (static_cast<unsigned char>(strText[nCut]) & 0xC0) == 0x80)
+    --nCut;
+  return Trim(strText.substr(0, nCut));
+}
+
 } // namespace
 
 std::string SanitiseTrackStem(const std::string& strText)
@@ -115,16 +125,11 @@ std::string SanitiseTrackStem(const std::string& strText)
   // No hidden files, no "." or "..".
   const std::size_t nFirst = strClean.find_first_not_of('.');
   strClean = nFirst == std::string::npos ? std::string() : Trim(strClean.substr(nFirst));
-  if (strClean.size() > kMaxStemBytes) {
-    std::size_t nCut = kMaxStemBytes;
-    while (nCut > 0 && (static_cast<unsigned char>(strClean[nCut]) & 0xC0) == 0x80)
-      --nCut;
-    strClean = Trim(strClean.substr(0, nCut));
-  }
-  return strClean;
+  return CutStem(strClean, kMaxStemBytes);
 }
 
-std::string PatternTrackName(const std::string& strPattern, const NowPlaying& info)
+std::string PatternTrackName(const std::string& strPattern, const NowPlaying& info,
+                             const std::string& strExtension)
 {
   if (strPattern.empty())
     return {};
@@ -162,8 +167,10 @@ std::string PatternTrackName(const std::string& strPattern, const NowPlaying& in
     strName += strValue;
     i = nClose + 1;
   }
-  const std::string strStem = SanitiseTrackStem(strName);
-  return strStem.empty() ? std::string() : strStem + kExtension;
+  // A longer extension than ".mp3" takes its room from the stem.
+  const std::size_t nExtra = strExtension.size() > 4 ? strExtension.size() - 4 : 0;
+  const std::string strStem = CutStem(SanitiseTrackStem(strName), kMaxStemBytes - nExtra);
+  return strStem.empty() ? std::string() : strStem + strExtension;
 }
 
 std::string RenameTrackFile(const std::string& strPath, const std::string& strName)
@@ -172,9 +179,12 @@ std::string RenameTrackFile(const std::string& strPath, const std::string& strNa
   const std::string strFolder = nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1);
   std::string strStem = strName;
   std::string strExtension;
-  if (strName.size() > 4 && strName.compare(strName.size() - 4, 4, kExtension) == 0) {
-    strStem = strName.substr(0, strName.size() - 4);
-    strExtension = kExtension;
+  for (const char* szExtension : kTrackExtensions) {
+    const std::size_t nLength = std::char_traits<char>::length(szExtension);
+    if (strName.size() > nLength && strName.compare(strName.size() - nLength, nLength, szExtension) == 0) {
+      strStem = strName.substr(0, strName.size() - nLength);
+      strExtension = szExtension;
+    }
   }
   for (int nSuffix = 1; nSuffix <= kMaxNameSuffix; ++nSuffix) {
     const std::string strTry =

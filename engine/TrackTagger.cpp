@@ -1,5 +1,5 @@
-// The track's ID3v2.4 tag: rendered with TagLib, written with the audio into a new file beside the
-// track, renamed into place when complete.
+// The track's tag (ID3v2.4 for MP3, Vorbis comments for FLAC and Opus): made with TagLib, written with the
+// audio into a new file beside the track, renamed into place when complete.
 #include "TrackTagger.h"
 
 #include "TrackFiles.h"
@@ -7,8 +7,13 @@
 #include <QUrl>
 
 #include <taglib/attachedpictureframe.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/opusfile.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/tfilestream.h>
+#include <taglib/xiphcomment.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -199,6 +204,92 @@ TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std:
   return tag.render(TagLib::ID3v2::v4);
 }
 
+// FLAC and Ogg Opus tracks carry Vorbis comments (the picture as a FLAC picture block, or as a
+// METADATA_BLOCK_PICTURE comment in Opus) instead of an ID3 tag in front.
+enum class ETrackKind { Mp3, Flac, Opus, Unknown };
+
+ETrackKind TrackKind(int nFd, off_t* pAudioStart)
+{
+  *pAudioStart = AudioStart(nFd);
+  if (*pAudioStart >= 0)
+    return ETrackKind::Mp3;
+  std::array<unsigned char, 4> aMagic{};
+  if (ReadAt(nFd, aMagic.data(), aMagic.size(), 0) != static_cast<ssize_t>(aMagic.size()))
+    return ETrackKind::Unknown;
+  *pAudioStart = 0;
+  if (aMagic == std::array<unsigned char, 4>{'f', 'L', 'a', 'C'})
+    return ETrackKind::Flac;
+  if (aMagic == std::array<unsigned char, 4>{'O', 'g', 'g', 'S'})
+    return ETrackKind::Opus;
+  return ETrackKind::Unknown;
+}
+
+// The picture of the details' cover art, or null (the reason in *pNote).
+TagLib::FLAC::Picture* CoverPicture(const NowPlaying& info, std::string* pNote)
+{
+  if (info.strArtUrl.empty())
+    return nullptr;
+  std::string strMime;
+  std::string strWhy;
+  const std::vector<char> cover = ReadCover(info.strArtUrl, &strMime, &strWhy);
+  if (cover.empty()) {
+    if (pNote)
+      *pNote = strWhy;
+    return nullptr;
+  }
+  auto* pPicture = new TagLib::FLAC::Picture;
+  pPicture->setMimeType(Utf8(strMime));
+  pPicture->setType(TagLib::FLAC::Picture::FrontCover);
+  pPicture->setData(TagLib::ByteVector(cover.data(), static_cast<unsigned int>(cover.size())));
+  return pPicture;
+}
+
+void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, std::time_t tRecorded)
+{
+  const auto Set = [&comments](const char* szField, const std::string& strValue) {
+    if (!strValue.empty())
+      comments.addField(szField, Utf8(strValue), true);
+  };
+  Set("TITLE", info.strTitle);
+  Set("ARTIST", info.strArtist);
+  Set("ALBUM", info.strAlbum);
+  if (info.nTrackNumber > 0)
+    Set("TRACKNUMBER", std::to_string(info.nTrackNumber));
+  Set("DATE", LocalTime(tRecorded));
+  Set("ENCODER", kTagEncoderText);
+}
+
+// Writes the Vorbis comments (and the cover) into the copy open as nCopyFd (through a descriptor of
+// its own, so no name is opened again); false when TagLib could not.
+bool TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_t tRecorded,
+                 std::string* pNote)
+{
+  const int nStreamFd = fcntl(nCopyFd, F_DUPFD_CLOEXEC, 0); // the stream closes its own
+  if (nStreamFd < 0)
+    return false;
+  TagLib::FileStream stream(nStreamFd);
+  if (!stream.isOpen())
+    return false;
+  if (kind == ETrackKind::Flac) {
+    TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid())
+      return false;
+    FillComments(*file.xiphComment(true), info, tRecorded);
+    file.removePictures();
+    if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
+      file.addPicture(pPicture); // the file owns it
+    return file.save();
+  }
+  TagLib::Ogg::Opus::File file(&stream, false);
+  if (!file.isValid() || !file.tag())
+    return false;
+  FillComments(*file.tag(), info, tRecorded);
+  file.tag()->removeAllPictures();
+  if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
+    file.tag()->addPicture(pPicture);
+  return file.save();
+}
+
 std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
                      std::string* pNote, int nTrackFd)
 {
@@ -207,10 +298,14 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   struct stat track {};
   if (nFd < 0 || fstat(nFd, &track) != 0 || !S_ISREG(track.st_mode))
     return "the track could not be opened for tagging";
-  const off_t nAudioStart = AudioStart(nFd);
-  if (nAudioStart < 0)
-    return "the track holds no MP3 frame to tag";
-  const TagLib::ByteVector tag = RenderTag(info, tRecorded, pNote);
+  off_t nAudioStart = 0;
+  const ETrackKind kind = TrackKind(nFd, &nAudioStart);
+  if (kind == ETrackKind::Unknown)
+    return "the track holds no MP3, FLAC or Opus audio to tag";
+  // MP3: the ID3 tag goes in front of the frames; FLAC and Opus: the whole track is copied and the
+  // copy tagged in its own headers.
+  const TagLib::ByteVector tag =
+      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, pNote) : TagLib::ByteVector();
 
   const std::size_t nSlash = strPath.rfind('/');
   std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
@@ -232,9 +327,17 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
     bWritten = WriteAll(tempFd.Get(), buffer.data(), static_cast<std::size_t>(nRead));
     nOffset += nRead;
   }
-  if (bWritten)
+  bool bTagged = true;
+  if (bWritten && kind != ETrackKind::Mp3) {
+    errno = 0;
+    bTagged = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, pNote);
+  }
+  if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
-  if (!bWritten) {
+  if (!bTagged) {
+    strWhy = "the tags could not be written into the copy" +
+             (errno != 0 ? " (" + ErrnoText(errno) + ")" : std::string()) + "; the track is kept untagged";
+  } else if (!bWritten) {
     strWhy = "the tagged copy could not be written (" + ErrnoText(errno) + "); the track is kept untagged";
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.

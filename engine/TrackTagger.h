@@ -1,6 +1,6 @@
 #pragma once
 
-// The ID3v2.4 tag a closed track gets.
+// The tag a closed track gets: ID3v2.4 for MP3, Vorbis comments for FLAC and Ogg Opus.
 
 #include "NowPlaying.h"
 
@@ -15,7 +15,9 @@ inline constexpr const char* kTagEncoderText = "Calderwave " CALDERWAVE_VERSION_
 // of a JPEG or PNG image in a regular file (at most 16 MiB, read with a bounded plain read; other
 // addresses are never fetched), and always the recording time tRecorded (TDRC, local time) and the
 // encoder (TSSE). The audio frames stay byte for byte as they were (an ID3v2 tag already in front of
-// them is replaced).
+// them is replaced). A FLAC or Ogg Opus track (told by its first bytes) gets the same details as
+// Vorbis comments (TITLE, ARTIST, ALBUM, TRACKNUMBER, DATE, ENCODER) and the cover as a picture
+// block (FLAC) or a METADATA_BLOCK_PICTURE comment (Opus); its audio stays as it was.
 //
 // The track is never rewritten in place: the tagged track is written to a new file beside it and
 // renamed over strPath only once it is complete, so a full disk or any other failure leaves the

@@ -21,6 +21,8 @@ RUN_PACKAGES=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libpulse-dev libpipewire-0.3-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
+  # the FLAC and Opus encoders (linked)
+  libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
   # fonts for the window
   pulseaudio-utils fonts-dejavu-core
@@ -28,6 +30,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
+  # the reference FLAC and Opus encoders the encode benchmark compares with
+  flac opus-tools
   # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
   at-spi2-core python3-pyatspi
   # the private sound servers the tests run on (both), their session bus, and a private bus that

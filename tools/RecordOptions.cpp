@@ -102,17 +102,30 @@ const std::vector<OptionRow>& OptionTable()
          options.strOutputFolder = path.lexically_normal().string();
          return {};
        }},
-      {"--bitrate", nullptr, "KBPS", nullptr,
-       "MP3 bit rate in kbit/s: " + ItemNumbers(S::kBitRateItems) +
-           " (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32)",
+      {"--format", nullptr, "FORMAT", nullptr,
+       "the tracks' format: mp3, flac (lossless, 16-bit at the input's sample rate) or opus (Ogg Opus, "
+       "48000 Hz)",
        [](RecordOptions& options, const std::string& strValue) -> std::string {
-         options.strBitRate = ChooseItem(S::kBitRateItems, strValue);
-         if (!options.strBitRate)
-           return "wants one of " + ItemNumbers(S::kBitRateItems) + " (kbit/s), not '" + strValue + "'";
+         const int32_t nFormat = FormatFromName(strValue);
+         if (nFormat < 0)
+           return "wants mp3, flac or opus, not '" + strValue + "'";
+         options.nFormat = nFormat;
+         return {};
+       }},
+      {"--bitrate", nullptr, "KBPS", nullptr,
+       "bit rate in kbit/s of the format: MP3 " + ItemNumbers(S::kBitRateItems) +
+           " (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32); Opus " +
+           std::to_string(S::kMinOpusBitRateKbps) + " to " + std::to_string(S::kMaxOpusBitRateKbps) +
+           " (default " + std::to_string(S::kDefaultOpusBitRateKbps) +
+           "); FLAC has none. Without --format one of the MP3 rates, used by the settings' format",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         // Checked against the format once the whole line is read.
+         options.strBitRate = strValue;
          return {};
        }},
       {"--rate", nullptr, "HZ", nullptr,
-       "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems) + " (96000 becomes 48000)",
+       "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems) +
+           " (96000 becomes 48000); FLAC keeps the input's rate, Opus is always 48000",
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strSampleRate = ChooseItem(S::kSampleRateItems, strValue);
          if (!options.strSampleRate)
@@ -150,7 +163,8 @@ const std::vector<OptionRow>& OptionTable()
          options.bKeepShort = true;
          return {};
        }},
-      {"--no-tags", nullptr, nullptr, nullptr, "write no ID3 tag into the tracks",
+      {"--no-tags", nullptr, nullptr, nullptr,
+       "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)",
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTags = true;
          return {};
@@ -214,19 +228,51 @@ void AppendWrapped(std::string& strOut, const std::string& strText, size_t nColu
   }
 }
 
+// What is wrong with the --bitrate value for the format given (MP3 without --format); empty when it
+// is taken. An MP3 value becomes its list item.
+std::string CheckBitRate(RecordOptions& options)
+{
+  using S = RecorderSettings;
+  const std::string strValue = *options.strBitRate;
+  const int32_t nFormat = options.nFormat.value_or(S::kFormatMp3);
+  if (nFormat == S::kFormatFlac)
+    return "does not apply to FLAC (lossless)";
+  if (nFormat == S::kFormatOpus) {
+    // "160" or "160kbps", as for MP3.
+    const std::string strDigits = strValue.substr(0, strValue.find_first_not_of("0123456789"));
+    const std::string strRest = strValue.substr(strDigits.size());
+    const bool bUnit = strRest.empty() || ChooseItem(std::array<const char*, 1>{"kbps"}, strRest).has_value();
+    const std::optional<long> nValue =
+        bUnit ? WholeNumber(strDigits, S::kMinOpusBitRateKbps, S::kMaxOpusBitRateKbps) : std::nullopt;
+    if (!nValue)
+      return "for Opus " + RangeError("kbit/s", S::kMinOpusBitRateKbps, S::kMaxOpusBitRateKbps, strValue);
+    options.strBitRate = std::to_string(*nValue) + "kbps";
+    return {};
+  }
+  options.strBitRate = ChooseItem(S::kBitRateItems, strValue);
+  if (!options.strBitRate)
+    return "wants one of " + ItemNumbers(S::kBitRateItems) + " (kbit/s), not '" + strValue + "'";
+  return {};
+}
+
 } // namespace
 
 bool RecordOptions::ChangesSettings() const
 {
-  return strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit || nMinSeconds ||
-         bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+  return nFormat || strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit ||
+         nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const
 {
   if (strOutputFolder)
     settings.SetSavedFold(*strOutputFolder);
-  if (strBitRate)
+  if (nFormat)
+    settings.Format = *nFormat;
+  if (strBitRate && settings.Format == RecorderSettings::kFormatOpus)
+    settings.OpusBitRateKbps = std::clamp(RateNumber(*strBitRate), RecorderSettings::kMinOpusBitRateKbps,
+                                          RecorderSettings::kMaxOpusBitRateKbps);
+  else if (strBitRate && settings.Format == RecorderSettings::kFormatMp3)
     settings.SetBitRateStr(*strBitRate);
   if (strSampleRate)
     settings.SetSampleRateStr(*strSampleRate);
@@ -292,6 +338,16 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
       return std::nullopt;
     }
   }
+  if (options.strBitRate) {
+    if (const std::string strProblem = CheckBitRate(options); !strProblem.empty()) {
+      *pError = "--bitrate " + strProblem;
+      return std::nullopt;
+    }
+  }
+  if (options.strSampleRate && options.nFormat && *options.nFormat != RecorderSettings::kFormatMp3) {
+    *pError = "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -300,16 +356,17 @@ std::string RecordOptionsHelp()
   std::string strHelp =
       "Usage: calderwave-record [OPTION]...\n"
       "\n"
-      "Records whatever the computer plays into MP3 files, one per track, named by the local time each\n"
-      "track began. Sound reaches it through the virtual device \"Brindlecast Recorder\", which is created\n"
+      "Records whatever the computer plays into MP3, FLAC or Opus files, one per track, named by the\n"
+      "local time each track began. Sound reaches it through the virtual device \"Brindlecast Recorder\", "
+      "which is created\n"
       "on the sound server if it is missing and made the default output while the recorder runs; a\n"
       "monitoring pipe keeps the sound audible on your own output device, which is the default again\n"
       "when the recorder ends. With --no-monitor neither happens: only what programs send to the virtual\n"
       "device is recorded.\n"
       "\n"
-      "The output folder, bit rate, sample rate and track rules are those of Calderwave's settings\n"
-      "(~/.config/Calderwave/Settings.conf). The options below change them for this run only; a run\n"
-      "with any of them saves no settings.\n"
+      "The output folder, format, bit rate, sample rate and track rules are those of Calderwave's\n"
+      "settings (~/.config/Calderwave/Settings.conf). The options below change them for this run only;\n"
+      "a run with any of them saves no settings.\n"
       "\n"
       "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after --seconds; the last track is finished.\n"
       "On a terminal a status line shows the elapsed time and the level; otherwise the output is one\n"
@@ -343,6 +400,11 @@ std::string RecordOptionsHelp()
 
 std::string RecordFormatLine(const RecorderSettings& settings)
 {
+  if (settings.Format == RecorderSettings::kFormatFlac)
+    return "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level " +
+           std::to_string(settings.FlacLevel.load());
+  if (settings.Format == RecorderSettings::kFormatOpus)
+    return "Format: Opus, " + std::to_string(settings.OpusBitRateKbps.load()) + " kbit/s, 48000 Hz, stereo";
   const int32_t nKbps = RateNumber(settings.BitRateStr());
   const int32_t nHz = RateNumber(settings.SampleRateStr());
   if (nHz <= 0)

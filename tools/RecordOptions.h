@@ -26,9 +26,12 @@ struct RecordOptions {
   long nSeconds = 0;       // 0: until a signal
 
   std::optional<std::string> strOutputFolder; // absolute
-  std::optional<std::string> strBitRate;      // an item of RecorderSettings::kBitRateItems
-  std::optional<std::string> strSampleRate;   // an item of RecorderSettings::kSampleRateItems
-  std::optional<int32_t> nSplitSilenceMs;     // splitting on, after this much silence
+  std::optional<int32_t> nFormat;             // RecorderSettings::kFormatMp3, kFormatFlac or kFormatOpus
+  // The bit rate of the run's format (--format, else the settings'): for MP3 an item of
+  // RecorderSettings::kBitRateItems; for Opus its number, kept within Opus's bounds.
+  std::optional<std::string> strBitRate;
+  std::optional<std::string> strSampleRate; // an item of RecorderSettings::kSampleRateItems
+  std::optional<int32_t> nSplitSilenceMs;   // splitting on, after this much silence
   bool bNoSplit = false;
   std::optional<int32_t> nMinSeconds; // discarding on, below this many seconds
   bool bKeepShort = false;
@@ -52,5 +55,6 @@ std::string RecordOptionsHelp();
 
 // The line that says what the tracks get: "Format: MP3, 160 kbit/s, 22050 Hz, joint stereo", with the
 // reason when MP3 cannot carry the chosen pair ("(320 kbit/s chosen: MP3 has at most 160 kbit/s at
-// 22050 Hz)"). An empty sample rate is the encoder's to choose.
+// 22050 Hz)"); an empty sample rate is the encoder's to choose. "Format: FLAC, lossless, 16-bit stereo
+// at the input's sample rate, compression level 5"; "Format: Opus, 160 kbit/s, 48000 Hz, stereo".
 std::string RecordFormatLine(const RecorderSettings& settings);

@@ -1,6 +1,7 @@
-// The engine's encode path against the lame command on the same WAV file, in CPU time.
-// The session loop runs without its poll pause, fed by a driver that hands out the file in 80 ms
-// blocks as fast as they are asked for; lame runs as a child process with the same settings.
+// The engine's encode path against the format's own command (lame, flac or opusenc) on the same WAV
+// file, in CPU time. The session loop runs without its poll pause, fed by a driver that hands out
+// the file in 80 ms blocks as fast as they are asked for; the command runs as a child process with
+// the same settings.
 #include "CRecordController.h"
 #include "ICaptureDriver.h"
 #include "IRecordObserver.h"
@@ -112,11 +113,13 @@ bool ReadWav(const std::string& strPath, std::vector<uint8_t>& pcm, int32_t& nRa
   return false;
 }
 
-double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::string& strFolder)
+double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::string& strFolder,
+                 int32_t nFormat)
 {
   RecorderSettings settings;
   settings.ResetToDefaults();
   settings.SetSavedFold(strFolder);
+  settings.Format = nFormat;
   CFileDriver driver(pcm, nRate);
   CQuietObserver observer;
   const double dStart = ProcessCpuSeconds();
@@ -131,19 +134,31 @@ double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::stri
   return ProcessCpuSeconds() - dStart;
 }
 
-double RunLame(const std::string& strWav, const std::string& strOut)
+// The format's command with the engine's default settings for it.
+std::vector<std::string> ReferenceCommand(int32_t nFormat, const std::string& strWav,
+                                          const std::string& strFolder)
 {
-  // The engine's settings: CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC,
-  // no bit reservoir, no info tag; ReplayGain analysis off, as the library does none.
-  std::vector<std::string> args = {"lame",    "--quiet", "--cbr",          "-b",   "128",
-                                   "-m",      "j",       "--resample",     "44.1", "-c",
-                                   "--nores", "-t",      "--noreplaygain", strWav, strOut};
+  if (nFormat == RecorderSettings::kFormatFlac) // level 5, MD5 of the audio, as the engine
+    return {"flac", "--silent", "-f", "-5", "-o", strFolder + "reference.flac", strWav};
+  if (nFormat == RecorderSettings::kFormatOpus) // 160 kbit/s VBR, complexity 10, as the engine
+    return {"opusenc", "--quiet", "--bitrate",
+            "160",     "--vbr",   "--comp",
+            "10",      strWav,    strFolder + "reference.opus"};
+  // CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC, no bit reservoir, no info
+  // tag; ReplayGain analysis off, as the library does none.
+  return {"lame",    "--quiet", "--cbr",          "-b",   "128",
+          "-m",      "j",       "--resample",     "44.1", "-c",
+          "--nores", "-t",      "--noreplaygain", strWav, strFolder + "reference.mp3"};
+}
+
+double RunReference(std::vector<std::string> args)
+{
   std::vector<char*> argv;
   for (std::string& str : args)
     argv.push_back(str.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "lame", nullptr, nullptr, argv.data(), environ) != 0)
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
     return -1.0;
   int nStatus = 0;
   rusage usage{};
@@ -158,33 +173,43 @@ double RunLame(const std::string& strWav, const std::string& strOut)
 int main(int argc, char** argv)
 {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <16-bit stereo WAV> <scratch folder> [rounds]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <16-bit stereo WAV> <scratch folder> [rounds] [mp3|flac|opus]\n",
+                 argv[0]);
     return 2;
   }
   const std::string strWav = argv[1];
   const std::string strFolder = std::string(argv[2]) + "/";
   const int nRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const int32_t nFormat = argc > 4 ? FormatFromName(argv[4]) : RecorderSettings::kFormatMp3;
+  if (nFormat < 0) {
+    std::fprintf(stderr, "unknown format %s\n", argv[4]);
+    return 2;
+  }
+  const std::vector<std::string> reference = ReferenceCommand(nFormat, strWav, strFolder);
+  const char* szReference = reference[0].c_str();
   std::vector<uint8_t> pcm;
   int32_t nRate = 0;
   if (!ReadWav(strWav, pcm, nRate)) {
     std::fprintf(stderr, "cannot read %s as 16-bit stereo WAV\n", strWav.c_str());
     return 1;
   }
-  double dBestEngine = 1e30, dBestLame = 1e30;
+  double dBestEngine = 1e30, dBestReference = 1e30;
   for (int i = 0; i < nRounds; ++i) {
-    const double dLame = RunLame(strWav, strFolder + "lame.mp3");
-    const double dEngine = RunEngine(pcm, nRate, strFolder);
-    if (dLame < 0 || dEngine < 0) {
-      std::fprintf(stderr, "a run failed (lame %.3f, engine %.3f)\n", dLame, dEngine);
+    const double dReference = RunReference(reference);
+    const double dEngine = RunEngine(pcm, nRate, strFolder, nFormat);
+    if (dReference < 0 || dEngine < 0) {
+      std::fprintf(stderr, "a run failed (%s %.3f, engine %.3f)\n", szReference, dReference, dEngine);
       return 1;
     }
-    std::printf("round %d: lame %.3f s CPU, engine %.3f s CPU\n", i + 1, dLame, dEngine);
-    dBestLame = std::min(dBestLame, dLame);
+    std::printf("%s round %d: %s %.3f s CPU, engine %.3f s CPU\n", FormatName(nFormat), i + 1, szReference,
+                dReference, dEngine);
+    dBestReference = std::min(dBestReference, dReference);
     dBestEngine = std::min(dBestEngine, dEngine);
   }
   const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
   std::printf(
-      "audio %.0f s; best of %d: lame %.3f s, engine %.3f s; engine/lame CPU ratio %.3f (goal <= 1.05)\n",
-      dAudioSeconds, nRounds, dBestLame, dBestEngine, dBestEngine / dBestLame);
+      "%s: audio %.0f s; best of %d: %s %.3f s, engine %.3f s; engine/%s CPU ratio %.3f (goal <= 1.05)\n",
+      FormatName(nFormat), dAudioSeconds, nRounds, szReference, dBestReference, dBestEngine, szReference,
+      dBestEngine / dBestReference);
   return 0;
 }

@@ -54,6 +54,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1299,6 +1300,30 @@ TEST_F(CalderwaveDlgTest, RateLabelsShowWhatTheFileGets)
                           RateNumber(c.pSampleRate) != QByteArray(c.pShownHz).toInt();
     EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->toolTip().isEmpty(), !bChanged);
   }
+}
+
+// The format labels: FLAC is lossless at the input's rate, Opus its bit rate at 48000 Hz, and MP3
+// again as before.
+TEST_F(CalderwaveDlgTest, FormatLabelsFollowTheChosenFormat)
+{
+  const std::tuple<int32_t, const char*, const char*, const char*> cases[] = {
+      {RecorderSettings::kFormatFlac, "FLAC", "Lossless", "Input"},
+      {RecorderSettings::kFormatOpus, "Opus", "96", "48000"},
+      {RecorderSettings::kFormatMp3, "MP3", "128", "44100"},
+  };
+  Dlg dlg(m_driver, 1);
+  Settings().SetBitRateStr("128kbps");
+  Settings().SetSampleRateStr("44100Hz");
+  Settings().OpusBitRateKbps = 96;
+  for (const auto& [nFormat, szType, szBitRate, szSampleRate] : cases) {
+    SCOPED_TRACE(szType);
+    Settings().Format = nFormat;
+    dlg.ShowRateLabels();
+    EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QLatin1String(szType));
+    EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(szBitRate));
+    EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QLatin1String(szSampleRate));
+  }
+  Settings().OpusBitRateKbps = RecorderSettings::kDefaultOpusBitRateKbps;
 }
 
 // Routing notices begin with the device and stay until the next one; the tooltip has the whole line.

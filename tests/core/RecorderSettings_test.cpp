@@ -272,3 +272,36 @@ TEST(RecorderSettings, NowPlayingSettingsDefaultClampAndRoundTrip)
   EXPECT_EQ(t.IsSplitOnTrackChange, 0);
   EXPECT_EQ(t.TrackNamePattern(), "%artist% - %title% (%album%, 100%) ;#=");
 }
+
+// The format keys: MP3 with FLAC level 5 and Opus at 160 kbit/s when missing; a name in any case; an
+// unknown name reads as missing; the numbers are kept within their bounds; a save reads back.
+TEST(RecorderSettings, FormatSettingsDefaultClampAndRoundTrip)
+{
+  using S = RecorderSettings;
+  const std::tuple<const char*, int32_t, int32_t, int32_t> cases[] = {
+      {"", S::kFormatMp3, 5, 160},
+      {"Format=FLAC\nFlacLevel=8\nOpusBitRate=32\n", S::kFormatFlac, 8, 32},
+      {"Format=opus\nFlacLevel=9\nOpusBitRate=1000\n", S::kFormatOpus, 8, 256},
+      {"Format=wav\nFlacLevel=-1\nOpusBitRate=x\n", S::kFormatMp3, 0, 160},
+  };
+  for (const auto& [szBody, nFormat, nLevel, nKbps] : cases) {
+    RecorderSettings s;
+    LoadSettings(s, WriteConf(szBody));
+    EXPECT_EQ(s.Format, nFormat) << szBody;
+    EXPECT_EQ(s.FlacLevel, nLevel) << szBody;
+    EXPECT_EQ(s.OpusBitRateKbps, nKbps) << szBody;
+  }
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.Format = S::kFormatOpus;
+  s.FlacLevel = 3;
+  s.OpusBitRateKbps = 96;
+  ASSERT_TRUE(SaveSettings(s, SettingsFilePath()));
+  EXPECT_NE(ReadFile(SettingsFilePath()).find("Format=opus"), std::string::npos);
+  RecorderSettings t;
+  LoadSettings(t, SettingsFilePath());
+  EXPECT_EQ(t.Format, S::kFormatOpus);
+  EXPECT_EQ(t.FlacLevel, 3);
+  EXPECT_EQ(t.OpusBitRateKbps, 96);
+  EXPECT_EQ(t.BitRateStr(), "128kbps") << "MP3's keys keep their meaning";
+}

@@ -207,6 +207,45 @@ TEST(OptionDlg, ChosenRateIsStoredAtOnce)
   EXPECT_EQ(RateNumber(s.SampleRateStr()), 32000);
 }
 
+// The format is chosen from the list and stored at once; only its fields show: MP3 its two rates,
+// FLAC none, Opus its bit rate (stored at once too).
+TEST(OptionDlg, FormatShowsOnlyItsFieldsAndIsStoredAtOnce)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  OptionDlg dlg(s);
+  dlg.show();
+  auto* pFormat = Child<QComboBox>(dlg, "FormatCombo");
+  auto* pBitRate = Child<QComboBox>(dlg, "BitRateCombo");
+  auto* pSampleRate = Child<QComboBox>(dlg, "SampleRateCombo");
+  auto* pOpusBitRate = Child<QComboBox>(dlg, "OpusBitRateCombo");
+  EXPECT_EQ(pFormat->count(), 3);
+  EXPECT_EQ(pOpusBitRate->accessibleName(), QStringLiteral("Bit Rate"));
+  const struct {
+    int32_t nFormat;
+    bool bMp3Fields, bOpusField;
+  } cases[] = {{RecorderSettings::kFormatFlac, false, false},
+               {RecorderSettings::kFormatOpus, false, true},
+               {RecorderSettings::kFormatMp3, true, false}};
+  pFormat->setFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nFormat);
+    QTest::keyClick(pFormat, c.nFormat > pFormat->currentIndex() ? Qt::Key_Down : Qt::Key_Home);
+    EXPECT_EQ(s.Format, c.nFormat);
+    EXPECT_EQ(pBitRate->isVisible(), c.bMp3Fields);
+    EXPECT_EQ(pSampleRate->isVisible(), c.bMp3Fields);
+    EXPECT_EQ(pOpusBitRate->isVisible(), c.bOpusField);
+    if (c.bOpusField) {
+      EXPECT_EQ(pOpusBitRate->currentText(), QStringLiteral("160kbps"));
+      pOpusBitRate->setFocus();
+      QTest::keyClick(pOpusBitRate, Qt::Key_Down);
+      EXPECT_EQ(s.OpusBitRateKbps, 192);
+      pFormat->setFocus();
+    }
+  }
+  EXPECT_EQ(s.BitRateStr(), "128kbps") << "MP3's rates stay as they were";
+}
+
 // Pairs MP3 cannot carry as chosen are marked: the items say what the file gets in their tooltips,
 // and the note under the lists says it for the chosen pair; pairs MP3 carries have no mark.
 TEST(OptionDlg, RatePairsThatMp3CannotCarryAreMarked)

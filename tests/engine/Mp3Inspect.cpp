@@ -175,6 +175,25 @@ double ProbeSeconds(const std::string& strPath)
   return std::atof(strOut.c_str());
 }
 
+int OpusPreSkip(const std::string& strPath)
+{
+  QFile file(QString::fromStdString(strPath));
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  const QByteArray head = file.read(40);
+  // One page header of 27 bytes and a one-entry segment table, then "OpusHead", version, channels.
+  if (head.size() < 40 || head.mid(28, 8) != "OpusHead")
+    return -1;
+  return static_cast<unsigned char>(head[38]) | (static_cast<unsigned char>(head[39]) << 8);
+}
+
+double ProbeAudioSeconds(const std::string& strPath)
+{
+  const double dSeconds = ProbeSeconds(strPath);
+  const int nPreSkip = OpusPreSkip(strPath);
+  return nPreSkip > 0 ? dSeconds - nPreSkip / 48000.0 : dSeconds;
+}
+
 double EstimateFrequencyHz(const DecodedAudio& audio, double dFromSeconds, double dToSeconds)
 {
   if (!audio.bOk || audio.nChannels <= 0)

@@ -39,6 +39,11 @@ DecodedAudio DecodeMp3(const std::string& strPath);
 DecodedAudio DecodeMp3WithFfmpeg(const std::string& strPath, std::string* pComplaints = nullptr);
 // The duration ffprobe reports, in seconds; negative when it cannot.
 double ProbeSeconds(const std::string& strPath);
+// The pre-skip an Ogg Opus file's head declares, in 48 kHz samples; -1 when the file starts otherwise.
+int OpusPreSkip(const std::string& strPath);
+// The audio's length as ffprobe reads it from the file's header: ProbeSeconds, less an Ogg Opus
+// file's pre-skip (ffprobe counts it, as it does for a file of opusenc).
+double ProbeAudioSeconds(const std::string& strPath);
 
 // Frequency of the first channel between two moments: from the median time between its rising zero
 // crossings, so that a short gap in the sound (a server that mixed nothing for a moment) does not

@@ -38,11 +38,11 @@ protected:
   }
 
   // Runs the recorder, plays strPlay (a shell command) once it records, then stops it with SIGINT.
-  void RecordWhile(const std::string& strPlay)
+  void RecordWhile(const std::string& strPlay, const std::string& strOptions = "")
   {
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
-    const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
-                                  " 2>&1 & P=$!; sleep 1.5; " + strPlay +
+    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + strOptions + " >" +
+                                  ShellQuote(strLog) + " 2>&1 & P=$!; sleep 1.5; " + strPlay +
                                   "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     RunCommand("cat " + ShellQuote(strLog), &m_strLog);
@@ -90,6 +90,42 @@ TEST_F(RecordEndToEndTest, ThreeTonesInOneStreamGiveThreeTracks)
                                                                             << m_strLog;
 }
 
+// The same through FLAC and Ogg Opus: three tracks of the format, each as long as ffprobe reads it
+// from its header (to the millisecond), tagged, at the tone's pitch.
+TEST_F(RecordEndToEndTest, ThreeTonesGiveThreeFlacOrOpusTracks)
+{
+  const std::string strWav = CurrentTestDirs().Home() + "/tones.wav";
+  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strWav) +
+                       " synth 1.5 sine 440 vol 0.5 pad 0 1 : synth 1.5 sine 880 vol 0.5 pad 0 1 :"
+                       " synth 1.5 sine 1320 vol 0.5 pad 0 1"),
+            0);
+  for (const std::string strFormat : {"flac", "opus"}) {
+    SCOPED_TRACE(strFormat);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    RecordWhile("paplay -d brindlecast_recorder " + ShellQuote(strWav), "--format " + strFormat);
+    const std::vector<std::string> tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 3u) << m_strLog;
+    const double frequencies[] = {440.0, 880.0, 1320.0};
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      SCOPED_TRACE(tracks[i]);
+      EXPECT_EQ(tracks[i].substr(tracks[i].size() - strFormat.size() - 1), "." + strFormat);
+      std::string strTags;
+      RunCommand("ffprobe -v error -show_entries format_tags=encoder:stream_tags=encoder -of csv=p=0 " +
+                     ShellQuote(tracks[i]),
+                 &strTags);
+      EXPECT_NE(strTags.find("Calderwave"), std::string::npos) << "tagged: " << strTags;
+      std::string strComplaints;
+      const DecodedAudio audio = DecodeMp3WithFfmpeg(tracks[i], &strComplaints);
+      ASSERT_TRUE(audio.bOk);
+      EXPECT_EQ(strComplaints, "");
+      EXPECT_NEAR(ProbeAudioSeconds(tracks[i]), audio.Seconds(), 0.001);
+      EXPECT_NEAR(SoundingSeconds(audio), 1.5, 0.1);
+      EXPECT_LT(audio.Seconds(), 2.2) << "the silence beyond the split is not recorded";
+      EXPECT_NEAR(EstimateFrequencyHz(audio, 0.5, 1.2), frequencies[i], 5.0);
+    }
+  }
+}
+
 TEST_F(RecordEndToEndTest, NothingPlayedGivesNoFile)
 {
   RecordWhile("sleep 1");
@@ -107,23 +143,33 @@ TEST_F(RecordEndToEndTest, KilledRecorderLeavesEverythingButTheLastFractionOnDis
   LoadSettings(settings, SettingsFilePath());
   settings.IsAutoSplitTime = 0;
   ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
-  const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
-  const std::string strScript = ShellQuote(kTool) + " --seconds 60 >" + ShellQuote(strLog) +
-                                " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
-                                ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
-  RunCommand("sh -c " + ShellQuote(strScript));
-  RunCommand("cat " + ShellQuote(strLog), &m_strLog);
+  // Frames reach the file as each block is encoded: only what the encoder itself still holds is
+  // missing, not a stdio buffer's worth (up to a quarter of a second in MP3). FLAC holds up to one
+  // block of 4096 samples; Opus up to its 100 ms page delay, a frame and its look-ahead.
+  const struct {
+    const char* szOptions;
+    double dMaxMissing;
+  } formats[] = {{"", 0.08}, {"--format flac", 0.1}, {"--format opus", 0.15}};
+  for (const auto& format : formats) {
+    SCOPED_TRACE(format.szOptions);
+    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
+    const std::string strLog = CurrentTestDirs().Home() + "/killed.log";
+    const std::string strScript = ShellQuote(kTool) + " --seconds 60 " + format.szOptions + " >" +
+                                  ShellQuote(strLog) +
+                                  " 2>&1 & P=$!; sleep 1.5; paplay -d brindlecast_recorder " +
+                                  ShellQuote(strWav) + "; sleep 0.25; kill -KILL $P; wait $P";
+    RunCommand("sh -c " + ShellQuote(strScript));
+    RunCommand("cat " + ShellQuote(strLog), &m_strLog);
 
-  const std::vector<std::string> tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 1u) << m_strLog;
-  const DecodedAudio audio = DecodeMp3(tracks[0]);
-  ASSERT_TRUE(audio.bOk);
-  // Frames reach the file as each block is encoded: only what the encoder itself still holds (a few
-  // hundredths of a second) is missing, not a stdio buffer's worth (up to a quarter of a second).
-  const double dSounding = SoundingSeconds(audio);
-  std::cout << "sounding after SIGKILL: " << dSounding << " s of 3 s\n";
-  EXPECT_GE(dSounding, 3.0 - 0.08);
-  EXPECT_LE(dSounding, 3.0 + 0.02);
+    const std::vector<std::string> tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 1u) << m_strLog;
+    const DecodedAudio audio = *format.szOptions ? DecodeMp3WithFfmpeg(tracks[0]) : DecodeMp3(tracks[0]);
+    ASSERT_TRUE(audio.bOk);
+    const double dSounding = SoundingSeconds(audio);
+    std::cout << tracks[0] << ": sounding after SIGKILL: " << dSounding << " s of 3 s\n";
+    EXPECT_GE(dSounding, 3.0 - format.dMaxMissing);
+    EXPECT_LE(dSounding, 3.0 + 0.02);
+  }
 }
 
 // The real driver while one tone plays throughout: what plays before Record, while paused and between

@@ -30,9 +30,10 @@ TEST(RecordTool, HelpExplainsTheOptions)
   EXPECT_EQ(RunCommand(ShellQuote(kTool) + " --help 2>&1", &strOut), 0);
   EXPECT_NE(strOut.find("--seconds N"), std::string::npos) << strOut;
   EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
-  for (const char* szPart : {"--output DIR", "--bitrate KBPS", "--rate HZ", "--split-silence MS",
-                             "--no-split", "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet",
-                             "--version", "-h, --help", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
+  for (const char* szPart :
+       {"--output DIR", "--format FORMAT", "--bitrate KBPS", "--rate HZ", "--split-silence MS", "--no-split",
+        "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet", "--version", "-h, --help",
+        "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
     EXPECT_NE(strOut.find(szPart), std::string::npos) << szPart;
 }
 
@@ -60,6 +61,11 @@ TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
        "--bitrate wants one of 16, 32, 40, 48, 64, 96, 128, 160, 192, 256 or 320 (kbit/s), not '100'"},
       {"--bitrate=128k", "--bitrate wants one of "},
       {"--bitrate -128", "--bitrate wants one of "},
+      {"--format wav", "--format wants mp3, flac or opus, not 'wav'"},
+      {"--format flac --bitrate 320", "--bitrate does not apply to FLAC (lossless)"},
+      {"--bitrate 300 --format=opus",
+       "--bitrate for Opus wants a whole number of kbit/s from 32 to 256, not '300'"},
+      {"--format opus --rate 44100", "--rate applies to MP3 only"},
       {"--rate 44", "--rate wants one of 22050, 32000, 44100, 48000 or 96000 (Hz), not '44'"},
       {"--split-silence 0", "--split-silence wants a whole number of milliseconds from 1 to 100000, not '0'"},
       {"--split-silence 100001", "--split-silence wants a whole number of milliseconds from 1 to 100000"},
@@ -116,14 +122,10 @@ TEST(RecordTool, AcceptedCommandLinesReachTheSoundServer)
     SCOPED_TRACE(strLine);
     std::string strOut;
     std::string strErr;
-    const std::string strRun =
-        NoServer() + ShellQuote(kTool) + " " + strLine + " 2>&1 >/dev/null";
+    const std::string strRun = NoServer() + ShellQuote(kTool) + " " + strLine + " 2>&1 >/dev/null";
     EXPECT_EQ(RunCommand(strRun, &strErr), 1) << strErr;
     EXPECT_NE(strErr.find("has no input to record from"), std::string::npos) << strErr;
-    EXPECT_EQ(RunCommand(NoServer() + ShellQuote(kTool) + " " + strLine +
-                             " 2>/dev/null",
-                         &strOut),
-              1);
+    EXPECT_EQ(RunCommand(NoServer() + ShellQuote(kTool) + " " + strLine + " 2>/dev/null", &strOut), 1);
     EXPECT_EQ(strOut, "") << "errors only on standard error";
   }
   EXPECT_TRUE(QFileInfo(QString::fromStdString(strOutput)).isDir());
@@ -135,8 +137,7 @@ TEST(RecordTool, AcceptedCommandLinesReachTheSoundServer)
 TEST(RecordTool, WithoutASoundServerEndsWithStatusOne)
 {
   std::string strOut;
-  const int nStatus = RunCommand(
-      NoServer() + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
+  const int nStatus = RunCommand(NoServer() + ShellQuote(kTool) + " --seconds 1 2>&1", &strOut);
   EXPECT_EQ(nStatus, 1) << strOut;
   EXPECT_NE(strOut.find("has no input to record from"), std::string::npos) << strOut;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().MusicDir() + "/Calderwave")));

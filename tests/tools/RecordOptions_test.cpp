@@ -160,6 +160,61 @@ TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
 
 } // namespace
 
+// --format chooses the run's format; --bitrate is that format's (Opus: any whole kbit/s in its
+// bounds; without --format an MP3 rate, taken by a run whose settings say Opus).
+TEST(RecordOptions, FormatAndItsBitRate)
+{
+  const struct {
+    std::vector<const char*> args;
+    int32_t nLoadedFormat, nFormat, nOpusKbps;
+    const char* szMp3BitRate;
+  } cases[] = {
+      {{"--format", "flac"}, RecorderSettings::kFormatMp3, RecorderSettings::kFormatFlac, 96, "64kbps"},
+      {{"--format=OPUS", "--bitrate", "100"},
+       RecorderSettings::kFormatMp3,
+       RecorderSettings::kFormatOpus,
+       100,
+       "64kbps"},
+      {{"--bitrate", "192kbps", "--format", "opus"},
+       RecorderSettings::kFormatMp3,
+       RecorderSettings::kFormatOpus,
+       192,
+       "64kbps"},
+      {{"--bitrate", "320"}, RecorderSettings::kFormatOpus, RecorderSettings::kFormatOpus, 256, "64kbps"},
+      {{"--format", "mp3", "--bitrate", "160"},
+       RecorderSettings::kFormatOpus,
+       RecorderSettings::kFormatMp3,
+       96,
+       "160kbps"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"calderwave-record"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(argv[1]);
+    std::string strError;
+    const std::optional<RecordOptions> options =
+        ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError);
+    ASSERT_TRUE(options.has_value()) << strError;
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.Format = c.nLoadedFormat;
+    settings.OpusBitRateKbps = 96;
+    settings.SetBitRateStr("64kbps");
+    options->ApplyTo(settings);
+    EXPECT_EQ(settings.Format, c.nFormat);
+    EXPECT_EQ(settings.OpusBitRateKbps, c.nOpusKbps);
+    EXPECT_EQ(settings.BitRateStr(), c.szMp3BitRate);
+    EXPECT_TRUE(options->ChangesSettings());
+  }
+  RecorderSettings settings;
+  settings.ResetToDefaults();
+  settings.Format = RecorderSettings::kFormatFlac;
+  EXPECT_EQ(RecordFormatLine(settings),
+            "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level 5");
+  settings.Format = RecorderSettings::kFormatOpus;
+  EXPECT_EQ(RecordFormatLine(settings), "Format: Opus, 160 kbit/s, 48000 Hz, stereo");
+}
+
 // The format line says what the tracks get, and why when it is not the chosen pair.
 TEST(RecordOptions, FormatLineSaysWhatTheTracksGet)
 {

@@ -1,0 +1,307 @@
+// One track's encoder: the MP3 binding, libFLAC and libopusenc behind one interface.
+#include "TrackEncoder.h"
+
+#include "RecorderSettings.h"
+#include "TrackNames.h"
+
+#include <FLAC/stream_encoder.h>
+#include <opusenc.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <stdio.h>
+
+namespace {
+
+// Frames converted and handed to a codec per call.
+constexpr int kChunkFrames = 4096;
+// How long Ogg Opus may keep encoded audio before it writes a page: short, so that a killed program
+// loses little; and no decision delay, so the encoder holds no more input than its own look-ahead.
+constexpr int kOpusMuxingDelaySamples = kOpusRateHz / 10;
+
+// MP3: the LAME binding as it is, one stream per track.
+class CMp3Encoder final : public ITrackEncoder {
+public:
+  CMp3Encoder(const TrackFormat& format, int32_t nInSampleRateHz)
+      : m_pStream(OpenEncoderStream(format.nMp3BitRateKbps, nInSampleRateHz, format.nMp3OutSampleRateHz))
+  {
+  }
+  bool Encode(const uint8_t* pData, size_t nBytes, int32_t nChannels, int32_t nBitsPerSample,
+              std::FILE* pFile) override
+  {
+    return EncodeBlock(m_pStream.get(), pData, nBytes, nChannels, nBitsPerSample, pFile);
+  }
+  bool Finish(std::FILE* pFile) override
+  {
+    return FlushEncoderStream(m_pStream.get(), pFile) && WriteEncoderInfoFrame(m_pStream.get(), pFile);
+  }
+
+private:
+  EncoderStreamPtr m_pStream;
+};
+
+// Calls fn(pcm, nFrames) for the block in pieces of 16-bit stereo.
+template <typename Fn>
+bool ForEachStereoChunk(const uint8_t* pData, size_t nBytes, int32_t nChannels, int32_t nBitsPerSample,
+                        std::array<int16_t, kChunkFrames * 2>& aPcm, Fn fn)
+{
+  if (!pData || nChannels < 1 || (nBitsPerSample != 8 && nBitsPerSample != 16))
+    return true;
+  const size_t nFrameBytes = static_cast<size_t>(nChannels) * static_cast<size_t>(nBitsPerSample / 8);
+  size_t nFramesLeft = nBytes / nFrameBytes;
+  while (nFramesLeft > 0) {
+    const int nFrames = static_cast<int>(std::min<size_t>(nFramesLeft, kChunkFrames));
+    ConvertFrames(pData, nFrames, nChannels, nBitsPerSample, aPcm.data());
+    if (!fn(aPcm.data(), nFrames))
+      return false;
+    pData += static_cast<size_t>(nFrames) * nFrameBytes;
+    nFramesLeft -= static_cast<size_t>(nFrames);
+  }
+  return true;
+}
+
+// Writes all of it to the unbuffered file; false with errno set when the file did not take it.
+bool WriteToFile(std::FILE* pFile, const void* pBytes, size_t nBytes, int* pErrno)
+{
+  errno = 0;
+  if (pFile && std::fwrite(pBytes, 1, nBytes, pFile) == nBytes)
+    return true;
+  *pErrno = errno != 0 ? errno : EIO;
+  return false;
+}
+
+// FLAC: 16-bit stereo at the input rate. The stream begins with STREAMINFO saying "length unknown",
+// so a file cut short decodes up to its last frame; Finish seeks back and fills in the total
+// samples, the frame sizes and the MD5 of the audio.
+class CFlacEncoder final : public ITrackEncoder {
+public:
+  CFlacEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pEncoder(FLAC__stream_encoder_new())
+  {
+    if (!m_pEncoder)
+      throw CEncoderError("The FLAC encoder could not be created.");
+    const bool bSet =
+        FLAC__stream_encoder_set_channels(m_pEncoder, 2) &&
+        FLAC__stream_encoder_set_bits_per_sample(m_pEncoder, 16) && nInSampleRateHz > 0 &&
+        FLAC__stream_encoder_set_sample_rate(m_pEncoder, static_cast<unsigned>(nInSampleRateHz)) &&
+        FLAC__stream_encoder_set_compression_level(
+            m_pEncoder, static_cast<unsigned>(std::clamp(format.nFlacLevel, RecorderSettings::kMinFlacLevel,
+                                                         RecorderSettings::kMaxFlacLevel)));
+    if (!bSet)
+      throw CEncoderError("The FLAC encoder does not take " + std::to_string(nInSampleRateHz) + " Hz.");
+  }
+  ~CFlacEncoder() override
+  {
+    // A stream that was not finished is left as written (its header says "length unknown"): the
+    // finish libFLAC runs on deleting it writes nowhere, since the file may be closed by now.
+    m_pFile = nullptr;
+    FLAC__stream_encoder_delete(m_pEncoder);
+  }
+  CFlacEncoder(const CFlacEncoder&) = delete;
+  CFlacEncoder& operator=(const CFlacEncoder&) = delete;
+
+  bool Encode(const uint8_t* pData, size_t nBytes, int32_t nChannels, int32_t nBitsPerSample,
+              std::FILE* pFile) override
+  {
+    if (!Begin(pFile))
+      return false;
+    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm,
+                              [this](const int16_t* pPcm, int nFrames) {
+                                std::copy(pPcm, pPcm + 2 * nFrames, m_aWide.begin());
+                                return Check(FLAC__stream_encoder_process_interleaved(
+                                    m_pEncoder, m_aWide.data(), static_cast<unsigned>(nFrames)));
+                              });
+  }
+
+  bool Finish(std::FILE* pFile) override
+  {
+    if (!Begin(pFile))
+      return false;
+    m_bInitialised = false;
+    return Check(FLAC__stream_encoder_finish(m_pEncoder));
+  }
+
+private:
+  // The header is written when the stream is bound to its file, at its first block.
+  bool Begin(std::FILE* pFile)
+  {
+    m_pFile = pFile;
+    if (m_bInitialised)
+      return true;
+    const FLAC__StreamEncoderInitStatus status = FLAC__stream_encoder_init_stream(
+        m_pEncoder, &CFlacEncoder::Write, &CFlacEncoder::Seek, &CFlacEncoder::Tell, nullptr, this);
+    if (status == FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
+      m_bInitialised = true;
+      return true;
+    }
+    if (m_nWriteErrno != 0) {
+      errno = m_nWriteErrno;
+      return false;
+    }
+    throw CEncoderError(std::string("The FLAC encoder failed (") +
+                        FLAC__StreamEncoderInitStatusString[status] + ").");
+  }
+
+  // A failed call is a failed write when the file refused a write, else the codec's own failure.
+  bool Check(FLAC__bool bOk)
+  {
+    if (bOk)
+      return true;
+    if (m_nWriteErrno != 0) {
+      errno = m_nWriteErrno;
+      return false;
+    }
+    throw CEncoderError(std::string("The FLAC encoder failed (") +
+                        FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)] + ").");
+  }
+
+  static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
+                                              size_t nBytes, uint32_t, uint32_t, void* pSelf)
+  {
+    auto* self = static_cast<CFlacEncoder*>(pSelf);
+    return WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)
+               ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
+               : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+  }
+  static FLAC__StreamEncoderSeekStatus Seek(const FLAC__StreamEncoder*, FLAC__uint64 nOffset, void* pSelf)
+  {
+    auto* self = static_cast<CFlacEncoder*>(pSelf);
+    if (self->m_pFile && fseeko(self->m_pFile, static_cast<off_t>(nOffset), SEEK_SET) == 0)
+      return FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
+    self->m_nWriteErrno = errno != 0 ? errno : EIO;
+    return FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR;
+  }
+  static FLAC__StreamEncoderTellStatus Tell(const FLAC__StreamEncoder*, FLAC__uint64* pOffset, void* pSelf)
+  {
+    auto* self = static_cast<CFlacEncoder*>(pSelf);
+    const off_t nOffset = self->m_pFile ? ftello(self->m_pFile) : -1;
+    if (nOffset < 0)
+      return FLAC__STREAM_ENCODER_TELL_STATUS_ERROR;
+    *pOffset = static_cast<FLAC__uint64>(nOffset);
+    return FLAC__STREAM_ENCODER_TELL_STATUS_OK;
+  }
+
+  FLAC__StreamEncoder* m_pEncoder;
+  bool m_bInitialised = false;
+  std::FILE* m_pFile = nullptr;
+  int m_nWriteErrno = 0;
+  std::array<int16_t, kChunkFrames * 2> m_aPcm{};
+  std::array<FLAC__int32, kChunkFrames * 2> m_aWide{};
+};
+
+// Ogg Opus: stereo, decoded at 48 kHz (libopusenc resamples other input rates), variable bit rate
+// around the chosen one. The head's pre-skip is the codec's look-ahead and the resampler's delay; the
+// last page's granule position ends the stream at its last input sample.
+class COpusEncoder final : public ITrackEncoder {
+public:
+  COpusEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pComments(ope_comments_create())
+  {
+    if (!m_pComments)
+      throw CEncoderError("The Opus encoder could not be created.");
+    const OpusEncCallbacks callbacks = {&COpusEncoder::Write, &COpusEncoder::Close};
+    int nError = OPE_OK;
+    m_pEncoder = nInSampleRateHz > 0 ? ope_encoder_create_callbacks(&callbacks, this, m_pComments,
+                                                                    nInSampleRateHz, 2, 0, &nError)
+                                     : nullptr;
+    if (!m_pEncoder) {
+      ope_comments_destroy(m_pComments);
+      throw CEncoderError("The Opus encoder does not take " + std::to_string(nInSampleRateHz) + " Hz (" +
+                          ope_strerror(nError) + ").");
+    }
+    const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
+                                     RecorderSettings::kMaxOpusBitRateKbps);
+    // Complexity 10 is opusenc's own default: the best quality the bit rate allows. The input is
+    // 16-bit, which spares the encoder the work below its noise floor (as opusenc tells it too).
+    if (ope_encoder_ctl(m_pEncoder, OPUS_SET_BITRATE(nKbps * 1000)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPUS_SET_COMPLEXITY(10)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPUS_SET_LSB_DEPTH(16)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPE_SET_MUXING_DELAY(kOpusMuxingDelaySamples)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
+      ope_encoder_destroy(m_pEncoder);
+      ope_comments_destroy(m_pComments);
+      throw CEncoderError("The Opus encoder refused its settings.");
+    }
+  }
+  ~COpusEncoder() override
+  {
+    m_pFile = nullptr; // an unfinished stream stays as written
+    ope_encoder_destroy(m_pEncoder);
+    ope_comments_destroy(m_pComments);
+  }
+  COpusEncoder(const COpusEncoder&) = delete;
+  COpusEncoder& operator=(const COpusEncoder&) = delete;
+
+  bool Encode(const uint8_t* pData, size_t nBytes, int32_t nChannels, int32_t nBitsPerSample,
+              std::FILE* pFile) override
+  {
+    m_pFile = pFile;
+    return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm,
+                              [this](const int16_t* pPcm, int nFrames) {
+                                return Check(ope_encoder_write(m_pEncoder, pPcm, nFrames));
+                              });
+  }
+
+  bool Finish(std::FILE* pFile) override
+  {
+    m_pFile = pFile;
+    return Check(ope_encoder_drain(m_pEncoder));
+  }
+
+private:
+  bool Check(int nResult)
+  {
+    if (nResult == OPE_OK)
+      return true;
+    if (m_nWriteErrno != 0) {
+      errno = m_nWriteErrno;
+      return false;
+    }
+    throw CEncoderError(std::string("The Opus encoder failed (") + ope_strerror(nResult) + ").");
+  }
+
+  static int Write(void* pSelf, const unsigned char* pBytes, opus_int32 nBytes)
+  {
+    auto* self = static_cast<COpusEncoder*>(pSelf);
+    return WriteToFile(self->m_pFile, pBytes, static_cast<size_t>(nBytes), &self->m_nWriteErrno) ? 0 : 1;
+  }
+  // The file belongs to the session.
+  static int Close(void*) { return 0; }
+
+  OggOpusComments* m_pComments;
+  OggOpusEnc* m_pEncoder = nullptr;
+  std::FILE* m_pFile = nullptr;
+  int m_nWriteErrno = 0;
+  std::array<int16_t, kChunkFrames * 2> m_aPcm{};
+};
+
+} // namespace
+
+TrackFormat TrackFormat::FromSettings(const RecorderSettings& settings)
+{
+  TrackFormat format;
+  format.nFormat = settings.Format.load();
+  format.nMp3BitRateKbps = RateNumber(settings.BitRateStr());
+  format.nMp3OutSampleRateHz = RateNumber(settings.SampleRateStr());
+  format.nFlacLevel = settings.FlacLevel.load();
+  format.nOpusBitRateKbps = settings.OpusBitRateKbps.load();
+  return format;
+}
+
+const char* TrackFormat::Extension() const
+{
+  return nFormat > 0 && static_cast<size_t>(nFormat) < kTrackExtensions.size() ? kTrackExtensions[nFormat]
+                                                                               : kTrackExtensions[0];
+}
+
+std::unique_ptr<ITrackEncoder> OpenTrackEncoder(const TrackFormat& format, int32_t nInSampleRateHz)
+{
+  switch (format.nFormat) {
+  case RecorderSettings::kFormatFlac:
+    return std::make_unique<CFlacEncoder>(format, nInSampleRateHz);
+  case RecorderSettings::kFormatOpus:
+    return std::make_unique<COpusEncoder>(format, nInSampleRateHz);
+  default:
+    return std::make_unique<CMp3Encoder>(format, nInSampleRateHz);
+  }
+}

@@ -1,0 +1,208 @@
+// FLAC and Ogg Opus tracks: the same track rules as MP3, exact lengths, tags, and audio on disk as it
+// is recorded. Driven by a scripted capture driver through the real encoders, read back by ffmpeg.
+#include "CCollectingObserver.h"
+#include "CRecordController.h"
+#include "CScriptedDriver.h"
+#include "CTestDirs.h"
+#include "Mp3Inspect.h"
+#include "RecorderSettings.h"
+#include "SoundServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Format = CScriptedDriver::Format;
+
+struct FormatCase {
+  int32_t nFormat;
+  const char* szExtension;
+  const char* szCodec; // as ffprobe names it
+};
+const FormatCase kFormats[] = {
+    {RecorderSettings::kFormatFlac, ".flac", "flac"},
+    {RecorderSettings::kFormatOpus, ".opus", "opus"},
+};
+
+std::string Probe(const std::string& strPath, const std::string& strEntries)
+{
+  std::string strOut;
+  RunCommand("ffprobe -v error -show_entries " + strEntries + " -of default=nw=1 " + ShellQuote(strPath),
+             &strOut);
+  return strOut;
+}
+
+class TrackFormatsTest : public testing::TestWithParam<FormatCase> {
+protected:
+  TrackFormatsTest()
+  {
+    m_settings.ResetToDefaults();
+    m_settings.NotSaveTime = 1;
+    m_settings.Format = GetParam().nFormat;
+    m_settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/formats/");
+    m_settings.SetTrackNamePattern("%artist% - %title%");
+  }
+
+  CScriptedDriver m_driver;
+  RecorderSettings m_settings;
+  CCollectingObserver m_observer;
+  const Format m_format;
+};
+
+// Three tones with gaps: three tracks named by the pattern (the same name gets "_2" and "_3" before
+// the format's extension), each as long as the audio kept in it, tagged with the details and the
+// cover, at the tone's pitch; FLAC gives back the recorded samples bit for bit.
+TEST_P(TrackFormatsTest, ThreeTonesGiveThreeExactTaggedTracks)
+{
+  const std::string strCover = CurrentTestDirs().Home() + "/cover.png";
+  ASSERT_EQ(
+      RunCommand("ffmpeg -nostdin -v error -f lavfi -i color=red:s=8x8 -frames:v 1 " + ShellQuote(strCover)),
+      0);
+  NowPlaying info;
+  info.strTitle = "Tone";
+  info.strArtist = "Sine";
+  info.strAlbum = "Gaps";
+  info.strArtUrl = "file://" + strCover;
+  CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+  // The details name and tag every track; the silences alone split (the player-change split is the
+  // same code for every format and has its own tests).
+  m_settings.IsSplitOnTrackChange = 0;
+  controller.OnTrackChange(info, std::chrono::steady_clock::now(), 0);
+  const double frequencies[] = {440.0, 880.0, 1320.0};
+  std::vector<uint8_t> stream;
+  std::vector<size_t> toneStarts; // byte offsets in the stream
+  for (const double dFrequency : frequencies) {
+    toneStarts.push_back(stream.size());
+    for (const std::vector<uint8_t>& bytes :
+         {MakeTone(dFrequency, 1.5, m_format), MakeSilence(1.0, m_format)}) {
+      m_driver.AddAudio(m_format, bytes);
+      stream.insert(stream.end(), bytes.begin(), bytes.end());
+    }
+  }
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 3u);
+  const std::string strFolder = m_settings.SavedFold();
+  const std::string strExt = GetParam().szExtension;
+  const std::string names[] = {"Sine - Tone" + strExt, "Sine - Tone_2" + strExt, "Sine - Tone_3" + strExt};
+  for (size_t i = 0; i < closed.size(); ++i) {
+    SCOPED_TRACE(closed[i].strPath);
+    EXPECT_EQ(closed[i].strPath, strFolder + names[i]);
+    const std::string strStream = Probe(closed[i].strPath, "stream=codec_name,codec_type");
+    EXPECT_NE(strStream.find(std::string("codec_name=") + GetParam().szCodec), std::string::npos)
+        << strStream;
+    EXPECT_NE(strStream.find("codec_type=video"), std::string::npos)
+        << "the cover is attached: " << strStream;
+    std::string strTags = Probe(
+        closed[i].strPath, "format_tags=title,artist,album,encoder:stream_tags=title,artist,album,encoder");
+    std::transform(strTags.begin(), strTags.end(), strTags.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* szTag :
+         {"tag:title=tone", "tag:artist=sine", "tag:album=gaps", "tag:encoder=calderwave"})
+      EXPECT_NE(strTags.find(szTag), std::string::npos) << szTag << " in\n" << strTags;
+    // The header's length is the audio kept in the track, to the millisecond (ffprobe's Ogg Opus
+    // duration counts the pre-skip, as it does for a file of opusenc).
+    if (GetParam().nFormat == RecorderSettings::kFormatOpus) {
+      EXPECT_GT(OpusPreSkip(closed[i].strPath), 0);
+    }
+    EXPECT_NEAR(ProbeAudioSeconds(closed[i].strPath), closed[i].dSeconds, 0.001);
+    std::string strComplaints;
+    const DecodedAudio audio = DecodeMp3WithFfmpeg(closed[i].strPath, &strComplaints);
+    ASSERT_TRUE(audio.bOk);
+    EXPECT_EQ(strComplaints, "");
+    EXPECT_NEAR(audio.Seconds(), closed[i].dSeconds, 0.001);
+    EXPECT_NEAR(EstimateFrequencyHz(audio, 0.3, 1.2), frequencies[i], 2.0);
+    if (GetParam().nFormat == RecorderSettings::kFormatFlac) {
+      // A track split on silence begins at its first sound: the tone's first frame is 0, so the
+      // second one (the first track begins with the recording).
+      const size_t nStart = i == 0 ? 0 : toneStarts[i] + 4;
+      const size_t nBytes = audio.samples.size() * 2;
+      ASSERT_LE(nStart + nBytes, stream.size());
+      EXPECT_EQ(std::memcmp(audio.samples.data(), stream.data() + nStart, nBytes), 0) << "not bit-identical";
+    }
+  }
+}
+
+// What a program killed now would leave: the open track decodes up to the last block but what the
+// codec itself holds.
+TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
+{
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 2.0, m_format));
+  m_driver.AddEmptyPoll(); // played once the last block is encoded and written
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  ASSERT_EQ(m_observer.Opened().size(), 1u);
+  EXPECT_EQ(
+      m_observer.Opened()[0].substr(m_observer.Opened()[0].size() - std::strlen(GetParam().szExtension)),
+      GetParam().szExtension);
+  const DecodedAudio audio = DecodeMp3WithFfmpeg(m_observer.Opened()[0]);
+  controller.StopRecording();
+  ASSERT_TRUE(audio.bOk);
+  std::printf("%s: %.3f s of 2 s on disk while open\n", GetParam().szCodec, SoundingSeconds(audio));
+  EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.2);
+}
+
+// A write that fails (the file size limit) ends the session with the same message as in MP3; the
+// track is kept and decodes up to what reached it; the encoder, let go after its file was closed,
+// writes nothing more.
+TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
+{
+  struct sigaction ignore {};
+  struct sigaction old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &old);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 60000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeNoise(4.0, m_format, 7)); // far beyond 60 KB in either format
+  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
+  const bool bStarted = controller.StartRecording();
+  for (int i = 0; i < 3000 && bStarted && !controller.HasSessionEnded(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool bEnded = controller.HasSessionEnded();
+  controller.StopRecording();
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  sigaction(SIGXFSZ, &old, nullptr);
+
+  ASSERT_TRUE(bEnded);
+  const auto errors = m_observer.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + m_settings.SavedFold() + "Recorded_", 0), 0u)
+      << errors[0];
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  const std::string strPath = m_observer.ClosedTracks()[0].strPath;
+  EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), 60000);
+  const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath);
+  ASSERT_TRUE(audio.bOk);
+  EXPECT_GT(audio.Seconds(), 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TrackFormatsTest, testing::ValuesIn(kFormats),
+                         [](const testing::TestParamInfo<FormatCase>& param) {
+                           return std::string(param.param.szCodec);
+                         });
+
+} // namespace
