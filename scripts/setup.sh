@@ -20,7 +20,7 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libpulse-dev libpipewire-0.3-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
+  libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # the FLAC and Opus encoders (linked)
   libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
