@@ -1,5 +1,6 @@
 // Recording sessions driven by a scripted capture driver, through the real encoder and real files.
 #include "CCollectingObserver.h"
+#include "CFileSizeLimit.h"
 #include "CRecordController.h"
 #include "CRecordSession.h"
 #include "CScriptedDriver.h"
@@ -391,23 +392,14 @@ TEST_F(RecordSessionTest, TrackThatCannotBeCreatedEndsTheSessionAndKeepsEarlierT
 TEST_F(RecordSessionTest, FailedWriteEndsTheSessionWithAClearMessage)
 {
   // The file size limit makes writes past 20,000 bytes fail (EFBIG instead of a signal).
-  struct sigaction ignore {};
-  struct sigaction old {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &old);
-  rlimit oldLimit{};
-  getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 20000;
-  setrlimit(RLIMIT_FSIZE, &limit);
+  CFileSizeLimit sizeLimit(20000);
 
   m_driver.AddAudio(m_format, MakeTone(440.0, 4.0, m_format)); // 64 KB of MP3 at 128 kbit/s
   CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
   const bool bStarted = controller.StartRecording();
   const bool bEnded = bStarted && WaitForEnd(controller);
   controller.StopRecording();
-  setrlimit(RLIMIT_FSIZE, &oldLimit);
-  sigaction(SIGXFSZ, &old, nullptr);
+  sizeLimit.Lift();
 
   ASSERT_TRUE(bEnded);
   const auto errors = m_observer.Errors();
@@ -559,15 +551,7 @@ TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
     std::fwrite(strPng.data(), 1, strPng.size(), pCover);
     std::fclose(pCover);
   }
-  struct sigaction ignore {};
-  struct sigaction old {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &old);
-  rlimit oldLimit{};
-  getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 100000;
-  setrlimit(RLIMIT_FSIZE, &limit);
+  CFileSizeLimit sizeLimit(100000);
 
   NowPlaying info;
   info.strTitle = "Title";
@@ -585,8 +569,7 @@ TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
     const bool bStarted = controller.StartRecording();
     const bool bPlayed = bStarted && m_driver.WaitUntilPlayed();
     controller.StopRecording();
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    sigaction(SIGXFSZ, &old, nullptr);
+    sizeLimit.Lift();
     ASSERT_TRUE(bPlayed);
   }
 

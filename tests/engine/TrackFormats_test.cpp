@@ -1,6 +1,7 @@
 // FLAC and Ogg Opus tracks: the same track rules as MP3, exact lengths, tags, and audio on disk as it
 // is recorded. Driven by a scripted capture driver through the real encoders, read back by ffmpeg.
 #include "CCollectingObserver.h"
+#include "CFileSizeLimit.h"
 #include "CRecordController.h"
 #include "CScriptedDriver.h"
 #include "CTestDirs.h"
@@ -167,15 +168,7 @@ TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
 // writes nothing more.
 TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
 {
-  struct sigaction ignore {};
-  struct sigaction old {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &old);
-  rlimit oldLimit{};
-  getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 60000;
-  setrlimit(RLIMIT_FSIZE, &limit);
+  CFileSizeLimit sizeLimit(60000);
   m_settings.IsAutoSplitTime = 0;
   m_driver.AddAudio(m_format, MakeNoise(4.0, m_format, 7)); // far beyond 60 KB in either format
   CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
@@ -184,8 +177,7 @@ TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const bool bEnded = controller.HasSessionEnded();
   controller.StopRecording();
-  setrlimit(RLIMIT_FSIZE, &oldLimit);
-  sigaction(SIGXFSZ, &old, nullptr);
+  sizeLimit.Lift();
 
   ASSERT_TRUE(bEnded);
   const auto errors = m_observer.Errors();
