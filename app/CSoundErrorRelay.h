@@ -9,7 +9,7 @@
 
 class CCalderwaveDlg;
 
-// Carries the sound threads' device error texts to the window, which shows each as a warning box.
+// Carries the sound routing's device error texts to the window, which shows each as a warning box.
 // Errors can come before the window exists (while the monitoring pipe starts); those wait here and
 // are shown as soon as a window is attached. Lives on the UI thread.
 class CSoundErrorRelay : public QObject {

@@ -15,6 +15,6 @@ struct CDeviceEntry {
   std::string strDescription;
 };
 
-// Lists sinks (output) or sources (input, monitors included) sorted by the server's index, which
-// is the wave layer's device numbering. The caller holds the loop's lock. Backend files only.
+// Lists sinks (output) or sources (input, monitors included) sorted by the server's index (the
+// order in which the server made them). The caller holds the loop's lock. Backend files only.
 std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirection eDirection);

@@ -97,8 +97,8 @@ public:
   // The wave layer the routing works on.
   CWaveBackend& Backend() { return m_backend; }
 
-  // A server-watch thread, or a sound thread of a pipe device that failed, calls the handler when
-  // something changed on the sound server; the front end then calls OnServerEvents on the main
+  // The server watch's thread, or the main thread when the pipe's link could not start, calls the
+  // handler when something changed on the sound server; the front end then calls OnServerEvents on the main
   // thread (the window by a queued call, the headless recorder from its loop). Set before Start;
   // no blocking in the handler.
   void SetServerEventHandler(std::function<void()> handler) { m_serverEventHandler = std::move(handler); }

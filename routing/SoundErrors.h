@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
-// Device and memory failures of the sound threads reach the user through the front end: the
-// window shows a warning box, the headless recorder prints a line. The sound code only reports.
+// Device failures of the sound routing (an output the monitoring pipe cannot play on) reach the user
+// through the front end: the window shows a warning box, the headless recorder prints a line. The
+// sound code only reports.
 
-// Receives the text of one failure ("WAVEOUT:5:No such entity in start()", "Out of memory!", ...).
-// Called on the thread that found the failure (often a sound thread): hand the text over to the
+// Receives the text of one failure ("WAVEOUT:19:Module initialization failed in start()", ...).
+// Called on the thread that found the failure (any thread): hand the text over to the
 // user-interface thread (a queued call carrying a copy); never show anything or block here.
 using SoundErrorHandler = std::function<void(const std::string& strText)>;
 

@@ -3,7 +3,8 @@
 # measured side by side under the same X server and sound server:
 #   1. start-up: launch to first painted frame (median of RUNS launches each, alternating)
 #   2. idle CPU: both windows open for IDLE_SECONDS, CPU time of each process (and of the window's
-#      UI thread alone, since the monitoring pipe's sound threads work whether a window is open or not)
+#      UI thread alone, since the capture and the server's monitoring link work whether a window is
+#      open or not)
 #   3. peak memory (VmHWM) of the program while it records a played tone for RECORD_SECONDS
 #
 # Run by hand, through the private servers:

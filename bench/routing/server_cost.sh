@@ -149,7 +149,7 @@ PIDS+=("$REC_PID")
 sleep 3
 paplay -d brindlecast_recorder "$WORK/input.wav" &
 PLAY_PID=$!
-sleep 1  # the pipe wakes, the track begins
+sleep 1  # the track begins
 r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS)
 sleep $((LIVE_SECONDS - 2))
 r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)

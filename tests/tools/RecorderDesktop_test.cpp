@@ -325,7 +325,7 @@ TEST_F(RecorderDesktop, GuardianWaitsForAHangingServerAndSaysRestoredOnlyWhenItI
 // A second start while one runs: it says so, exits with its own code, and changes neither the
 // default output, nor PlayDev.ini, nor the streams: while it runs, no stream and no connection of
 // its own appears on the server, and the first one's pipe still plays afterwards. (The first one's
-// pipe rests and wakes by itself meanwhile, so its streams are told apart by process, not counted.)
+// streams are told apart by process, not counted.)
 TEST_F(RecorderDesktop, SecondStartSaysCalderwaveIsRunningAndTouchesNothing)
 {
   const std::string strFirst = StartRecorder();
