@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -99,6 +100,8 @@ void BringIntoRange(RecorderSettings& settings)
   settings.OpusBitRateKbps =
       std::clamp(settings.OpusBitRateKbps.load(), RecorderSettings::kMinOpusBitRateKbps,
                  RecorderSettings::kMaxOpusBitRateKbps);
+  if (settings.RecordSource < RecorderSettings::kSourceAll || settings.RecordSource > RecorderSettings::kSourceExcept)
+    settings.RecordSource = RecorderSettings::kDefaultRecordSource;
 }
 
 } // namespace
@@ -165,8 +168,31 @@ void RecorderSettings::ResetToDefaults()
   Format = kDefaultFormat;
   FlacLevel = kDefaultFlacLevel;
   OpusBitRateKbps = kDefaultOpusBitRateKbps;
+  RecordSource = kDefaultRecordSource;
+  SetRecordPrograms({});
   SetSavedFold(std::string());
   SetTrackNamePattern(std::string());
+}
+
+std::vector<std::string> RecorderSettings::RecordPrograms() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_recordPrograms;
+}
+
+void RecorderSettings::SetRecordPrograms(std::vector<std::string> programs)
+{
+  std::vector<std::string> kept;
+  for (std::string& strName : programs) {
+    if (strName.empty() || strName.size() > kMaxProgramNameBytes ||
+        std::find(kept.begin(), kept.end(), strName) != kept.end())
+      continue;
+    if (kept.size() == kMaxRecordPrograms)
+      break;
+    kept.push_back(std::move(strName));
+  }
+  std::lock_guard lock(m_mutex);
+  m_recordPrograms = std::move(kept);
 }
 
 RecorderSettings& Settings()
@@ -209,6 +235,12 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.Format = nFormat < 0 ? RecorderSettings::kDefaultFormat : nFormat;
   settings.FlacLevel = ReadNumber(store, "FlacLevel", RecorderSettings::kDefaultFlacLevel);
   settings.OpusBitRateKbps = ReadNumber(store, "OpusBitRate", RecorderSettings::kDefaultOpusBitRateKbps);
+  const int32_t nSource = RecordSourceFromName(ReadString(store, "RecordSource", "all"));
+  settings.RecordSource = nSource < 0 ? RecorderSettings::kDefaultRecordSource : nSource;
+  std::vector<std::string> programs;
+  for (const QString& strName : store.value(Key("RecordPrograms")).toStringList())
+    programs.push_back(strName.toStdString());
+  settings.SetRecordPrograms(std::move(programs));
   BringIntoRange(settings);
 }
 
@@ -237,6 +269,11 @@ bool WriteSettingsTo(const RecorderSettings& settings, const QString& strFile)
   store.setValue(Key("Format"), QString::fromLatin1(FormatName(settings.Format.load())));
   store.setValue(Key("FlacLevel"), settings.FlacLevel.load());
   store.setValue(Key("OpusBitRate"), settings.OpusBitRateKbps.load());
+  store.setValue(Key("RecordSource"), QString::fromLatin1(RecordSourceName(settings.RecordSource.load())));
+  QStringList programs;
+  for (const std::string& strName : settings.RecordPrograms())
+    programs.push_back(QString::fromStdString(strName));
+  store.setValue(Key("RecordPrograms"), programs);
   store.sync();
   return store.status() == QSettings::NoError;
 }
@@ -298,5 +335,26 @@ int32_t FormatFromName(const std::string& strName)
        {RecorderSettings::kFormatMp3, RecorderSettings::kFormatFlac, RecorderSettings::kFormatOpus})
     if (strLower == FormatName(nFormat))
       return nFormat;
+  return -1;
+}
+
+const char* RecordSourceName(int32_t nSource)
+{
+  switch (nSource) {
+  case RecorderSettings::kSourceOnly:
+    return "only";
+  case RecorderSettings::kSourceExcept:
+    return "except";
+  default:
+    return "all";
+  }
+}
+
+int32_t RecordSourceFromName(const std::string& strName)
+{
+  for (const int32_t nSource :
+       {RecorderSettings::kSourceAll, RecorderSettings::kSourceOnly, RecorderSettings::kSourceExcept})
+    if (strName == RecordSourceName(nSource))
+      return nSource;
   return -1;
 }

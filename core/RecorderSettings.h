@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The program's persistent settings: process-wide values loaded at start and saved at exit.
 // The numbers are atomics and the strings sit behind a mutex, because the capture thread reads
@@ -34,6 +35,16 @@ public:
   static constexpr int32_t kDefaultOpusBitRateKbps = 160;
   static constexpr int32_t kMinOpusBitRateKbps = 32;
   static constexpr int32_t kMaxOpusBitRateKbps = 256;
+  // What is recorded (key "RecordSource": "all", "only" or "except"): everything that plays, only
+  // the programs of RecordPrograms, or everything but them. A program is named as the sound server
+  // names its process (its binary, else its application name).
+  static constexpr int32_t kSourceAll = 0;
+  static constexpr int32_t kSourceOnly = 1;
+  static constexpr int32_t kSourceExcept = 2;
+  static constexpr int32_t kDefaultRecordSource = kSourceAll;
+  // At most this many programs are kept, each name at most kMaxProgramNameBytes bytes.
+  static constexpr size_t kMaxRecordPrograms = 64;
+  static constexpr size_t kMaxProgramNameBytes = 255;
 
   // The values a user may choose, in the options dialog and on the headless recorder's command line:
   // the rate texts in list order, and the bounds of the silence length (ms) and minimum track length (s).
@@ -60,6 +71,10 @@ public:
   // by the time the track began.
   std::string TrackNamePattern() const;
   void SetTrackNamePattern(std::string str);
+  // The programs RecordSource speaks of (UTF-8 names; key "RecordPrograms"), without empty names
+  // or repeats, in the order chosen.
+  std::vector<std::string> RecordPrograms() const;
+  void SetRecordPrograms(std::vector<std::string> programs);
 
   std::atomic<int32_t> IsCheckUpdate{0};
   std::atomic<int32_t> IsAutoNoSave{0};
@@ -76,6 +91,8 @@ public:
   std::atomic<int32_t> FlacLevel{0};
   // Opus bit rate in kbit/s, kMinOpusBitRateKbps to kMaxOpusBitRateKbps.
   std::atomic<int32_t> OpusBitRateKbps{0};
+  // kSourceAll, kSourceOnly or kSourceExcept.
+  std::atomic<int32_t> RecordSource{0};
 
   // Sets every value to its default.
   void ResetToDefaults();
@@ -86,6 +103,7 @@ private:
   std::string m_strSampleRate;
   std::string m_strSavedFold;
   std::string m_strTrackNamePattern;
+  std::vector<std::string> m_recordPrograms;
 };
 
 // The process-wide settings (empty strings and zeros until LoadSettings runs).
@@ -118,6 +136,10 @@ bool SaveSettings();
 // and the format a name stands for (case-insensitive; -1 for any other text).
 const char* FormatName(int32_t nFormat);
 int32_t FormatFromName(const std::string& strName);
+
+// The same for the record source ("all", "only", "except").
+const char* RecordSourceName(int32_t nSource);
+int32_t RecordSourceFromName(const std::string& strName);
 
 // The number a rate text stands for: optional leading white space, an optional sign and the decimal
 // digits that follow ("128kbps" gives 128, "44100Hz" 44100, "kbps" 0). Saturates at the int32 range.

@@ -32,6 +32,16 @@ public:
     bool bDefault = false;       // the server's default sink
   };
 
+  // A program with a playback stream on the server: the name a choice of programs is made by
+  // (the stream's application.process.binary, else its application.name), what the server calls
+  // the program (application.name, else the name) and its icon's name (application.icon_name; may
+  // be empty). All UTF-8, from the stream's owner: untrusted text.
+  struct CProgram {
+    std::string strName;
+    std::string strDescription;
+    std::string strIconName;
+  };
+
   virtual ~CWaveBackend() = default;
 
   // The devices of one direction in the server's order. Empty when no server answers.
@@ -47,6 +57,10 @@ public:
   // Ends every monitor link a Calderwave made on this server and left behind (a killed process);
   // returns how many. Only one Calderwave runs per session, so none of them is in use.
   virtual int RemoveLeftoverMonitorLinks() { return 0; }
+
+  // The programs with a playback stream now, each once, in the server's order; the streams of
+  // Calderwave itself are left out. Empty when no server answers.
+  virtual std::vector<CProgram> PlayingPrograms() { return {}; }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.

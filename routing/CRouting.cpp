@@ -160,6 +160,12 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
   return EPipeStart::Started;
 }
 
+void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> programs)
+{
+  m_nRecordSource = nSource;
+  m_recordPrograms = std::move(programs);
+}
+
 void CRouting::StopPipe()
 {
   if (!m_pPipe)

@@ -2,6 +2,7 @@
 
 #include "CPipe.h"
 #include "CPreparedConnection.h"
+#include "CWaveBackend.h"
 #include "ICaptureDriver.h"
 
 #include <chrono>
@@ -13,7 +14,6 @@
 class CGuardian;
 class CInstanceLock;
 class CWaveServerWatch;
-class CWaveBackend;
 
 // The sound routing of one front end, as one object: the wave layer it works on, the one current
 // monitoring pipe, whether the default playback device has been switched, and the capture
@@ -69,6 +69,17 @@ public:
   // only what is sent to the virtual device is recorded. Start then makes sure the virtual device
   // exists, checks its wave input and begins read mode; NoVirtualInput has switched nothing.
   void SetMonitor(bool bMonitor) { m_bMonitor = bMonitor; }
+
+  // What is recorded: RecorderSettings::kSourceAll (everything that plays), kSourceOnly (only the
+  // named programs' streams, moved to the virtual device; the default output is left alone) or
+  // kSourceExcept (everything but the named programs, whose streams stay on or go back to a real
+  // output). Programs are named as CWaveBackend::CProgram::strName. Before Start, or while started
+  // (applied at once). Main thread.
+  void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
+  int32_t RecordSource() const { return m_nRecordSource; }
+  const std::vector<std::string>& RecordPrograms() const { return m_recordPrograms; }
+  // The programs playing now (see CWaveBackend::PlayingPrograms). Main thread; asks the server.
+  std::vector<CWaveBackend::CProgram> PlayingPrograms() { return m_backend.PlayingPrograms(); }
 
   // Runs the start sequence. A second call while started does nothing and returns Started.
   EStart Start();
@@ -132,6 +143,8 @@ private:
   std::unique_ptr<CPipe> m_pPipe;
   DriverReadHandle m_hRead = 0;
   bool m_bMonitor = true;
+  int32_t m_nRecordSource = 0; // RecorderSettings::kSourceAll
+  std::vector<std::string> m_recordPrograms;
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;

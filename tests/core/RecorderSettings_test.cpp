@@ -305,3 +305,31 @@ TEST(RecorderSettings, FormatSettingsDefaultClampAndRoundTrip)
   EXPECT_EQ(t.OpusBitRateKbps, 96);
   EXPECT_EQ(t.BitRateStr(), "128kbps") << "MP3's keys keep their meaning";
 }
+
+// The record source: everything when missing or unknown; the programs kept in order, without empty
+// names or repeats, names with commas, quotes and non-ASCII text intact through a save.
+TEST(RecorderSettings, RecordSourceAndProgramsRoundTrip)
+{
+  using S = RecorderSettings;
+  const std::tuple<const char*, int32_t, std::vector<std::string>> cases[] = {
+      {"", S::kSourceAll, {}},
+      {"RecordSource=only\nRecordPrograms=firefox, mpv\n", S::kSourceOnly, {"firefox", "mpv"}},
+      {"RecordSource=except\nRecordPrograms=\"a,b\", , x, \"a,b\"\n", S::kSourceExcept, {"a,b", "x"}},
+      {"RecordSource=ONLY\nRecordPrograms=x\n", S::kSourceAll, {"x"}},
+  };
+  for (const auto& [szBody, nSource, programs] : cases) {
+    RecorderSettings s;
+    LoadSettings(s, WriteConf(szBody));
+    EXPECT_EQ(s.RecordSource, nSource) << szBody;
+    EXPECT_EQ(s.RecordPrograms(), programs) << szBody;
+  }
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.RecordSource = S::kSourceExcept;
+  s.SetRecordPrograms({"Zoom, Inc.", "say \"hi\"", "", "Zoom, Inc.", "mpv", "Läufer"});
+  ASSERT_TRUE(SaveSettings(s, SettingsFilePath()));
+  RecorderSettings t;
+  LoadSettings(t, SettingsFilePath());
+  EXPECT_EQ(t.RecordSource, S::kSourceExcept);
+  EXPECT_EQ(t.RecordPrograms(), (std::vector<std::string>{"Zoom, Inc.", "say \"hi\"", "mpv", "Läufer"}));
+}
