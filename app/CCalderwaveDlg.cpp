@@ -13,6 +13,8 @@
 #include "EncoderStream.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
+#include "CRouting.h"
+#include "RecordSourceMenu.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
 #include "TrackFiles.h"
@@ -38,6 +40,7 @@
 #include <QTimerEvent>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -142,7 +145,12 @@ void CCalderwaveDlg::CreateControls()
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mapLabels[nId] = pLabel;
   };
-  addLabel(IDC_STATUS_LABEL, L::kStatusLabel, QStringLiteral("Ready!"));
+  // The status column has no heading: a choice of programs takes the line above the state (see
+  // ShowRecordStatus), which stays where it always is.
+  addLabel(IDC_STATUS_LABEL, L::kStatusLabel.adjusted(0, -18, 0, 0), QStringLiteral("Ready!"));
+  Label(IDC_STATUS_LABEL)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  // It shows names other programs give themselves: never taken for markup.
+  Label(IDC_STATUS_LABEL)->setTextFormat(Qt::PlainText);
   addLabel(IDC_TIME_LABEL, L::kTimeLabel, QStringLiteral("00:00:00"));
   addLabel(IDC_TYPE_LABEL, L::kTypeLabel, QStringLiteral("MP3"));
   addLabel(IDC_BITRATE_LABEL, L::kBitRateLabel, QStringLiteral("128"));
@@ -244,6 +252,11 @@ void CCalderwaveDlg::CreateControls()
       connect(pShortcut, &QShortcut::activated, pButton, &CxSkinButton::Activate);
     }
   }
+  // The window's menu from the keyboard (the Menu key reaches contextMenuEvent by itself).
+  auto* pMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(pMenuKey, &QShortcut::activated, this, [this] {
+    OpenContextMenu(Label(IDC_STATUS_LABEL)->mapToGlobal(Label(IDC_STATUS_LABEL)->rect().bottomLeft()));
+  });
   Button(IDC_SPEAKER)->hide();
   setTabOrder(Button(IDC_CHANGE), m_pFolderBox);
   setTabOrder(m_pFolderBox, Button(IDC_BROWSE));
@@ -272,6 +285,7 @@ void CCalderwaveDlg::OnInitDialog()
   m_pMeter->ShowGrid(true);
 
   ShowRateLabels();
+  ShowRecordStatus();
   m_pFolderBox->setText(FromUtf8(EnsureOutputFolder(Settings())));
   RegisterSnapWindow(this);
 }
@@ -527,15 +541,89 @@ void CCalderwaveDlg::ResetRecordDisplay()
 void CCalderwaveDlg::ShowRecordStatus()
 {
   QLabel* pStatus = Label(IDC_STATUS_LABEL);
-  if (!m_bRecording) {
-    SetLabel(IDC_STATUS_LABEL, QStringLiteral("Ready!"));
-    pStatus->setToolTip(QString());
+  const QString strTrack =
+      m_bRecording && !m_strCurrentTrack.isEmpty() ? QStringLiteral("Recording into %1").arg(m_strCurrentTrack)
+                                                   : QString();
+  // Steady, and the first thing that tells a paused recording from a running one.
+  const QString strState = !m_bRecording ? QStringLiteral("Ready")
+                           : IsPaused()  ? QStringLiteral("Paused")
+                                         : QStringLiteral("Recording");
+  const std::vector<std::string> programs = Settings().RecordPrograms();
+  const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, programs);
+  const QStringList labels = ProgramChoice::ChosenLabels(programs, m_knownPrograms);
+  const QString strSource = ProgramChoice::SourceText(nSource, labels);
+  if (strSource.isEmpty()) {
+    SetLabel(IDC_STATUS_LABEL, m_bRecording ? strState : QStringLiteral("Ready!"));
+    pStatus->setToolTip(strTrack);
     return;
   }
-  // Steady, and the first thing that tells a paused recording from a running one.
-  SetLabel(IDC_STATUS_LABEL, IsPaused() ? QStringLiteral("Paused") : QStringLiteral("Recording"));
-  pStatus->setToolTip(
-      m_strCurrentTrack.isEmpty() ? QString() : QStringLiteral("Recording into %1").arg(m_strCurrentTrack));
+  // The state over what is recorded, cut to the column; the whole text is the name screen readers
+  // read and the tooltip.
+  const QString strShort = nSource == RecorderSettings::kSourceExcept
+                               ? QStringLiteral("all but %1").arg(labels.join(QStringLiteral(", ")))
+                               : labels.join(QStringLiteral(", "));
+  const QFontMetrics metrics(pStatus->font());
+  pStatus->setText(strState + QStringLiteral(":\n") + metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
+  pStatus->setAccessibleName(QStringLiteral("Status: %1: %2").arg(strState, strSource));
+  // A tooltip whose first line looks like markup is shown as markup: the first line is always ours.
+  const QString strWhat = nSource == RecorderSettings::kSourceExcept
+                              ? QStringLiteral("Records everything except these programs:")
+                              : QStringLiteral("Records only these programs:");
+  QString strTip = strWhat + QLatin1Char('\n') + labels.join(QLatin1Char('\n'));
+  if (!strTrack.isEmpty())
+    strTip += QLatin1Char('\n') + strTrack;
+  pStatus->setToolTip(strTip);
+}
+
+QString CCalderwaveDlg::RecordSourceText() const
+{
+  const std::vector<std::string> programs = Settings().RecordPrograms();
+  return ProgramChoice::SourceText(ProgramChoice::EffectiveSource(Settings().RecordSource, programs),
+                                   ProgramChoice::ChosenLabels(programs, m_knownPrograms));
+}
+
+void CCalderwaveDlg::SetRecordSource(int32_t nSource, std::vector<std::string> programs)
+{
+  // The settings keep the list bounded and without repeats; the routing gets what they keep.
+  Settings().SetRecordPrograms(std::move(programs));
+  const std::vector<std::string> kept = Settings().RecordPrograms();
+  nSource = ProgramChoice::EffectiveSource(nSource, kept);
+  Settings().RecordSource = nSource;
+  if (m_pRouting && (m_pRouting->RecordSource() != nSource || m_pRouting->RecordPrograms() != kept))
+    m_pRouting->SetRecordSource(nSource, kept);
+  ShowRecordStatus();
+  Q_EMIT RecordSourceChanged();
+}
+
+void CCalderwaveDlg::ToggleRecordProgram(int32_t nSource, const std::string& strName)
+{
+  std::vector<std::string> programs = Settings().RecordPrograms();
+  if (ProgramChoice::EffectiveSource(Settings().RecordSource, programs) != nSource)
+    programs = {strName};
+  else if (const auto it = std::find(programs.begin(), programs.end(), strName); it != programs.end())
+    programs.erase(it);
+  else
+    programs.push_back(strName);
+  SetRecordSource(nSource, std::move(programs));
+}
+
+std::vector<CChoosableProgram> CCalderwaveDlg::ChoosablePrograms()
+{
+  const std::vector<CWaveBackend::CProgram> playing =
+      m_pRouting ? m_pRouting->PlayingPrograms() : std::vector<CWaveBackend::CProgram>();
+  for (const CWaveBackend::CProgram& program : playing) {
+    if (program.strName.empty() || program.strName.size() > RecorderSettings::kMaxProgramNameBytes)
+      continue;
+    const auto it = std::find_if(m_knownPrograms.begin(), m_knownPrograms.end(),
+                                 [&](const CWaveBackend::CProgram& known) { return known.strName == program.strName; });
+    if (it != m_knownPrograms.end())
+      *it = program;
+    else if (m_knownPrograms.size() < kMaxKnownPrograms)
+      m_knownPrograms.push_back(program);
+  }
+  // A chosen program's description may be known now.
+  ShowRecordStatus();
+  return ProgramChoice::Choosable(playing, Settings().RecordPrograms(), m_knownPrograms);
 }
 
 QString CCalderwaveDlg::ShortRoutingNotice(const QString& strLine)
@@ -666,7 +754,10 @@ void CCalderwaveDlg::OnOptions()
   OptionDlg dlg(Settings(), this);
   if (!UpdateServerConfigured())
     dlg.DisableUpdateCheck(QStringLiteral("This build has no update server configured."));
-  dlg.exec();
+  dlg.SetPrograms(ChoosablePrograms());
+  // OK has stored what is recorded: it takes effect now.
+  if (dlg.exec() == QDialog::Accepted)
+    SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
   ShowRateLabels();
   update();
 }
@@ -857,9 +948,26 @@ void CCalderwaveDlg::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CCalderwaveDlg::contextMenuEvent(QContextMenuEvent* pEvent)
 {
-  QMenu menu(this);
+  // From the Menu key the menu opens under the status line, where what is recorded is shown.
+  OpenContextMenu(pEvent->reason() == QContextMenuEvent::Keyboard
+                      ? Label(IDC_STATUS_LABEL)->mapToGlobal(Label(IDC_STATUS_LABEL)->rect().bottomLeft())
+                      : pEvent->globalPos());
+}
+
+void CCalderwaveDlg::FillContextMenu(QMenu& menu)
+{
+  AddRecordSourceActions(menu, *this);
+  menu.addSeparator();
   menu.addAction(QStringLiteral("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
-  menu.exec(pEvent->globalPos());
+}
+
+void CCalderwaveDlg::OpenContextMenu(const QPoint& ptGlobal)
+{
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("WindowMenu"));
+  menu.setAccessibleName(QStringLiteral("Calderwave menu"));
+  FillContextMenu(menu);
+  menu.exec(ptGlobal);
 }
 
 void CCalderwaveDlg::showEvent(QShowEvent* pEvent)

@@ -8,6 +8,7 @@
 #include "ICaptureDriver.h"
 #include "IRecordObserver.h"
 #include "NowPlaying.h"
+#include "ProgramChoice.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -22,15 +23,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMarqueeLabel;
 class CNowPlayingWatcher;
 class CPeakMeterCtrl;
 class CRecordController;
+class CRouting;
 class CSchedule;
 class CxSkinButton;
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 // The program's window: a frameless dialog painted from its background picture, with the record,
 // pause and new-track buttons, the spectrum meter, the status line, the output folder and the
@@ -43,7 +47,8 @@ class QLineEdit;
 // Closing it by any means (close buttons, Escape, the window manager, the application's signal
 // handling) stops a recording first; the last track is closed before exec() returns. Enter never
 // closes it: in the folder box it commits the typed folder, on a button it presses that button.
-// Keys: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
+// Keys: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help; the Menu key
+// and Shift+F10 open the window's menu (what is recorded, About), as a right click does.
 class CCalderwaveDlg : public QDialog, public CScheduleHost, private IRecordObserver {
   Q_OBJECT
 public:
@@ -112,6 +117,25 @@ public:
   // Whether the capture driver is in read mode (the application's start sets it once the routing has
   // begun it); without, every start fails with "Recording failed.". Default: available.
   void SetCaptureAvailable(bool bAvailable) { m_bCaptureAvailable = bAvailable; }
+  // The routing that what is recorded is handed to (null: the choice is only stored). It must outlive
+  // the window, or be set to null first.
+  void SetRouting(CRouting* pRouting) { m_pRouting = pRouting; }
+  // What is recorded: RecorderSettings::kSourceAll, kSourceOnly or kSourceExcept, with the programs'
+  // names. Stored in Settings() (saved at exit with the others), handed to the routing at once, shown
+  // in the status line; "only" or "except" without a program is everything.
+  void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
+  // A program picked in the menu of a choice: in the choice in force it is added or taken out (the
+  // last one out: everything again); otherwise it becomes that choice's only program.
+  void ToggleRecordProgram(int32_t nSource, const std::string& strName);
+  // The programs to offer for that choice: those playing now (asked of the routing's sound server),
+  // then those chosen before. Remembers what it learnt of each program for the status line.
+  std::vector<CChoosableProgram> ChoosablePrograms();
+  // What is recorded in words ("Firefox", "everything except Zoom"); "" while everything is.
+  QString RecordSourceText() const;
+  // The window's menu: what is recorded (see AddRecordSourceActions), then About.
+  void FillContextMenu(QMenu& menu);
+  // Opens the window's menu at a point on the screen (the right click, the Menu key, Shift+F10).
+  void OpenContextMenu(const QPoint& ptGlobal);
   // Opens the About box (the context menu's "&About Calderwave...").
   void OnAboutBox();
   // Closes every other window of the program first (dialogs, message boxes, menus, the folder
@@ -159,6 +183,8 @@ Q_SIGNALS:
   void RecordingFailed(const QString& strText);
   // A device error of the monitoring pipe is being shown.
   void DeviceErrorShown(const QString& strText);
+  // What is recorded changed (SetRecordSource).
+  void RecordSourceChanged();
   // The window has been painted once; what may wait for the first frame starts now.
   void FirstPainted();
 
@@ -199,7 +225,8 @@ private:
   // UI thread: analyses the newest block in the slot and feeds the meter.
   void OnRecordDataPosted();
   void OnSessionErrorPosted(uint64_t nSessionId, const QString& strMessage);
-  // The status line: "Ready!", "Recording" or "Paused", with the current track on hover.
+  // The status line: "Ready!", "Recording" or "Paused", with the current track on hover; while a choice
+  // of programs is in force also what is recorded ("Recording:" over "Firefox").
   void ShowRecordStatus();
   // Text of one of the six labels; screen readers read it after the heading the background paints.
   void SetLabel(int nId, const QString& strText);
@@ -240,6 +267,11 @@ private:
   QLabel* m_pNoticeLabel = nullptr;
   QLabel* m_pScheduleLabel = nullptr;
   QString m_strCurrentTrack; // the track being written, for the status line's tooltip
+  CRouting* m_pRouting = nullptr;
+  // The programs seen playing while the window runs (at most kMaxKnownPrograms): what the status line
+  // calls a chosen program that does not play now.
+  std::vector<CWaveBackend::CProgram> m_knownPrograms;
+  static constexpr size_t kMaxKnownPrograms = 256;
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;

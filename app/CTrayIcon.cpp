@@ -2,6 +2,7 @@
 
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "RecordSourceMenu.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,10 +43,17 @@ CTrayIcon::CTrayIcon(CCalderwaveDlg& window)
   m_pShowHideAction = m_pMenu->addAction(QString(), this, &CTrayIcon::OnShowHide);
   m_pShowHideAction->setObjectName(QStringLiteral("ShowHideAction"));
   m_pMenu->addSeparator();
+  m_pExitSeparator = m_pMenu->addSeparator(); // the two collapse into one while no source entry is there
   // Exit is the window's Close button: a recording is stopped and the program ends.
   m_pExitAction = m_pMenu->addAction(QStringLiteral("E&xit"), &window, &CCalderwaveDlg::accept);
   m_pExitAction->setObjectName(QStringLiteral("ExitAction"));
   connect(m_pMenu, &QMenu::aboutToShow, this, &CTrayIcon::Refresh);
+  // Made when the menu opens and when the choice changes (queued: a pick's own entry is in use
+  // while the choice changes), and once now for a tray that shows the menu without saying so.
+  connect(m_pMenu, &QMenu::aboutToShow, this, &CTrayIcon::RefreshRecordSource);
+  connect(&window, &CCalderwaveDlg::RecordSourceChanged, this, &CTrayIcon::RefreshRecordSource,
+          Qt::QueuedConnection);
+  RefreshRecordSource();
 
   m_pIcon = new QSystemTrayIcon(this);
   m_pIcon->setContextMenu(m_pMenu);
@@ -96,6 +104,19 @@ void CTrayIcon::Refresh()
   m_pIcon->setIcon(bRecording ? m_recordingIcon : m_readyIcon);
   m_pIcon->setToolTip(bRecording ? QStringLiteral("Calderwave: recording")
                                  : QStringLiteral("Calderwave: ready"));
+}
+
+void CTrayIcon::RefreshRecordSource()
+{
+  for (QAction* pAction : std::as_const(m_sourceActions)) {
+    m_pMenu->removeAction(pAction);
+    // A submenu takes its own action with it.
+    if (QMenu* pSubmenu = pAction->menu())
+      pSubmenu->deleteLater();
+    else
+      pAction->deleteLater();
+  }
+  m_sourceActions = AddRecordSourceActions(*m_pMenu, m_window, m_pExitSeparator);
 }
 
 bool CTrayIcon::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -11,10 +11,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -191,6 +194,27 @@ void OptionDlg::BuildControls()
   pPlayerGrid->setHorizontalSpacing(4);
   pPlayerGrid->setColumnStretch(1, 1);
 
+  // What is recorded: stored by OK only (see accept).
+  auto* pSourceGroup = new QGroupBox(QStringLiteral("Record From:"), this);
+  auto* pSourceGrid = new QGridLayout(pSourceGroup);
+  m_pRecordSourceCombo = new QComboBox(pSourceGroup);
+  m_pRecordSourceCombo->setObjectName(QStringLiteral("RecordSourceCombo"));
+  // In the order of the source numbers of the settings.
+  m_pRecordSourceCombo->addItem(QStringLiteral("Everything that plays"));
+  m_pRecordSourceCombo->addItem(QStringLiteral("Only the checked programs"));
+  m_pRecordSourceCombo->addItem(QStringLiteral("Everything except the checked programs"));
+  m_pRecordProgramsList = new QListWidget(pSourceGroup);
+  m_pRecordProgramsList->setObjectName(QStringLiteral("RecordProgramsList"));
+  m_pRecordProgramsList->setToolTip(QStringLiteral("The programs playing now and those chosen before; "
+                                                   "Space checks or unchecks the current one."));
+  m_pRecordProgramsList->setMaximumHeight(m_pRecordProgramsList->fontMetrics().height() * 5 + 8);
+  pSourceGrid->addWidget(MakeBuddyLabel("Record:", m_pRecordSourceCombo, pSourceGroup), 0, 0);
+  pSourceGrid->addWidget(m_pRecordSourceCombo, 0, 1, Qt::AlignLeft);
+  pSourceGrid->addWidget(MakeBuddyLabel("Programs:", m_pRecordProgramsList, pSourceGroup), 1, 0,
+                         Qt::AlignTop);
+  pSourceGrid->addWidget(m_pRecordProgramsList, 1, 1);
+  pSourceGrid->setColumnStretch(1, 1);
+
   auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
   pOkButton->setObjectName(QStringLiteral("OkButton"));
   pOkButton->setDefault(true);
@@ -211,6 +235,7 @@ void OptionDlg::BuildControls()
   pRoot->addWidget(pOutputGroup);
   pRoot->addWidget(pControlGroup);
   pRoot->addWidget(pPlayerGroup);
+  pRoot->addWidget(pSourceGroup);
   pRoot->addStretch(1);
   pRoot->addLayout(pButtonRow);
   // At least the picture's size; more only when the fonts need it.
@@ -269,6 +294,46 @@ void OptionDlg::LoadFromSettings()
   m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
   MarkRates();
   ShowFormatFields();
+  m_pRecordSourceCombo->setCurrentIndex(m_settings.RecordSource);
+  SetPrograms({});
+}
+
+void OptionDlg::SetPrograms(const std::vector<CChoosableProgram>& programs)
+{
+  const std::vector<std::string> chosen = m_settings.RecordPrograms();
+  std::vector<CChoosableProgram> offered = programs;
+  for (const CChoosableProgram& program : ProgramChoice::Choosable({}, chosen))
+    if (std::none_of(offered.begin(), offered.end(),
+                     [&](const CChoosableProgram& other) { return other.strName == program.strName; }))
+      offered.push_back(program);
+  m_pRecordProgramsList->clear();
+  m_programNames.clear();
+  for (const CChoosableProgram& program : offered) {
+    // Plain text only: an item's text is never taken for markup.
+    auto* pItem = new QListWidgetItem(
+        program.bPlaying ? program.strLabel : QStringLiteral("%1 (not playing)").arg(program.strLabel),
+        m_pRecordProgramsList);
+    pItem->setIcon(ProgramChoice::ProgramIcon(program.strIconName));
+    pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    const bool bChosen = std::find(chosen.begin(), chosen.end(), program.strName) != chosen.end();
+    pItem->setCheckState(bChosen ? Qt::Checked : Qt::Unchecked);
+    m_programNames.push_back(program.strName);
+  }
+  if (m_pRecordProgramsList->count() > 0)
+    m_pRecordProgramsList->setCurrentRow(0);
+}
+
+void OptionDlg::accept()
+{
+  std::vector<std::string> programs;
+  for (int i = 0; i < m_pRecordProgramsList->count(); ++i)
+    if (m_pRecordProgramsList->item(i)->checkState() == Qt::Checked)
+      programs.push_back(m_programNames[static_cast<size_t>(i)]);
+  const int32_t nSource =
+      ProgramChoice::EffectiveSource(std::max(m_pRecordSourceCombo->currentIndex(), 0), programs);
+  m_settings.SetRecordPrograms(std::move(programs));
+  m_settings.RecordSource = nSource;
+  QDialog::accept();
 }
 
 void OptionDlg::ShowFormatFields()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ProgramChoice.h"
 #include "RecorderSettings.h"
 
 #include <QDialog>
 #include <QPixmap>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class CSpinNumberEdit;
@@ -13,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
 // program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
@@ -22,8 +25,12 @@ class QLineEdit;
 // The format list shows MP3, FLAC and Opus; only the fields of the chosen format are shown (MP3: bit
 // rate and sample rate; Opus: its bit rate; FLAC: none).
 //
+// What is recorded (everything, only the checked programs, everything except them) is the one choice
+// that waits for OK: it moves other programs' sound, so it is not tried out while the boxes are
+// clicked. OK stores it (RecordSource, RecordPrograms); Cancel leaves it as it was.
+//
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
-// "OpusBitRateCombo",
+// "OpusBitRateCombo", "RecordSourceCombo", "RecordProgramsList",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
 // "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
 // "OkButton", "CancelButton".
@@ -34,6 +41,10 @@ public:
   // lengths are corrected in settings at once.
   explicit OptionDlg(RecorderSettings& settings, QWidget* pParent = nullptr);
   explicit OptionDlg(QWidget* pParent = nullptr);
+
+  // The programs the list offers, as ChoosablePrograms gives them (playing now, then chosen before);
+  // the programs of RecordPrograms missing from it are added by their names. Before exec().
+  void SetPrograms(const std::vector<CChoosableProgram>& programs);
 
   // For a program that has no update check: the update option is shown off and greyed out, with
   // strReason as its tooltip. IsCheckUpdate itself is left as it is.
@@ -55,6 +66,10 @@ public:
   static constexpr int kMaxAutoSplitTimeMs = RecorderSettings::kMaxAutoSplitTimeMs;
   static constexpr int kMinNotSaveTimeS = RecorderSettings::kMinNotSaveTimeS;
   static constexpr int kMaxNotSaveTimeS = RecorderSettings::kMaxNotSaveTimeS;
+
+public Q_SLOTS:
+  // Stores the choice of what is recorded, then closes the dialog.
+  void accept() override;
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
@@ -85,4 +100,7 @@ private:
   QCheckBox* m_pWriteTagsCheck = nullptr;
   QCheckBox* m_pSplitOnTrackChangeCheck = nullptr;
   QLineEdit* m_pTrackNamePatternEdit = nullptr;
+  QComboBox* m_pRecordSourceCombo = nullptr;
+  QListWidget* m_pRecordProgramsList = nullptr;
+  std::vector<std::string> m_programNames; // by row of the list: the names a choice is stored by
 };
