@@ -7,13 +7,13 @@
 #include "CNowPlayingWatcher.h"
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
+#include "CRouting.h"
 #include "CSchedule.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "EncoderStream.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
-#include "CRouting.h"
 #include "RecordSourceMenu.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
@@ -541,9 +541,9 @@ void CCalderwaveDlg::ResetRecordDisplay()
 void CCalderwaveDlg::ShowRecordStatus()
 {
   QLabel* pStatus = Label(IDC_STATUS_LABEL);
-  const QString strTrack =
-      m_bRecording && !m_strCurrentTrack.isEmpty() ? QStringLiteral("Recording into %1").arg(m_strCurrentTrack)
-                                                   : QString();
+  const QString strTrack = m_bRecording && !m_strCurrentTrack.isEmpty()
+                               ? QStringLiteral("Recording into %1").arg(m_strCurrentTrack)
+                               : QString();
   // Steady, and the first thing that tells a paused recording from a running one.
   const QString strState = !m_bRecording ? QStringLiteral("Ready")
                            : IsPaused()  ? QStringLiteral("Paused")
@@ -563,23 +563,14 @@ void CCalderwaveDlg::ShowRecordStatus()
                                ? QStringLiteral("all but %1").arg(labels.join(QStringLiteral(", ")))
                                : labels.join(QStringLiteral(", "));
   const QFontMetrics metrics(pStatus->font());
-  pStatus->setText(strState + QStringLiteral(":\n") + metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
+  pStatus->setText(strState + QStringLiteral(":\n") +
+                   metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
   pStatus->setAccessibleName(QStringLiteral("Status: %1: %2").arg(strState, strSource));
   // A tooltip whose first line looks like markup is shown as markup: the first line is always ours.
-  const QString strWhat = nSource == RecorderSettings::kSourceExcept
-                              ? QStringLiteral("Records everything except these programs:")
-                              : QStringLiteral("Records only these programs:");
-  QString strTip = strWhat + QLatin1Char('\n') + labels.join(QLatin1Char('\n'));
+  QString strTip = QStringLiteral("What is recorded:\n%1").arg(strSource);
   if (!strTrack.isEmpty())
     strTip += QLatin1Char('\n') + strTrack;
   pStatus->setToolTip(strTip);
-}
-
-QString CCalderwaveDlg::RecordSourceText() const
-{
-  const std::vector<std::string> programs = Settings().RecordPrograms();
-  return ProgramChoice::SourceText(ProgramChoice::EffectiveSource(Settings().RecordSource, programs),
-                                   ProgramChoice::ChosenLabels(programs, m_knownPrograms));
 }
 
 void CCalderwaveDlg::SetRecordSource(int32_t nSource, std::vector<std::string> programs)
@@ -614,8 +605,9 @@ std::vector<CChoosableProgram> CCalderwaveDlg::ChoosablePrograms()
   for (const CWaveBackend::CProgram& program : playing) {
     if (program.strName.empty() || program.strName.size() > RecorderSettings::kMaxProgramNameBytes)
       continue;
-    const auto it = std::find_if(m_knownPrograms.begin(), m_knownPrograms.end(),
-                                 [&](const CWaveBackend::CProgram& known) { return known.strName == program.strName; });
+    const auto it =
+        std::find_if(m_knownPrograms.begin(), m_knownPrograms.end(),
+                     [&](const CWaveBackend::CProgram& known) { return known.strName == program.strName; });
     if (it != m_knownPrograms.end())
       *it = program;
     else if (m_knownPrograms.size() < kMaxKnownPrograms)

@@ -130,8 +130,6 @@ public:
   // The programs to offer for that choice: those playing now (asked of the routing's sound server),
   // then those chosen before. Remembers what it learnt of each program for the status line.
   std::vector<CChoosableProgram> ChoosablePrograms();
-  // What is recorded in words ("Firefox", "everything except Zoom"); "" while everything is.
-  QString RecordSourceText() const;
   // The window's menu: what is recorded (see AddRecordSourceActions), then About.
   void FillContextMenu(QMenu& menu);
   // Opens the window's menu at a point on the screen (the right click, the Menu key, Shift+F10).

@@ -17,8 +17,9 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
   pEverything->setObjectName(QStringLiteral("RecordEverythingAction"));
   pEverything->setCheckable(true);
   pEverything->setChecked(nSource == RecorderSettings::kSourceAll);
-  QObject::connect(pEverything, &QAction::triggered, &window,
-                   [&window] { window.SetRecordSource(RecorderSettings::kSourceAll, Settings().RecordPrograms()); });
+  QObject::connect(pEverything, &QAction::triggered, &window, [&window] {
+    window.SetRecordSource(RecorderSettings::kSourceAll, Settings().RecordPrograms());
+  });
   menu.insertAction(pBefore, pEverything);
   added.append(pEverything);
 

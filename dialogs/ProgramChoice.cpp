@@ -68,8 +68,9 @@ namespace {
 const CWaveBackend::CProgram* FindKnown(const std::vector<CWaveBackend::CProgram>& known,
                                         const std::string& strName)
 {
-  const auto it = std::find_if(known.begin(), known.end(),
-                               [&](const CWaveBackend::CProgram& program) { return program.strName == strName; });
+  const auto it = std::find_if(known.begin(), known.end(), [&](const CWaveBackend::CProgram& program) {
+    return program.strName == strName;
+  });
   return it == known.end() ? nullptr : &*it;
 }
 
@@ -112,7 +113,8 @@ std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgra
                      }) > 1);
   for (size_t i = 0; i < programs.size(); ++i)
     if (shared[i])
-      programs[i].strLabel = QStringLiteral("%1 (%2)").arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
+      programs[i].strLabel =
+          QStringLiteral("%1 (%2)").arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
   return programs;
 }
 
@@ -137,22 +139,22 @@ int32_t EffectiveSource(int32_t nSource, const std::vector<std::string>& program
 
 QString SourceText(int32_t nSource, const QStringList& labels)
 {
-  if (labels.isEmpty())
+  if (labels.isEmpty() ||
+      (nSource != RecorderSettings::kSourceOnly && nSource != RecorderSettings::kSourceExcept))
     return QString();
-  if (nSource == RecorderSettings::kSourceOnly)
-    return labels.join(QStringLiteral(", "));
-  if (nSource == RecorderSettings::kSourceExcept)
-    return QStringLiteral("everything except %1").arg(labels.join(QStringLiteral(", ")));
-  return QString();
-}
-
-QString PlainToolTip(const QString& strPlain)
-{
-  if (strPlain.isEmpty())
-    return QString();
-  QString strHtml = strPlain.toHtmlEscaped();
-  strHtml.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return QStringLiteral("<p>%1</p>").arg(strHtml);
+  // At most about kMaxListChars characters of names, the first always whole.
+  constexpr qsizetype kMaxListChars = 120;
+  QString strList = labels.front();
+  qsizetype nShown = 1;
+  for (; nShown < labels.size(); ++nShown) {
+    if (strList.size() + 2 + labels[nShown].size() > kMaxListChars)
+      break;
+    strList += QStringLiteral(", ") + labels[nShown];
+  }
+  if (nShown < labels.size())
+    strList += QStringLiteral(" and %1 more").arg(labels.size() - nShown);
+  return nSource == RecorderSettings::kSourceOnly ? strList
+                                                  : QStringLiteral("everything except %1").arg(strList);
 }
 
 } // namespace ProgramChoice

@@ -15,9 +15,9 @@
 
 // A program offered for the choice of what is recorded.
 struct CChoosableProgram {
-  std::string strName;  // what a choice is stored by (CWaveBackend::CProgram::strName)
-  QString strLabel;     // what the user sees: the server's description made safe, else the name
-  QString strIconName;  // a theme icon's name that is safe to look up ("" when none)
+  std::string strName;   // what a choice is stored by (CWaveBackend::CProgram::strName)
+  QString strLabel;      // what the user sees: the server's description made safe, else the name
+  QString strIconName;   // a theme icon's name that is safe to look up ("" when none)
   bool bPlaying = false; // has a playback stream now (else: chosen before)
 };
 
@@ -55,11 +55,7 @@ QStringList ChosenLabels(const std::vector<std::string>& chosen,
 int32_t EffectiveSource(int32_t nSource, const std::vector<std::string>& programs);
 
 // What is recorded, in words: "Firefox, Zoom" (only), "everything except Zoom" (except); "" for
-// everything.
+// everything. A long list ends in "and 3 more".
 QString SourceText(int32_t nSource, const QStringList& labels);
-
-// A tooltip that shows strPlain as it is: a tooltip is rich text whenever its text looks like it,
-// so text from elsewhere is escaped inside a paragraph that keeps its line breaks.
-QString PlainToolTip(const QString& strPlain);
 
 } // namespace ProgramChoice

@@ -92,6 +92,8 @@ protected:
 TEST_F(CalderwaveAtspiTest, EveryControlOfTheWindowAndItsDialogsIsNamedOnTheBus)
 {
   CQuietDriver driver;
+  // A program chosen before, which the options dialog lists (the choice in force stays everything).
+  Settings().SetRecordPrograms({"chime"});
   CCalderwaveDlg dlg(driver, 1);
   dlg.show();
   OptionDlg options(Settings(), &dlg);
@@ -117,7 +119,7 @@ TEST_F(CalderwaveAtspiTest, EveryControlOfTheWindowAndItsDialogsIsNamedOnTheBus)
       QStringLiteral("radio button"), QStringLiteral("combo box"),     QStringLiteral("text"),
       QStringLiteral("entry"),        QStringLiteral("spin button"),   QStringLiteral("slider"),
       QStringLiteral("label"),        QStringLiteral("image"),         QStringLiteral("date editor"),
-      QStringLiteral("panel")};
+      QStringLiteral("panel"),        QStringLiteral("list"),          QStringLiteral("list item")};
   QStringList listUnnamed;
   for (const Node& node : nodes)
     if (kControls.count(node.strRole) != 0 && node.strName.trimmed().isEmpty())
@@ -142,6 +144,10 @@ TEST_F(CalderwaveAtspiTest, EveryControlOfTheWindowAndItsDialogsIsNamedOnTheBus)
        {"Output folder", "Spectrum meter", "Status: Ready!", "Time: 00:00:00", "Bit rate, kbit/s: 128"})
     EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), QLatin1String(pName))) << pName;
   for (const char* pName : {"Bit Rate:", "Sample Rate:", "Automatically split when the silence is more than"})
+    EXPECT_TRUE(Find(nodes, QStringLiteral("Option"), QLatin1String(pName))) << pName;
+  // What is recorded: the list of programs and its entry. (The window's menu is a popup, which Qt's
+  // bridge does not list under the application; the window test reads its entries' names.)
+  for (const char* pName : {"Record:", "Programs", "chime (not playing)"})
     EXPECT_TRUE(Find(nodes, QStringLiteral("Option"), QLatin1String(pName))) << pName;
   for (const char* pName : {"Enable", "Start Recording", "Stop Recording"})
     EXPECT_TRUE(Find(nodes, QStringLiteral("Task Scheduler"), QLatin1String(pName))) << pName;
