@@ -13,7 +13,6 @@
 #include "CUpdateNotifier.h"
 #include "CWindowLink.h"
 #include "PlayDevFile.h"
-#include "ProgramChoice.h"
 #include "RecorderSettings.h"
 #include "UpdateCheckThread.h"
 #include "WindowPlacement.h"
@@ -154,10 +153,6 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
 
   m_pDriver = std::make_unique<CDriverLibrary>();
   m_pRouting = std::make_unique<CRouting>(*m_pDriver, std::move(m_preparedConnection));
-  // What is recorded, as saved: in force from the routing's start on.
-  const std::vector<std::string> recordPrograms = Settings().RecordPrograms();
-  m_pRouting->SetRecordSource(ProgramChoice::EffectiveSource(Settings().RecordSource, recordPrograms),
-                              recordPrograms);
   m_pServerEventContext = std::make_unique<QObject>();
   QObject* pContext = m_pServerEventContext.get();
   m_pRouting->SetServerEventHandler([this, pContext] {
@@ -172,7 +167,8 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   CDeferredReadDriver windowDriver(*m_pDriver);
   CCalderwaveDlg dlg(windowDriver, CDeferredReadDriver::kHandle);
   m_pWindow = &dlg;
-  // The window's choices of what is recorded go to the routing at once (it outlives the window).
+  // What is recorded, as saved, is in force from the routing's start on (it starts once the window
+  // is on screen); the window's choices go to it at once. The routing outlives the window.
   dlg.SetRouting(m_pRouting.get());
   m_pErrorRelay->AttachWindow(&dlg);
   if (pUpdateNotifier)

@@ -580,10 +580,25 @@ void CCalderwaveDlg::SetRecordSource(int32_t nSource, std::vector<std::string> p
   const std::vector<std::string> kept = Settings().RecordPrograms();
   nSource = ProgramChoice::EffectiveSource(nSource, kept);
   Settings().RecordSource = nSource;
-  if (m_pRouting && (m_pRouting->RecordSource() != nSource || m_pRouting->RecordPrograms() != kept))
-    m_pRouting->SetRecordSource(nSource, kept);
+  HandRecordSourceToRouting();
   ShowRecordStatus();
   Q_EMIT RecordSourceChanged();
+}
+
+void CCalderwaveDlg::SetRouting(CRouting* pRouting)
+{
+  m_pRouting = pRouting;
+  HandRecordSourceToRouting();
+}
+
+void CCalderwaveDlg::HandRecordSourceToRouting()
+{
+  if (!m_pRouting)
+    return;
+  const std::vector<std::string> programs = Settings().RecordPrograms();
+  const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, programs);
+  if (m_pRouting->RecordSource() != nSource || m_pRouting->RecordPrograms() != programs)
+    m_pRouting->SetRecordSource(nSource, programs);
 }
 
 void CCalderwaveDlg::ToggleRecordProgram(int32_t nSource, const std::string& strName)

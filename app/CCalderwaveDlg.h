@@ -117,9 +117,10 @@ public:
   // Whether the capture driver is in read mode (the application's start sets it once the routing has
   // begun it); without, every start fails with "Recording failed.". Default: available.
   void SetCaptureAvailable(bool bAvailable) { m_bCaptureAvailable = bAvailable; }
-  // The routing that what is recorded is handed to (null: the choice is only stored). It must outlive
-  // the window, or be set to null first.
-  void SetRouting(CRouting* pRouting) { m_pRouting = pRouting; }
+  // The routing that what is recorded is handed to (null: the choice is only stored), with the choice
+  // saved in Settings() at once: set it before the routing starts. It must outlive the window, or be
+  // set to null first.
+  void SetRouting(CRouting* pRouting);
   // What is recorded: RecorderSettings::kSourceAll, kSourceOnly or kSourceExcept, with the programs'
   // names. Stored in Settings() (saved at exit with the others), handed to the routing at once, shown
   // in the status line; "only" or "except" without a program is everything.
@@ -231,6 +232,8 @@ private:
   // The record button's command; a Stop inside an armed schedule's window ends that schedule.
   void OnRecordCommand();
   void OnScheduleArmedChanged(bool bArmed);
+  // Hands what Settings() says is recorded to the routing, when it has something else.
+  void HandRecordSourceToRouting();
   void OnOptions();
   void OnSchedule();
   // Stores the folder box's text into SavedFold (editing finished, Browse, closing).

@@ -104,6 +104,30 @@ protected:
 
 } // namespace
 
+// The saved choice is the routing's as soon as the window has it, before the routing starts.
+TEST_F(RecordSourceTest, SavedChoiceReachesTheRoutingBeforeItStarts)
+{
+  struct Case {
+    int32_t nSaved;
+    Programs saved;
+    int32_t nInForce;
+  };
+  const Case cases[] = {{RecorderSettings::kSourceOnly, {"firefox", "zoom"}, RecorderSettings::kSourceOnly},
+                        {RecorderSettings::kSourceExcept, {"zoom"}, RecorderSettings::kSourceExcept},
+                        {RecorderSettings::kSourceOnly, {}, RecorderSettings::kSourceAll}};
+  for (const Case& c : cases) {
+    Settings().RecordSource = c.nSaved;
+    Settings().SetRecordPrograms(c.saved);
+    CProgramsBackend backend;
+    CRouting routing(m_driver, backend);
+    Dlg dlg(m_driver, 1);
+    dlg.SetRouting(&routing);
+    EXPECT_EQ(routing.RecordSource(), c.nInForce);
+    EXPECT_EQ(routing.RecordPrograms(), c.saved);
+    EXPECT_EQ(backend.m_nAsked, 0) << "the server is asked only when a menu or the options open";
+  }
+}
+
 // Each pick in the window's menu applies at once: settings, routing, the checks of the next menu and
 // the status line.
 TEST_F(RecordSourceTest, WindowMenuPicksApplyAtOnceAndTheStatusLineSaysWhatIsRecorded)
