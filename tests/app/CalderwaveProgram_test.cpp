@@ -696,4 +696,44 @@ TEST_F(CalderwaveProgramTest, RecordOptionWithoutAWindowOpensOneThatRecords)
   EXPECT_EQ(DefaultSink(), "speakers");
 }
 
+// The window's menu from the real keyboard (the Menu key as the X server sends it): a program chosen
+// before is picked for "Record only", the status line changes at once, and the choice is saved at exit.
+TEST_F(CalderwaveProgramTest, MenuKeyChoosesWhatIsRecordedAndTheChoiceIsSavedAtExit)
+{
+  {
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nIsCheckUpdate=0\nIsAutoNoSave=0\nRecordPrograms=chime\n");
+  }
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  // The status column: the state and the line above it, where a choice of programs shows.
+  const QRect status = MainWindowLayout::kStatusLabel.adjusted(0, -18, 0, 0);
+  const auto look = [&] {
+    return Pixels(strWindow, status.x(), status.y(), status.width(), status.height());
+  };
+  QThread::msleep(300);
+  const std::string strBefore = look();
+  ASSERT_FALSE(strBefore.empty());
+
+  // Menu key; Down to "Record everything", Down to "Record only", Right into its programs (the one
+  // chosen before, not playing), Return picks it.
+  ASSERT_EQ(RunX("xdotool windowfocus --sync " + strWindow + " key Menu"), 0);
+  QThread::msleep(300);
+  ASSERT_EQ(RunX("xdotool key Down Down Right"), 0);
+  QThread::msleep(300);
+  ASSERT_EQ(RunX("xdotool key Return"), 0);
+  EXPECT_TRUE(Eventually([&] { return look() != strBefore; }, 3000)) << "the status line did not change";
+  EXPECT_EQ(VisibleWindows(), 1) << "the menu is still open";
+
+  ASSERT_EQ(RunX("xdotool windowfocus --sync " + strWindow + " key Escape"), 0);
+  EXPECT_EQ(WaitForExit(), 0);
+  QFile settings(SettingsFile());
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  const QByteArray saved = settings.readAll();
+  EXPECT_TRUE(saved.contains("RecordSource=only")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("RecordPrograms=chime")) << saved.toStdString();
+}
+
 } // namespace
