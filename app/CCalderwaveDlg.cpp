@@ -541,8 +541,10 @@ void CCalderwaveDlg::ResetRecordDisplay()
 void CCalderwaveDlg::ShowRecordStatus()
 {
   QLabel* pStatus = Label(IDC_STATUS_LABEL);
+  // A tooltip whose first line looks like markup is shown as markup: every first line here is ours
+  // (a track's name comes from what a player reports).
   const QString strTrack = m_bRecording && !m_strCurrentTrack.isEmpty()
-                               ? QStringLiteral("Recording into %1").arg(m_strCurrentTrack)
+                               ? QStringLiteral("Recording into:\n%1").arg(m_strCurrentTrack)
                                : QString();
   // Steady, and the first thing that tells a paused recording from a running one.
   const QString strState = !m_bRecording ? QStringLiteral("Ready")
@@ -566,7 +568,6 @@ void CCalderwaveDlg::ShowRecordStatus()
   pStatus->setText(strState + QStringLiteral(":\n") +
                    metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
   pStatus->setAccessibleName(QStringLiteral("Status: %1: %2").arg(strState, strSource));
-  // A tooltip whose first line looks like markup is shown as markup: the first line is always ours.
   QString strTip = QStringLiteral("What is recorded:\n%1").arg(strSource);
   if (!strTrack.isEmpty())
     strTip += QLatin1Char('\n') + strTrack;

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAction* pBefore)
 {
   const std::vector<CChoosableProgram> programs = window.ChoosablePrograms();
