@@ -618,16 +618,19 @@ std::vector<CChoosableProgram> CCalderwaveDlg::ChoosablePrograms()
 {
   const std::vector<CWaveBackend::CProgram> playing =
       m_pRouting ? m_pRouting->PlayingPrograms() : std::vector<CWaveBackend::CProgram>();
-  for (const CWaveBackend::CProgram& program : playing) {
+  for (CWaveBackend::CProgram program : playing) {
     if (program.strName.empty() || program.strName.size() > RecorderSettings::kMaxProgramNameBytes)
       continue;
+    // Kept for the whole run: no more of another program's text than a label can show.
+    program.strDescription.resize(std::min<size_t>(program.strDescription.size(), kMaxKnownTextBytes));
+    program.strIconName.resize(std::min<size_t>(program.strIconName.size(), kMaxKnownTextBytes));
     const auto it =
         std::find_if(m_knownPrograms.begin(), m_knownPrograms.end(),
                      [&](const CWaveBackend::CProgram& known) { return known.strName == program.strName; });
     if (it != m_knownPrograms.end())
-      *it = program;
+      *it = std::move(program);
     else if (m_knownPrograms.size() < kMaxKnownPrograms)
-      m_knownPrograms.push_back(program);
+      m_knownPrograms.push_back(std::move(program));
   }
   // A chosen program's description may be known now.
   ShowRecordStatus();

@@ -273,6 +273,7 @@ private:
   // calls a chosen program that does not play now.
   std::vector<CWaveBackend::CProgram> m_knownPrograms;
   static constexpr size_t kMaxKnownPrograms = 256;
+  static constexpr size_t kMaxKnownTextBytes = 1024;
   int m_nScheduleTimer = 0;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;
