@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -98,6 +99,34 @@ double SoundingSeconds(const QString& strTrack)
       ++nSounding;
   }
   return nSounding * 0.01;
+}
+
+// The power of one frequency in the decoded tracks (Goertzel over 8000 Hz mono), per sample.
+double TonePower(const QStringList& tracks, double dHz)
+{
+  double dPower = 0;
+  size_t nTotal = 0;
+  for (const QString& strTrack : tracks) {
+    std::string strPcm;
+    if (RunCommand("ffmpeg -loglevel error -i " + ShellQuote(strTrack.toStdString()) +
+                       " -f s16le -ac 1 -ar 8000 -",
+                   &strPcm) != 0)
+      continue;
+    const size_t nSamples = strPcm.size() / sizeof(int16_t);
+    const double dCoeff = 2 * std::cos(2 * M_PI * dHz / 8000);
+    double s1 = 0;
+    double s2 = 0;
+    for (size_t i = 0; i < nSamples; ++i) {
+      int16_t nSample = 0;
+      std::memcpy(&nSample, strPcm.data() + i * sizeof(int16_t), sizeof nSample);
+      const double s0 = nSample / 32768.0 + dCoeff * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    dPower += (s1 * s1 + s2 * s2 - dCoeff * s1 * s2) / std::max<size_t>(nSamples, 1);
+    nTotal += nSamples;
+  }
+  return nTotal == 0 ? -1 : dPower;
 }
 
 double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
@@ -734,6 +763,47 @@ TEST_F(CalderwaveProgramTest, MenuKeyChoosesWhatIsRecordedAndTheChoiceIsSavedAtE
   const QByteArray saved = settings.readAll();
   EXPECT_TRUE(saved.contains("RecordSource=only")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("RecordPrograms=chime")) << saved.toStdString();
+}
+
+// The saved choice is in force from the start: with "only player-a", of two programs playing at once
+// only player-a's tone reaches the track. Disabled until the routing moves the chosen programs'
+// streams (today CRouting::SetRecordSource only keeps the choice): enable it when it does.
+TEST_F(CalderwaveProgramTest, DISABLED_SavedChoiceRecordsOnlyTheChosenProgram)
+{
+  {
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nIsCheckUpdate=0\nIsAutoNoSave=0\nRecordSource=only\n"
+               "RecordPrograms=player-a\n");
+  }
+  // Two programs the server tells apart by their binaries, each with its own tone.
+  const std::string strHome = CurrentTestDirs().Home();
+  for (const char* pName : {"player-a", "player-b"})
+    ASSERT_EQ(RunCommand("cp \"$(command -v paplay)\" " + ShellQuote(strHome + "/" + pName)), 0);
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/a.wav") + " synth 3 sine 440"),
+            0);
+  ASSERT_EQ(RunCommand("sox -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/b.wav") + " synth 3 sine 660"),
+            0);
+
+  const std::string strWindow = StartProgram(0, {QStringLiteral("--record")});
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  QThread::msleep(1500); // the routing's start and the recording's
+  EXPECT_EQ(DefaultSink(), "speakers") << "\"only\" leaves the default output alone";
+  ASSERT_EQ(RunCommand(ShellQuote(strHome + "/player-a") + " " + ShellQuote(strHome + "/a.wav") + " & " +
+                       ShellQuote(strHome + "/player-b") + " " + ShellQuote(strHome + "/b.wav") + "; wait"),
+            0);
+  QThread::msleep(500);
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+
+  QStringList tracks;
+  for (const QString& strName :
+       QDir(OutputFolder()).entryList({QStringLiteral("Recorded_*.mp3")}, QDir::Files))
+    tracks.append(OutputFolder() + QLatin1Char('/') + strName);
+  ASSERT_FALSE(tracks.isEmpty()) << "nothing was recorded";
+  const double dA = TonePower(tracks, 440);
+  const double dB = TonePower(tracks, 660);
+  EXPECT_GT(dA, 100 * dB) << "440 Hz (player-a): " << dA << ", 660 Hz (player-b): " << dB;
 }
 
 } // namespace
