@@ -46,6 +46,13 @@ public:
   // Returns the block; nBytes is 0 when nothing is buffered.
   Block Pop(int64_t nKeepFromMs, uint8_t* pOut, size_t nOutCapacity);
 
+  // Counts nBytes lost before the audio buffered now reached the ring (reported like an overflow).
+  void CountLoss(uint64_t nBytes)
+  {
+    m_nDroppedBytes += nBytes;
+    m_nTotalDroppedBytes += nBytes;
+  }
+
   // Forgets the overflow count (for audio that was deliberately left uncollected).
   void ForgetDrops() { m_nDroppedBytes = 0; }
 

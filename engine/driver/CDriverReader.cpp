@@ -34,8 +34,8 @@ constexpr size_t kRingBytes = static_cast<size_t>(CDriverReader::kMaxBufferedRat
 
 } // namespace
 
-CDriverReader::CDriverReader(int64_t nRestAfterMs)
-    : m_nSinkIndex(PA_INVALID_INDEX), m_nRestAfterMs(nRestAfterMs),
+CDriverReader::CDriverReader(int64_t nRestAfterMs, int64_t nServerQueueMs)
+    : m_nSinkIndex(PA_INVALID_INDEX), m_nServerQueueMs(nServerQueueMs), m_nRestAfterMs(nRestAfterMs),
       m_nWakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_ring(kRingBytes, kFrameBytes), m_vOut(kRingBytes)
 {
 }
@@ -250,6 +250,7 @@ void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo
 void CDriverReader::OnStreamRead(pa_stream* pStream, size_t, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
+  size_t nArrived = 0;
   while (pa_stream_readable_size(pStream) > 0) {
     const void* pData = nullptr;
     size_t nBytes = 0;
@@ -258,7 +259,37 @@ void CDriverReader::OnStreamRead(pa_stream* pStream, size_t, void* pUser)
     // A null pointer with a length is a hole in the recording; it stands for silence.
     pThis->TakeCaptured(static_cast<const uint8_t*>(pData), nBytes);
     pa_stream_drop(pStream);
+    nArrived += nBytes;
   }
+  if (nArrived > 0)
+    pThis->NoteArrival(NowMs(), nArrived);
+}
+
+// Connection thread: counts the backlog that follows a stall and what the server dropped of it.
+void CDriverReader::NoteArrival(int64_t nNowMs, size_t nBytes)
+{
+  if (m_nBacklogFromMs != 0 && nNowMs - m_nLastArrivalMs >= kFragmentMs / 2) {
+    // The backlog ended with the previous arrival; arrivals keep their usual pace again.
+    const pa_buffer_attr* pAttr = m_pStream ? pa_stream_get_buffer_attr(m_pStream) : nullptr;
+    const size_t nQueueBytes = pAttr ? pAttr->maxlength : 0;
+    const size_t nFragmentBytes = pAttr ? pAttr->fragsize : 0;
+    const size_t nPassedBytes = BytesForMs(m_nSampleRateHz, m_nLastArrivalMs - m_nBacklogFromMs);
+    const bool bQueueWasFull = nQueueBytes > 0 && m_nBacklogBytes + nFragmentBytes >= nQueueBytes;
+    if (bQueueWasFull && m_activity != EActivity::Idle &&
+        nPassedBytes > m_nBacklogBytes + BytesForMs(m_nSampleRateHz, kStallMarginMs)) {
+      const size_t nLost = nPassedBytes - m_nBacklogBytes;
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_ring.CountLoss(nLost - nLost % kFrameBytes);
+    }
+    m_nBacklogFromMs = 0;
+  }
+  if (m_nBacklogFromMs == 0 && m_nLastArrivalMs != 0 && nNowMs - m_nLastArrivalMs >= kStallMs) {
+    m_nBacklogFromMs = m_nLastArrivalMs;
+    m_nBacklogBytes = 0;
+  }
+  if (m_nBacklogFromMs != 0)
+    m_nBacklogBytes += nBytes;
+  m_nLastArrivalMs = nNowMs;
 }
 
 // Connection thread: when the monitor stream dies while the sink lives on (killed by a volume
@@ -310,7 +341,8 @@ bool CDriverReader::OpenStream()
 
   // Fragments of about 80 ms: one wake-up per poll of the capture thread instead of many small ones.
   pa_buffer_attr attr;
-  attr.maxlength = static_cast<uint32_t>(-1);
+  attr.maxlength = m_nServerQueueMs > 0 ? static_cast<uint32_t>(BytesForMs(m_nSampleRateHz, m_nServerQueueMs))
+                                        : static_cast<uint32_t>(-1);
   attr.tlength = static_cast<uint32_t>(-1);
   attr.prebuf = static_cast<uint32_t>(-1);
   attr.minreq = static_cast<uint32_t>(-1);
@@ -350,6 +382,8 @@ void CDriverReader::CloseStream()
     pa_stream_disconnect(m_pStream);
   pa_stream_unref(m_pStream);
   m_pStream = nullptr;
+  m_nLastArrivalMs = 0;
+  m_nBacklogFromMs = 0;
 }
 
 void CDriverReader::ListSinkInputs()

@@ -40,6 +40,15 @@ struct pa_sink_input_info;
 // poll, or a playback stream joining the sink, opens it again at once. A recording polls every 80 ms
 // and never lets it rest, whatever plays or does not.
 //
+// What the server threw away: the server keeps a record stream's audio in a queue of bounded length
+// while this connection does not read it (the whole process stopped, a machine that swaps); once
+// that queue is full, the server drops audio. The server says nothing of it, so the connection
+// compares: when audio arrives after a pause in arrivals of at least kStallMs, the backlog that
+// follows is counted until arrivals come at their usual pace again; when the backlog filled the
+// server's queue and falls short of the time that passed by more than kStallMarginMs, the shortfall
+// is counted as lost, like audio the full buffer below had to give up. (A pause without a full
+// queue is the server's source at rest: nothing played, nothing lost.)
+//
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
 // audio gives way and the loss is reported in the next block's Reserved word. Audio that played while
@@ -54,8 +63,12 @@ public:
   static constexpr int32_t kFrameBytes = 4; // 16-bit stereo
   static constexpr int kReconnectPauseMs = 1000;
   static constexpr int64_t kRestAfterMs = 10000;
+  static constexpr int64_t kStallMs = 500;
+  static constexpr int64_t kStallMarginMs = 250;
 
-  explicit CDriverReader(int64_t nRestAfterMs = kRestAfterMs);
+  // nServerQueueMs: the longest audio the server is asked to keep for a stalled connection (0: the
+  // server's own limit, several seconds).
+  explicit CDriverReader(int64_t nRestAfterMs = kRestAfterMs, int64_t nServerQueueMs = 0);
   ~CDriverReader();
   CDriverReader(const CDriverReader&) = delete;
   CDriverReader& operator=(const CDriverReader&) = delete;
@@ -104,6 +117,7 @@ private:
   void ListSinkInputs();
   void UpdateActivity();
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
+  void NoteArrival(int64_t nNowMs, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
   void FlushPreRoll(int64_t nNowMs);
 
@@ -120,6 +134,12 @@ private:
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;
+  // Arrivals (see "What the server threw away"): the last one, the start of a backlog after a
+  // stall (0 when none is counted) and the bytes of that backlog so far.
+  const int64_t m_nServerQueueMs;
+  int64_t m_nLastArrivalMs = 0;
+  int64_t m_nBacklogFromMs = 0;
+  size_t m_nBacklogBytes = 0;
   CByteRing m_preRoll; // the newest idle audio, in case a stream's first sound arrives before we
                        // learn that the stream is ours
 

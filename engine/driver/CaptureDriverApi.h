@@ -33,7 +33,8 @@ typedef uint32_t DriverReadHandle;
 typedef struct DriverAudioBlock {
   int32_t Channels;       /* 1 or 2 */
   int32_t BitsPerSample;  /* 8 or 16 */
-  uint32_t Reserved;      /* bytes lost to a full buffer just before this block (0 normally) */
+  uint32_t Reserved;      /* bytes lost just before this block (0 normally): given up by a full
+                             buffer, or dropped by the server while the library could not read */
   int32_t SampleRate;     /* frames per second */
   int32_t Serial;         /* changes when sound starts on the idle device or the format changes;
                              always positive */
