@@ -6,7 +6,7 @@
 # for each server, quiet and with two busy loops, continuous and in bursts after silence.
 #   bench/engine/integrity_bench.sh [build folder]
 # Environment: SECONDS_PLAYED (300), SERVERS ("pulseaudio pipewire"), LOADS ("quiet busy"),
-# SHAPES ("continuous bursts"), INTEGRITY_KEEP (set: keep the recordings). Needs the targets calderwave-record and engine_integrity_check.
+# SHAPES ("continuous bursts"), FORMAT (mp3; flac compares lossless tracks), INTEGRITY_KEEP (set: keep the recordings). Needs the targets calderwave-record and engine_integrity_check.
 # Drives only the built programs and the server's own tools, so it measures whatever the sound path is.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,6 +15,7 @@ export SECONDS_PLAYED=${SECONDS_PLAYED:-300}
 SERVERS=${SERVERS:-pulseaudio pipewire}
 export LOADS=${LOADS:-quiet busy}
 export SHAPES=${SHAPES:-continuous bursts}
+export FORMAT=${FORMAT:-mp3}
 TOOL="$BUILD/tools/calderwave-record"
 CHECK="$BUILD/bench/engine/engine_integrity_check"
 
@@ -57,7 +58,7 @@ for load in $LOADS; do
   for shape in $SHAPES; do
     OUT="$WORK/out-$load-$shape"
     mkdir -p "$OUT"
-    "$TOOL" --seconds $((SECONDS_PLAYED + 10)) --no-split --keep-short --output "$OUT" >"$OUT.log" 2>&1 &
+    "$TOOL" --seconds $((SECONDS_PLAYED + 10)) --no-split --keep-short --format "$FORMAT" --output "$OUT" >"$OUT.log" 2>&1 &
     RECORDER=$!
     sleep 1.5
     parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$OUT.parec.raw" &
@@ -70,7 +71,7 @@ for load in $LOADS; do
     wait "$RECORDER" || true
     wait "$PAREC" || true
     : >"$OUT.ours.raw"
-    for track in "$OUT"/*.mp3; do
+    for track in "$OUT"/*."$FORMAT"; do
       [ -e "$track" ] || continue
       ffmpeg -nostdin -v error -i "$track" -f s16le -ac 2 -ar 44100 - >>"$OUT.ours.raw"
     done
