@@ -20,10 +20,10 @@ class QLineEdit;
 // caller shows the rates now in BitRateStr and SampleRateStr. UI thread only.
 //
 // The format list shows MP3, FLAC and Opus; only the fields of the chosen format are shown (MP3: bit
-// rate and sample rate; Opus: its bit rate; FLAC: none).
+// rate and sample rate; Opus: its bit rate; FLAC: its compression level).
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
-// "OpusBitRateCombo",
+// "OpusBitRateCombo", "FlacLevelCombo",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
 // "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
 // "OkButton", "CancelButton".
@@ -49,6 +49,8 @@ public:
   static QStringList SampleRateItems();
   // Opus's bit-rate items ("32kbps" ... "256kbps").
   static QStringList OpusBitRateItems();
+  // FLAC's compression levels, 0 to 8 in order ("0 (fastest)", "1", ... "5 (default)", ... "8 (smallest)").
+  static QStringList FlacLevelItems();
 
   // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
   static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTimeMs;
@@ -74,6 +76,8 @@ private:
   QComboBox* m_pSampleRateCombo = nullptr;
   QComboBox* m_pOpusBitRateCombo = nullptr;
   QLabel* m_pOpusBitRateLabel = nullptr;
+  QComboBox* m_pFlacLevelCombo = nullptr;
+  QLabel* m_pFlacLevelLabel = nullptr;
   std::vector<QWidget*> m_mp3Fields; // MP3's labels and lists
   QLabel* m_pRateNote = nullptr;
   QCheckBox* m_pAutoSplitCheck = nullptr;
