@@ -3,7 +3,8 @@
 // the file in 80 ms blocks as fast as they are asked for; the command runs as a child process with
 // the same settings. The engine's figure is the whole path of a track: silence scan, encoding, the
 // unbuffered writes, and the tagged copy renamed into place; the command's includes reading the WAV.
-// After a warm-up round the two take turns; medians are reported, the ratio's round by round.
+// After a warm-up round the two take turns; medians are reported, the ratio's round by round, and
+// the ratio of the two best rounds (a busy machine only ever adds CPU time).
 #include "CRecordController.h"
 #include "ICaptureDriver.h"
 #include "IRecordObserver.h"
@@ -233,9 +234,11 @@ int main(int argc, char** argv)
   }
   const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
   std::printf("%s: audio %.0f s, %d rounds after a warm-up, load %s to %s; median %s %.3f s, engine %.3f s; "
-              "engine/%s CPU ratio median %.3f (min %.3f, max %.3f; goal <= 1.05)\n",
+              "engine/%s CPU ratio median %.3f (min %.3f, max %.3f; best against best %.3f; goal <= 1.05)\n",
               FormatName(nFormat), dAudioSeconds, nRounds, strLoadBefore.c_str(), LoadAverage().c_str(),
               szReference, Median(references), Median(engines), szReference, Median(ratios),
-              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+              *std::min_element(engines.begin(), engines.end()) /
+                  *std::min_element(references.begin(), references.end()));
   return 0;
 }
