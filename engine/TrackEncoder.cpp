@@ -168,8 +168,8 @@ private:
   // Encodes the first nFrames frames of m_aWide.
   bool Process(size_t nFrames)
   {
-    return Check(FLAC__stream_encoder_process_interleaved(m_pEncoder, m_aWide.data(),
-                                                          static_cast<unsigned>(nFrames)));
+    return Check(
+        FLAC__stream_encoder_process_interleaved(m_pEncoder, m_aWide.data(), static_cast<unsigned>(nFrames)));
   }
 
   // A failed call is a failed write when the file refused a write, else the codec's own failure.

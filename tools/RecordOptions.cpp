@@ -271,8 +271,8 @@ std::string CheckBitRate(RecordOptions& options)
 
 bool RecordOptions::ChangesSettings() const
 {
-  return nFormat || strOutputFolder || strBitRate || strSampleRate || nFlacLevel || nSplitSilenceMs || bNoSplit ||
-         nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+  return nFormat || strOutputFolder || strBitRate || strSampleRate || nFlacLevel || nSplitSilenceMs ||
+         bNoSplit || nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const

@@ -237,7 +237,8 @@ int main(int argc, char** argv)
               "engine/%s CPU ratio median %.3f (min %.3f, max %.3f; best against best %.3f; goal <= 1.05)\n",
               FormatName(nFormat), dAudioSeconds, nRounds, strLoadBefore.c_str(), LoadAverage().c_str(),
               szReference, Median(references), Median(engines), szReference, Median(ratios),
-              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+              *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()),
               *std::min_element(engines.begin(), engines.end()) /
                   *std::min_element(references.begin(), references.end()));
   return 0;

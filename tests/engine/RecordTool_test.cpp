@@ -31,9 +31,9 @@ TEST(RecordTool, HelpExplainsTheOptions)
   EXPECT_NE(strOut.find("--seconds N"), std::string::npos) << strOut;
   EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
   for (const char* szPart :
-       {"--output DIR", "--format FORMAT", "--bitrate KBPS", "--flac-level N", "--rate HZ", "--split-silence MS", "--no-split",
-        "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet", "--version", "-h, --help",
-        "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
+       {"--output DIR", "--format FORMAT", "--bitrate KBPS", "--flac-level N", "--rate HZ",
+        "--split-silence MS", "--no-split", "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet",
+        "--version", "-h, --help", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
     EXPECT_NE(strOut.find(szPart), std::string::npos) << szPart;
 }
 
