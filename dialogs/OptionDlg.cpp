@@ -107,6 +107,9 @@ void OptionDlg::BuildControls()
   m_pOpusBitRateCombo = new QComboBox(pOutputGroup);
   m_pOpusBitRateCombo->setObjectName(QStringLiteral("OpusBitRateCombo"));
   m_pOpusBitRateCombo->addItems(OpusBitRateItems());
+  m_pFlacLevelCombo = new QComboBox(pOutputGroup);
+  m_pFlacLevelCombo->setObjectName(QStringLiteral("FlacLevelCombo"));
+  m_pFlacLevelCombo->addItems(FlacLevelItems());
   m_pBitRateCombo = new QComboBox(pOutputGroup);
   m_pBitRateCombo->setObjectName(QStringLiteral("BitRateCombo"));
   m_pBitRateCombo->addItems(BitRateItems());
@@ -119,10 +122,15 @@ void OptionDlg::BuildControls()
   pOutputGrid->addWidget(m_pBitRateCombo, 1, 1, Qt::AlignLeft);
   pOutputGrid->addWidget(MakeBuddyLabel("Sample Rate:", m_pSampleRateCombo, pOutputGroup), 2, 0);
   pOutputGrid->addWidget(m_pSampleRateCombo, 2, 1, Qt::AlignLeft);
-  // Opus's bit rate takes the place of MP3's two rows; FLAC has neither.
+  // Opus's bit rate and FLAC's compression level take the place of MP3's two rows.
   m_pOpusBitRateLabel = MakeBuddyLabel("Bit Rate:", m_pOpusBitRateCombo, pOutputGroup);
   pOutputGrid->addWidget(m_pOpusBitRateLabel, 1, 0);
   pOutputGrid->addWidget(m_pOpusBitRateCombo, 1, 1, Qt::AlignLeft);
+  m_pFlacLevelLabel = MakeBuddyLabel("Compression Level:", m_pFlacLevelCombo, pOutputGroup);
+  m_pFlacLevelCombo->setToolTip(
+      QStringLiteral("Every level keeps the same audio; a higher one takes more time for a smaller file."));
+  pOutputGrid->addWidget(m_pFlacLevelLabel, 1, 0);
+  pOutputGrid->addWidget(m_pFlacLevelCombo, 1, 1, Qt::AlignLeft);
   m_mp3Fields = {pOutputGrid->itemAtPosition(1, 0)->widget(), m_pBitRateCombo,
                  pOutputGrid->itemAtPosition(2, 0)->widget(), m_pSampleRateCombo};
   // What the file gets when MP3 cannot carry the chosen pair.
@@ -251,6 +259,8 @@ void OptionDlg::BuildControls()
   connect(m_pOpusBitRateCombo, &QComboBox::activated, this, [this](int) {
     m_settings.OpusBitRateKbps = RateNumber(m_pOpusBitRateCombo->currentText().toStdString());
   });
+  connect(m_pFlacLevelCombo, &QComboBox::activated, this,
+          [this](int nIndex) { m_settings.FlacLevel = RecorderSettings::kMinFlacLevel + nIndex; });
   connect(m_pBitRateCombo, &QComboBox::activated, this, [this](int) {
     m_settings.SetBitRateStr(m_pBitRateCombo->currentText().toStdString());
     MarkRates();
@@ -281,6 +291,7 @@ void OptionDlg::LoadFromSettings()
 {
   m_pFormatCombo->setCurrentIndex(m_settings.Format);
   SelectByPrefix(m_pOpusBitRateCombo, QStringLiteral("%1kbps").arg(m_settings.OpusBitRateKbps.load()));
+  m_pFlacLevelCombo->setCurrentIndex(m_settings.FlacLevel - RecorderSettings::kMinFlacLevel);
   SelectByPrefix(m_pBitRateCombo, QString::fromStdString(m_settings.BitRateStr()));
   SelectByPrefix(m_pSampleRateCombo, QString::fromStdString(m_settings.SampleRateStr()));
   // Writing a field corrects an out-of-range stored value and stores the correction.
@@ -344,6 +355,19 @@ void OptionDlg::ShowFormatFields()
   m_pRateNote->setVisible(nFormat == RecorderSettings::kFormatMp3 && !m_pRateNote->text().isEmpty());
   m_pOpusBitRateLabel->setVisible(nFormat == RecorderSettings::kFormatOpus);
   m_pOpusBitRateCombo->setVisible(nFormat == RecorderSettings::kFormatOpus);
+  m_pFlacLevelLabel->setVisible(nFormat == RecorderSettings::kFormatFlac);
+  m_pFlacLevelCombo->setVisible(nFormat == RecorderSettings::kFormatFlac);
+}
+
+QStringList OptionDlg::FlacLevelItems()
+{
+  QStringList items;
+  for (int32_t nLevel = RecorderSettings::kMinFlacLevel; nLevel <= RecorderSettings::kMaxFlacLevel; ++nLevel)
+    items.append(nLevel == RecorderSettings::kMinFlacLevel       ? QStringLiteral("%1 (fastest)").arg(nLevel)
+                 : nLevel == RecorderSettings::kDefaultFlacLevel ? QStringLiteral("%1 (default)").arg(nLevel)
+                 : nLevel == RecorderSettings::kMaxFlacLevel     ? QStringLiteral("%1 (smallest)").arg(nLevel)
+                                                                 : QString::number(nLevel));
+  return items;
 }
 
 QStringList OptionDlg::OpusBitRateItems()

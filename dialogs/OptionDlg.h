@@ -23,14 +23,14 @@ class QListWidget;
 // caller shows the rates now in BitRateStr and SampleRateStr. UI thread only.
 //
 // The format list shows MP3, FLAC and Opus; only the fields of the chosen format are shown (MP3: bit
-// rate and sample rate; Opus: its bit rate; FLAC: none).
+// rate and sample rate; Opus: its bit rate; FLAC: its compression level).
 //
 // What is recorded (everything, only the checked programs, everything except them) is the one choice
 // that waits for OK: it moves other programs' sound, so it is not tried out while the boxes are
 // clicked. OK stores it (RecordSource, RecordPrograms); Cancel leaves it as it was.
 //
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
-// "OpusBitRateCombo", "RecordSourceCombo", "RecordProgramsList",
+// "OpusBitRateCombo", "FlacLevelCombo", "RecordSourceCombo", "RecordProgramsList",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
 // "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
 // "OkButton", "CancelButton".
@@ -60,6 +60,8 @@ public:
   static QStringList SampleRateItems();
   // Opus's bit-rate items ("32kbps" ... "256kbps").
   static QStringList OpusBitRateItems();
+  // FLAC's compression levels, 0 to 8 in order ("0 (fastest)", "1", ... "5 (default)", ... "8 (smallest)").
+  static QStringList FlacLevelItems();
 
   // Bounds of the silence length (milliseconds) and of the minimum track length (seconds).
   static constexpr int kMinAutoSplitTimeMs = RecorderSettings::kMinAutoSplitTimeMs;
@@ -89,6 +91,8 @@ private:
   QComboBox* m_pSampleRateCombo = nullptr;
   QComboBox* m_pOpusBitRateCombo = nullptr;
   QLabel* m_pOpusBitRateLabel = nullptr;
+  QComboBox* m_pFlacLevelCombo = nullptr;
+  QLabel* m_pFlacLevelLabel = nullptr;
   std::vector<QWidget*> m_mp3Fields; // MP3's labels and lists
   QLabel* m_pRateNote = nullptr;
   QCheckBox* m_pAutoSplitCheck = nullptr;

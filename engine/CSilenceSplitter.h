@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The silence scan of the capture thread: counts consecutive zero bytes across blocks and, when a
 // run grows longer than the threshold, asks for one split and drops the rest of the run; the next
@@ -29,26 +31,51 @@ public:
     if (nFrameBytes == 0)
       nFrameBytes = 1;
     size_t nKeepStart = 0;
-    for (size_t i = 0; i < nBytes; ++i) {
+    // By runs, not bytes: sound is skipped to its next zero byte, a zero run to its end.
+    for (size_t i = 0; i < nBytes;) {
       if (pData[i] != 0) {
         m_nSilenceRun = 0;
         if (m_bDropping) {
           m_bDropping = false;
           nKeepStart = i - i % nFrameBytes;
         }
-      } else if (++m_nSilenceRun > nThresholdBytes && !m_bDropping) {
-        const size_t nKeepEnd = i - i % nFrameBytes;
+        const void* pZero = std::memchr(pData + i, 0, nBytes - i);
+        i = pZero ? static_cast<size_t>(static_cast<const uint8_t*>(pZero) - pData) : nBytes;
+        continue;
+      }
+      const size_t nRunEnd = NextNonZero(pData, i, nBytes);
+      const int64_t nRun = static_cast<int64_t>(nRunEnd - i);
+      if (!m_bDropping && m_nSilenceRun + nRun > nThresholdBytes) {
+        // The first zero byte that makes the run longer than the threshold.
+        const size_t nSplit = i + static_cast<size_t>(std::max<int64_t>(0, nThresholdBytes - m_nSilenceRun));
+        const size_t nKeepEnd = nSplit - nSplit % nFrameBytes;
         if (nKeepEnd > nKeepStart)
           sink.Keep(nKeepStart, nKeepEnd - nKeepStart);
         m_bDropping = true;
         sink.Split();
       }
+      m_nSilenceRun += nRun;
+      i = nRunEnd;
     }
     if (!m_bDropping && nBytes > nKeepStart)
       sink.Keep(nKeepStart, nBytes - nKeepStart);
   }
 
 private:
+  // The offset of the first non-zero byte from i on, or nBytes; a word at a time.
+  static size_t NextNonZero(const uint8_t* pData, size_t i, size_t nBytes)
+  {
+    for (; i + sizeof(uint64_t) <= nBytes; i += sizeof(uint64_t)) {
+      uint64_t nWord;
+      std::memcpy(&nWord, pData + i, sizeof nWord);
+      if (nWord != 0)
+        break;
+    }
+    while (i < nBytes && pData[i] == 0)
+      ++i;
+    return i;
+  }
+
   int64_t m_nSilenceRun = 0;
   bool m_bDropping = false;
 };

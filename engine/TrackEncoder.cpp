@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 #include <stdio.h>
 
@@ -20,6 +21,9 @@ constexpr int kChunkFrames = 4096;
 // How long Ogg Opus may keep encoded audio before it writes a page: short, so that a killed program
 // loses little; and no decision delay, so the encoder holds no more input than its own look-ahead.
 constexpr int kOpusMuxingDelaySamples = kOpusRateHz / 10;
+// Room left after a FLAC track's header for the tags written when it closes (the flac command's
+// default too), so that tagging rewrites the header in place instead of moving every frame.
+constexpr unsigned kFlacPaddingBytes = 8192;
 
 // MP3: the LAME binding as it is, one stream per track.
 class CMp3Encoder final : public ITrackEncoder {
@@ -88,7 +92,10 @@ public:
         FLAC__stream_encoder_set_compression_level(
             m_pEncoder, static_cast<unsigned>(std::clamp(format.nFlacLevel, RecorderSettings::kMinFlacLevel,
                                                          RecorderSettings::kMaxFlacLevel)));
-    if (!bSet)
+    m_padding.type = FLAC__METADATA_TYPE_PADDING;
+    m_padding.length = kFlacPaddingBytes;
+    FLAC__StreamMetadata* apMetadata[] = {&m_padding}; // libFLAC keeps its own list of them
+    if (!bSet || !FLAC__stream_encoder_set_metadata(m_pEncoder, apMetadata, 1))
       throw CEncoderError("The FLAC encoder does not take " + std::to_string(nInSampleRateHz) + " Hz.");
   }
   ~CFlacEncoder() override
@@ -106,11 +113,26 @@ public:
   {
     if (!Begin(pFile))
       return false;
+    if (pData && nChannels == 2 && nBitsPerSample == 16) {
+      // What the virtual device delivers: widened straight from the block, with no copy between.
+      for (size_t nFramesLeft = nBytes / 4; nFramesLeft > 0;) {
+        const size_t nFrames = std::min<size_t>(nFramesLeft, kChunkFrames);
+        for (size_t i = 0; i < 2 * nFrames; ++i) {
+          int16_t nSample;
+          std::memcpy(&nSample, pData + 2 * i, 2);
+          m_aWide[i] = nSample;
+        }
+        if (!Process(nFrames))
+          return false;
+        pData += 4 * nFrames;
+        nFramesLeft -= nFrames;
+      }
+      return true;
+    }
     return ForEachStereoChunk(pData, nBytes, nChannels, nBitsPerSample, m_aPcm,
                               [this](const int16_t* pPcm, int nFrames) {
                                 std::copy(pPcm, pPcm + 2 * nFrames, m_aWide.begin());
-                                return Check(FLAC__stream_encoder_process_interleaved(
-                                    m_pEncoder, m_aWide.data(), static_cast<unsigned>(nFrames)));
+                                return Process(static_cast<size_t>(nFrames));
                               });
   }
 
@@ -141,6 +163,13 @@ private:
     }
     throw CEncoderError(std::string("The FLAC encoder failed (") +
                         FLAC__StreamEncoderInitStatusString[status] + ").");
+  }
+
+  // Encodes the first nFrames frames of m_aWide.
+  bool Process(size_t nFrames)
+  {
+    return Check(
+        FLAC__stream_encoder_process_interleaved(m_pEncoder, m_aWide.data(), static_cast<unsigned>(nFrames)));
   }
 
   // A failed call is a failed write when the file refused a write, else the codec's own failure.
@@ -183,6 +212,7 @@ private:
   }
 
   FLAC__StreamEncoder* m_pEncoder;
+  FLAC__StreamMetadata m_padding{}; // written at the stream's start, so it lives as long as the stream
   bool m_bInitialised = false;
   std::FILE* m_pFile = nullptr;
   int m_nWriteErrno = 0;
@@ -211,9 +241,11 @@ public:
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
-    // Complexity 10 is opusenc's own default: the best quality the bit rate allows. The input is
-    // 16-bit, which spares the encoder the work below its noise floor (as opusenc tells it too).
+    // As opusenc encodes by default: unconstrained VBR (the bit rate is the average, each frame takes
+    // what it needs) and complexity 10, the best quality the bit rate allows. The input is 16-bit,
+    // which spares the encoder the work below its noise floor (as opusenc tells it too).
     if (ope_encoder_ctl(m_pEncoder, OPUS_SET_BITRATE(nKbps * 1000)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPUS_SET_VBR_CONSTRAINT(0)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPUS_SET_COMPLEXITY(10)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPUS_SET_LSB_DEPTH(16)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_MUXING_DELAY(kOpusMuxingDelaySamples)) != OPE_OK ||

@@ -107,6 +107,34 @@ bool WriteAll(int nFd, const unsigned char* pData, std::size_t nBytes)
   return true;
 }
 
+// Copies nFrom from nOffset to its end onto the end of nTo: inside the kernel where the file system
+// can (no pass through this process's memory), else read and written in pieces. False with errno
+// when a read or write failed.
+bool CopyToEnd(int nFrom, off_t nOffset, int nTo)
+{
+  for (;;) {
+    const ssize_t nCopied = copy_file_range(nFrom, &nOffset, nTo, nullptr, kCopyBytes * 16, 0);
+    if (nCopied == 0)
+      return true;
+    if (nCopied > 0)
+      continue;
+    if (errno == EINTR)
+      continue;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+      return false;
+    break; // not between these files: read and write what is left
+  }
+  std::vector<unsigned char> buffer(kCopyBytes);
+  for (;;) {
+    const ssize_t nRead = ReadAt(nFrom, buffer.data(), buffer.size(), nOffset);
+    if (nRead <= 0)
+      return nRead == 0;
+    if (!WriteAll(nTo, buffer.data(), static_cast<std::size_t>(nRead)))
+      return false;
+    nOffset += nRead;
+  }
+}
+
 // Reads the cover art a file:// address names: a regular file of at most kMaxCoverBytes, read with
 // one bounded plain read; empty with the reason in *pWhy when it cannot be used.
 std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::string* pWhy)
@@ -317,16 +345,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   std::string strWhy;
   bool bWritten = fchmod(tempFd.Get(), track.st_mode & 07777) == 0 &&
                   WriteAll(tempFd.Get(), reinterpret_cast<const unsigned char*>(tag.data()), tag.size());
-  std::vector<unsigned char> buffer(kCopyBytes);
-  for (off_t nOffset = nAudioStart; bWritten;) {
-    const ssize_t nRead = ReadAt(nFd, buffer.data(), buffer.size(), nOffset);
-    if (nRead <= 0) {
-      bWritten = nRead == 0;
-      break;
-    }
-    bWritten = WriteAll(tempFd.Get(), buffer.data(), static_cast<std::size_t>(nRead));
-    nOffset += nRead;
-  }
+  bWritten = bWritten && CopyToEnd(nFd, nAudioStart, tempFd.Get());
   bool bTagged = true;
   if (bWritten && kind != ETrackKind::Mp3) {
     errno = 0;

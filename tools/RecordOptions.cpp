@@ -123,6 +123,18 @@ const std::vector<OptionRow>& OptionTable()
          options.strBitRate = strValue;
          return {};
        }},
+      {"--flac-level", nullptr, "N", nullptr,
+       "FLAC compression level, " + std::to_string(S::kMinFlacLevel) + " (fastest) to " +
+           std::to_string(S::kMaxFlacLevel) + " (smallest files), default " +
+           std::to_string(S::kDefaultFlacLevel) + "; the audio is the same at every level",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         const std::optional<long> nValue = WholeNumber(strValue, S::kMinFlacLevel, S::kMaxFlacLevel);
+         if (!nValue)
+           return "wants a whole number from " + std::to_string(S::kMinFlacLevel) + " to " +
+                  std::to_string(S::kMaxFlacLevel) + ", not '" + strValue + "'";
+         options.nFlacLevel = static_cast<int32_t>(*nValue);
+         return {};
+       }},
       {"--rate", nullptr, "HZ", nullptr,
        "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems) +
            " (96000 becomes 48000); FLAC keeps the input's rate, Opus is always 48000",
@@ -259,8 +271,8 @@ std::string CheckBitRate(RecordOptions& options)
 
 bool RecordOptions::ChangesSettings() const
 {
-  return nFormat || strOutputFolder || strBitRate || strSampleRate || nSplitSilenceMs || bNoSplit ||
-         nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+  return nFormat || strOutputFolder || strBitRate || strSampleRate || nFlacLevel || nSplitSilenceMs ||
+         bNoSplit || nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const
@@ -276,6 +288,8 @@ void RecordOptions::ApplyTo(RecorderSettings& settings) const
     settings.SetBitRateStr(*strBitRate);
   if (strSampleRate)
     settings.SetSampleRateStr(*strSampleRate);
+  if (nFlacLevel)
+    settings.FlacLevel = *nFlacLevel;
   if (nSplitSilenceMs) {
     settings.AutoSplitTime = *nSplitSilenceMs;
     settings.IsAutoSplitTime = 1;
@@ -346,6 +360,10 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
   }
   if (options.strSampleRate && options.nFormat && *options.nFormat != RecorderSettings::kFormatMp3) {
     *pError = "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)";
+    return std::nullopt;
+  }
+  if (options.nFlacLevel && options.nFormat && *options.nFormat != RecorderSettings::kFormatFlac) {
+    *pError = "--flac-level applies to FLAC only";
     return std::nullopt;
   }
   return options;

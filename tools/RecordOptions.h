@@ -31,6 +31,7 @@ struct RecordOptions {
   // RecorderSettings::kBitRateItems; for Opus its number, kept within Opus's bounds.
   std::optional<std::string> strBitRate;
   std::optional<std::string> strSampleRate; // an item of RecorderSettings::kSampleRateItems
+  std::optional<int32_t> nFlacLevel;        // FLAC compression level, kMinFlacLevel to kMaxFlacLevel
   std::optional<int32_t> nSplitSilenceMs;   // splitting on, after this much silence
   bool bNoSplit = false;
   std::optional<int32_t> nMinSeconds; // discarding on, below this many seconds

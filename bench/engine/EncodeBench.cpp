@@ -1,7 +1,10 @@
 // The engine's encode path against the format's own command (lame, flac or opusenc) on the same WAV
 // file, in CPU time. The session loop runs without its poll pause, fed by a driver that hands out
 // the file in 80 ms blocks as fast as they are asked for; the command runs as a child process with
-// the same settings.
+// the same settings. The engine's figure is the whole path of a track: silence scan, encoding, the
+// unbuffered writes, and the tagged copy renamed into place; the command's includes reading the WAV.
+// After a warm-up round the two take turns; medians are reported, the ratio's round by round, and
+// the ratio of the two best rounds (a busy machine only ever adds CPU time).
 #include "CRecordController.h"
 #include "ICaptureDriver.h"
 #include "IRecordObserver.h"
@@ -168,6 +171,22 @@ double RunReference(std::vector<std::string> args)
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+// The machine's load average over the last minute, as uptime says it.
+std::string LoadAverage()
+{
+  std::ifstream in("/proc/loadavg");
+  std::string strLoad;
+  in >> strLoad;
+  return strLoad.empty() ? "?" : strLoad;
+}
+
+double Median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,7 +198,7 @@ int main(int argc, char** argv)
   }
   const std::string strWav = argv[1];
   const std::string strFolder = std::string(argv[2]) + "/";
-  const int nRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const int nRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
   const int32_t nFormat = argc > 4 ? FormatFromName(argv[4]) : RecorderSettings::kFormatMp3;
   if (nFormat < 0) {
     std::fprintf(stderr, "unknown format %s\n", argv[4]);
@@ -193,23 +212,34 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "cannot read %s as 16-bit stereo WAV\n", strWav.c_str());
     return 1;
   }
-  double dBestEngine = 1e30, dBestReference = 1e30;
-  for (int i = 0; i < nRounds; ++i) {
+  const std::string strLoadBefore = LoadAverage();
+  // One round of each first, not counted: the libraries and the input are then in memory for both.
+  // Then the two take turns, so that a change in the machine's speed falls on both alike; the ratio
+  // is taken round by round and its median reported.
+  std::vector<double> references, engines, ratios;
+  for (int i = 0; i <= nRounds; ++i) {
     const double dReference = RunReference(reference);
     const double dEngine = RunEngine(pcm, nRate, strFolder, nFormat);
     if (dReference < 0 || dEngine < 0) {
       std::fprintf(stderr, "a run failed (%s %.3f, engine %.3f)\n", szReference, dReference, dEngine);
       return 1;
     }
-    std::printf("%s round %d: %s %.3f s CPU, engine %.3f s CPU\n", FormatName(nFormat), i + 1, szReference,
-                dReference, dEngine);
-    dBestReference = std::min(dBestReference, dReference);
-    dBestEngine = std::min(dBestEngine, dEngine);
+    if (i == 0)
+      continue;
+    std::printf("%s round %d: %s %.3f s CPU, engine %.3f s CPU, ratio %.3f\n", FormatName(nFormat), i,
+                szReference, dReference, dEngine, dEngine / dReference);
+    references.push_back(dReference);
+    engines.push_back(dEngine);
+    ratios.push_back(dEngine / dReference);
   }
   const double dAudioSeconds = static_cast<double>(pcm.size()) / 4.0 / nRate;
-  std::printf(
-      "%s: audio %.0f s; best of %d: %s %.3f s, engine %.3f s; engine/%s CPU ratio %.3f (goal <= 1.05)\n",
-      FormatName(nFormat), dAudioSeconds, nRounds, szReference, dBestReference, dBestEngine, szReference,
-      dBestEngine / dBestReference);
+  std::printf("%s: audio %.0f s, %d rounds after a warm-up, load %s to %s; median %s %.3f s, engine %.3f s; "
+              "engine/%s CPU ratio median %.3f (min %.3f, max %.3f; best against best %.3f; goal <= 1.05)\n",
+              FormatName(nFormat), dAudioSeconds, nRounds, strLoadBefore.c_str(), LoadAverage().c_str(),
+              szReference, Median(references), Median(engines), szReference, Median(ratios),
+              *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()),
+              *std::min_element(engines.begin(), engines.end()) /
+                  *std::min_element(references.begin(), references.end()));
   return 0;
 }

@@ -208,7 +208,7 @@ TEST(OptionDlg, ChosenRateIsStoredAtOnce)
 }
 
 // The format is chosen from the list and stored at once; only its fields show: MP3 its two rates,
-// FLAC none, Opus its bit rate (stored at once too).
+// FLAC its compression level, Opus its bit rate (each stored at once too).
 TEST(OptionDlg, FormatShowsOnlyItsFieldsAndIsStoredAtOnce)
 {
   RecorderSettings s;
@@ -219,14 +219,17 @@ TEST(OptionDlg, FormatShowsOnlyItsFieldsAndIsStoredAtOnce)
   auto* pBitRate = Child<QComboBox>(dlg, "BitRateCombo");
   auto* pSampleRate = Child<QComboBox>(dlg, "SampleRateCombo");
   auto* pOpusBitRate = Child<QComboBox>(dlg, "OpusBitRateCombo");
+  auto* pFlacLevel = Child<QComboBox>(dlg, "FlacLevelCombo");
   EXPECT_EQ(pFormat->count(), 3);
   EXPECT_EQ(pOpusBitRate->accessibleName(), QStringLiteral("Bit Rate"));
+  EXPECT_EQ(pFlacLevel->accessibleName(), QStringLiteral("Compression Level"));
+  EXPECT_EQ(pFlacLevel->count(), RecorderSettings::kMaxFlacLevel - RecorderSettings::kMinFlacLevel + 1);
   const struct {
     int32_t nFormat;
-    bool bMp3Fields, bOpusField;
-  } cases[] = {{RecorderSettings::kFormatFlac, false, false},
-               {RecorderSettings::kFormatOpus, false, true},
-               {RecorderSettings::kFormatMp3, true, false}};
+    bool bMp3Fields, bOpusField, bFlacField;
+  } cases[] = {{RecorderSettings::kFormatFlac, false, false, true},
+               {RecorderSettings::kFormatOpus, false, true, false},
+               {RecorderSettings::kFormatMp3, true, false, false}};
   pFormat->setFocus();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nFormat);
@@ -235,6 +238,7 @@ TEST(OptionDlg, FormatShowsOnlyItsFieldsAndIsStoredAtOnce)
     EXPECT_EQ(pBitRate->isVisible(), c.bMp3Fields);
     EXPECT_EQ(pSampleRate->isVisible(), c.bMp3Fields);
     EXPECT_EQ(pOpusBitRate->isVisible(), c.bOpusField);
+    EXPECT_EQ(pFlacLevel->isVisible(), c.bFlacField);
     if (c.bOpusField) {
       EXPECT_EQ(pOpusBitRate->currentText(), QStringLiteral("160kbps"));
       pOpusBitRate->setFocus();
@@ -242,8 +246,27 @@ TEST(OptionDlg, FormatShowsOnlyItsFieldsAndIsStoredAtOnce)
       EXPECT_EQ(s.OpusBitRateKbps, 192);
       pFormat->setFocus();
     }
+    if (c.bFlacField) {
+      EXPECT_EQ(pFlacLevel->currentText(), QStringLiteral("5 (default)"));
+      pFlacLevel->setFocus();
+      QTest::keyClick(pFlacLevel, Qt::Key_End);
+      EXPECT_EQ(s.FlacLevel, 8);
+      QTest::keyClick(pFlacLevel, Qt::Key_Home);
+      EXPECT_EQ(s.FlacLevel, 0);
+      QTest::keyClick(pFlacLevel, Qt::Key_Down);
+      EXPECT_EQ(s.FlacLevel, 1);
+      pFormat->setFocus();
+    }
   }
   EXPECT_EQ(s.BitRateStr(), "128kbps") << "MP3's rates stay as they were";
+  EXPECT_EQ(s.OpusBitRateKbps, 192) << "Opus's bit rate stays as chosen";
+
+  // A stored level is the one shown when the dialog opens again.
+  s.Format = RecorderSettings::kFormatFlac;
+  OptionDlg again(s);
+  again.show();
+  EXPECT_EQ(Child<QComboBox>(again, "FlacLevelCombo")->currentIndex(), 1);
+  EXPECT_TRUE(Child<QComboBox>(again, "FlacLevelCombo")->isVisible());
 }
 
 // Pairs MP3 cannot carry as chosen are marked: the items say what the file gets in their tooltips,

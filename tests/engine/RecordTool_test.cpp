@@ -31,9 +31,9 @@ TEST(RecordTool, HelpExplainsTheOptions)
   EXPECT_NE(strOut.find("--seconds N"), std::string::npos) << strOut;
   EXPECT_NE(strOut.find("Ctrl-C"), std::string::npos);
   for (const char* szPart :
-       {"--output DIR", "--format FORMAT", "--bitrate KBPS", "--rate HZ", "--split-silence MS", "--no-split",
-        "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet", "--version", "-h, --help",
-        "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
+       {"--output DIR", "--format FORMAT", "--bitrate KBPS", "--flac-level N", "--rate HZ",
+        "--split-silence MS", "--no-split", "--min-seconds N", "--keep-short", "--no-monitor", "-q, --quiet",
+        "--version", "-h, --help", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "})
     EXPECT_NE(strOut.find(szPart), std::string::npos) << szPart;
 }
 
@@ -66,6 +66,8 @@ TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
       {"--bitrate 300 --format=opus",
        "--bitrate for Opus wants a whole number of kbit/s from 32 to 256, not '300'"},
       {"--format opus --rate 44100", "--rate applies to MP3 only"},
+      {"--flac-level 9", "--flac-level wants a whole number from 0 to 8, not '9'"},
+      {"--flac-level=5 --format opus", "--flac-level applies to FLAC only"},
       {"--rate 44", "--rate wants one of 22050, 32000, 44100, 48000 or 96000 (Hz), not '44'"},
       {"--split-silence 0", "--split-silence wants a whole number of milliseconds from 1 to 100000, not '0'"},
       {"--split-silence 100001", "--split-silence wants a whole number of milliseconds from 1 to 100000"},

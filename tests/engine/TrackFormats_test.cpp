@@ -168,9 +168,10 @@ TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
 // writes nothing more.
 TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
 {
-  CFileSizeLimit sizeLimit(60000);
+  // FLAC tracks begin with 8 KiB of room for their tags: 70 KB still hold more than 0.3 s of audio.
+  CFileSizeLimit sizeLimit(70000);
   m_settings.IsAutoSplitTime = 0;
-  m_driver.AddAudio(m_format, MakeNoise(4.0, m_format, 7)); // far beyond 60 KB in either format
+  m_driver.AddAudio(m_format, MakeNoise(6.0, m_format, 7)); // far beyond 70 KB in either format
   CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
   const bool bStarted = controller.StartRecording();
   for (int i = 0; i < 3000 && bStarted && !controller.HasSessionEnded(); ++i)
@@ -186,7 +187,7 @@ TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
       << errors[0];
   ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
   const std::string strPath = m_observer.ClosedTracks()[0].strPath;
-  EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), 60000);
+  EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), 70000);
   const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath);
   ASSERT_TRUE(audio.bOk);
   EXPECT_GT(audio.Seconds(), 0.3);

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,74 @@ TEST(SilenceScan, KeptRangesStayOnWholeFrames)
   EXPECT_EQ(sink.events[2].nLength, 12u);
   for (const auto& e : sink.events)
     EXPECT_EQ(e.nOffset % 4, 0u);
+}
+
+// The scan's rule one byte at a time: what the scan by runs must do for any stream and cut.
+void ScanByteByByte(const std::vector<uint8_t>& stream, size_t nBlockBytes, int64_t nThreshold,
+                    size_t nFrameBytes, CEventSink& sink, int64_t& nRun, bool& bDropping)
+{
+  for (size_t nBase = 0; nBase < stream.size(); nBase += nBlockBytes) {
+    const size_t nBytes = std::min(nBlockBytes, stream.size() - nBase);
+    sink.nBase = nBase;
+    size_t nKeepStart = 0;
+    for (size_t i = 0; i < nBytes; ++i) {
+      if (stream[nBase + i] != 0) {
+        nRun = 0;
+        if (bDropping) {
+          bDropping = false;
+          nKeepStart = i - i % nFrameBytes;
+        }
+      } else if (++nRun > nThreshold && !bDropping) {
+        const size_t nKeepEnd = i - i % nFrameBytes;
+        if (nKeepEnd > nKeepStart)
+          sink.Keep(nKeepStart, nKeepEnd - nKeepStart);
+        bDropping = true;
+        sink.Split();
+      }
+    }
+    if (!bDropping && nBytes > nKeepStart)
+      sink.Keep(nKeepStart, nBytes - nKeepStart);
+  }
+}
+
+TEST(SilenceScan, ByRunsKeepsAndSplitsExactlyAsByteByByte)
+{
+  // Sound with scattered zero bytes and zero runs of every length around the threshold, long ones
+  // across blocks and word boundaries; blocks cut mid-frame and mid-run.
+  std::mt19937 random(25);
+  std::vector<uint8_t> stream;
+  while (stream.size() < 400000) {
+    const uint32_t nKind = random() % 4;
+    const size_t nLength = nKind == 0 ? random() % 40000 : random() % 300;
+    const bool bZeros = nKind != 3;
+    for (size_t i = 0; i < nLength; ++i)
+      stream.push_back(bZeros ? 0 : static_cast<uint8_t>(random() % 4 == 0 ? 0 : 1 + random() % 255));
+  }
+  struct Cut {
+    size_t nBlockBytes;
+    int64_t nThreshold;
+    size_t nFrameBytes;
+  };
+  const Cut cuts[] = {{14112, 52800, 4}, {14111, 7, 4}, {4096, 0, 2}, {1000, 1999, 1}, {333, 100, 6}};
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(testing::Message() << "block " << cut.nBlockBytes << " threshold " << cut.nThreshold);
+    CEventSink expected;
+    int64_t nRun = 0;
+    bool bDropping = false;
+    ScanByteByByte(stream, cut.nBlockBytes, cut.nThreshold, cut.nFrameBytes, expected, nRun, bDropping);
+    CSilenceSplitter splitter;
+    CEventSink actual;
+    ScanInBlocks(splitter, stream, cut.nBlockBytes, cut.nThreshold, cut.nFrameBytes, actual);
+    ASSERT_GT(expected.Splits(), 0u);
+    ASSERT_EQ(actual.events.size(), expected.events.size());
+    for (size_t i = 0; i < expected.events.size(); ++i) {
+      EXPECT_EQ(actual.events[i].cKind, expected.events[i].cKind) << "event " << i;
+      EXPECT_EQ(actual.events[i].nOffset, expected.events[i].nOffset) << "event " << i;
+      EXPECT_EQ(actual.events[i].nLength, expected.events[i].nLength) << "event " << i;
+    }
+    EXPECT_EQ(splitter.SilenceRun(), nRun);
+    EXPECT_EQ(splitter.IsDropping(), bDropping);
+  }
 }
 
 TEST(TrackNames, JoinFolderTable)

@@ -148,7 +148,8 @@ TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
     int32_t nMin, nMax;
   } bounds[] = {
       {"--split-silence", RecorderSettings::kMinAutoSplitTimeMs, RecorderSettings::kMaxAutoSplitTimeMs},
-      {"--min-seconds", RecorderSettings::kMinNotSaveTimeS, RecorderSettings::kMaxNotSaveTimeS}};
+      {"--min-seconds", RecorderSettings::kMinNotSaveTimeS, RecorderSettings::kMaxNotSaveTimeS},
+      {"--flac-level", RecorderSettings::kMinFlacLevel, RecorderSettings::kMaxFlacLevel}};
   for (const auto& b : bounds) {
     SCOPED_TRACE(b.szOption);
     EXPECT_TRUE(Accepts({b.szOption, std::to_string(b.nMin)}));
@@ -161,13 +162,15 @@ TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
 } // namespace
 
 // --format chooses the run's format; --bitrate is that format's (Opus: any whole kbit/s in its
-// bounds; without --format an MP3 rate, taken by a run whose settings say Opus).
+// bounds; without --format an MP3 rate, taken by a run whose settings say Opus); --flac-level is
+// FLAC's compression level (the loaded one is 6).
 TEST(RecordOptions, FormatAndItsBitRate)
 {
   const struct {
     std::vector<const char*> args;
     int32_t nLoadedFormat, nFormat, nOpusKbps;
     const char* szMp3BitRate;
+    int32_t nFlacLevel = 6;
   } cases[] = {
       {{"--format", "flac"}, RecorderSettings::kFormatMp3, RecorderSettings::kFormatFlac, 96, "64kbps"},
       {{"--format=OPUS", "--bitrate", "100"},
@@ -186,6 +189,13 @@ TEST(RecordOptions, FormatAndItsBitRate)
        RecorderSettings::kFormatMp3,
        96,
        "160kbps"},
+      {{"--format", "flac", "--flac-level", "8"},
+       RecorderSettings::kFormatMp3,
+       RecorderSettings::kFormatFlac,
+       96,
+       "64kbps",
+       8},
+      {{"--flac-level=0"}, RecorderSettings::kFormatFlac, RecorderSettings::kFormatFlac, 96, "64kbps", 0},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv = {"calderwave-record"};
@@ -200,8 +210,10 @@ TEST(RecordOptions, FormatAndItsBitRate)
     settings.Format = c.nLoadedFormat;
     settings.OpusBitRateKbps = 96;
     settings.SetBitRateStr("64kbps");
+    settings.FlacLevel = 6;
     options->ApplyTo(settings);
     EXPECT_EQ(settings.Format, c.nFormat);
+    EXPECT_EQ(settings.FlacLevel, c.nFlacLevel);
     EXPECT_EQ(settings.OpusBitRateKbps, c.nOpusKbps);
     EXPECT_EQ(settings.BitRateStr(), c.szMp3BitRate);
     EXPECT_TRUE(options->ChangesSettings());
