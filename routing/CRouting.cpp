@@ -8,7 +8,9 @@
 #include "CWavePulseBackend.h"
 #include "CWaveServerWatch.h"
 #include "EndpointSwitcher.h"
+#include "MovedStreams.h"
 #include "PlayDevFile.h"
+#include "RecorderSettings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -87,9 +89,16 @@ CRouting::EStart CRouting::Start()
   if (bVirtualInput)
     readModeEntered = std::async(std::launch::async, [this] { return m_driver.Begin(); });
   if (m_bMonitor) {
-    // A monitoring link of an instance that was killed would play the sound twice.
+    // A monitoring link of an instance that was killed would play the sound twice; the streams it
+    // moved go back first (its guardian may have been killed too).
     m_backend.RemoveLeftoverMonitorLinks();
-    SwitchPlaybackToVirtualDevice();
+    if (const std::vector<CMovedStream> leftover = ReadMovedStreams(); !leftover.empty())
+      if (::ReturnMovedStreams(m_backend, leftover) == 0)
+        WriteMovedStreams({});
+    if (WantsSwitch())
+      SwitchPlaybackToVirtualDevice();
+    else
+      SavePlaybackDevice(m_backend);
     EPipeStart ePipe = StartPipe();
     // The virtual input was there a moment ago: the server is restarting under the start. It is
     // waited for, bounded, and the steps are made again on it (the watch then reports the restart).
@@ -98,7 +107,8 @@ CRouting::EStart CRouting::Start()
            std::chrono::steady_clock::now() < pipeDeadline) {
       std::this_thread::sleep_for(kDriverRetryPause);
       EnsureVirtualDevice();
-      SwitchPlaybackToVirtualDevice();
+      if (WantsSwitch())
+        SwitchPlaybackToVirtualDevice();
       ePipe = StartPipe();
     }
     if (ePipe == EPipeStart::NoVirtualInput) {
@@ -119,6 +129,7 @@ CRouting::EStart CRouting::Start()
     m_hRead = m_driver.Begin();
   }
   m_bStarted = true;
+  ApplyRecordSource();
   return EStart::Started;
 }
 
@@ -132,6 +143,8 @@ void CRouting::Exit()
   StopPipe();
   if (m_bSwitched)
     RestorePlaybackDevice();
+  // After the default is back: a stream that follows the default again goes to the user's output.
+  ReturnMovedStreams(true);
   if (const DriverReadHandle hRead = m_hRead) {
     m_hRead = 0;
     m_driver.End(hRead);
@@ -164,6 +177,96 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
 {
   m_nRecordSource = nSource;
   m_recordPrograms = std::move(programs);
+  if (!m_bStarted || !m_bMonitor)
+    return;
+  ReturnMovedStreams(false);
+  if (WantsSwitch() && !m_bSwitched)
+    SwitchPlaybackToVirtualDevice();
+  else if (!WantsSwitch() && m_bSwitched)
+    RestorePlaybackDevice();
+  ApplyRecordSource();
+}
+
+bool CRouting::WantsSwitch() const
+{
+  return m_nRecordSource != RecorderSettings::kSourceOnly;
+}
+
+void CRouting::ApplyRecordSource()
+{
+  const bool bOnly = m_nRecordSource == RecorderSettings::kSourceOnly;
+  const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept;
+  if (!m_bStarted || !m_bMonitor || (!bOnly && !bExcept) || m_recordPrograms.empty())
+    return;
+  // With "except", the excluded streams go to the output the monitoring plays on; without a switched
+  // default they play on a real output already.
+  std::string strRealOutput;
+  if (bExcept) {
+    if (!m_bSwitched)
+      return;
+    strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
+    if (strRealOutput.empty()) {
+      EndpointSwitcher switcher(m_backend);
+      if (switcher.EnumerateRenderEndpoints())
+        if (const EndpointEntry* pFirst = FirstRealOutput(switcher.Endpoints()))
+          strRealOutput = pFirst->strId;
+    }
+    if (strRealOutput.empty())
+      return;
+  }
+  std::string strDefault;
+  std::vector<CWaveBackend::CRenderEndpoint> endpoints;
+  if (bOnly && m_backend.EnumerateRenderEndpoints(endpoints))
+    for (const CWaveBackend::CRenderEndpoint& endpoint : endpoints)
+      if (endpoint.bDefault)
+        strDefault = endpoint.strId;
+
+  std::vector<CMovedStream> moves;
+  for (const CWaveBackend::CPlaybackStream& stream : m_backend.PlaybackStreams()) {
+    const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
+      return !moved.bEnded && moved.stream.nIndex == stream.nIndex && moved.stream.strProgram == stream.strProgram;
+    });
+    if (bKnown ||
+        std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) == m_recordPrograms.end())
+      continue;
+    // A stream already where it would be moved was put there by the server's memory of an earlier
+    // move: it is listed too, so that the memory goes with the choice.
+    CMovedStream moved{stream, true, false};
+    if (bOnly)
+      moved.bFollowedDefault = stream.strSink == strDefault || stream.strSink == CVirtualDevice::SinkName;
+    else if (stream.strSink != CVirtualDevice::SinkName && stream.strSink != strRealOutput)
+      continue; // placed on another output by the user: not recorded anyway
+    moves.push_back(std::move(moved));
+  }
+  if (moves.empty())
+    return;
+  m_nMovedFor = m_nRecordSource;
+  // Listed before the moves: a death in the middle of them is put right too.
+  m_moved.insert(m_moved.end(), moves.begin(), moves.end());
+  WriteMovedStreams(m_moved);
+  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
+  for (const CMovedStream& moved : moves)
+    if (moved.stream.strSink != strTarget)
+      m_backend.MovePlaybackStream(moved.stream.nIndex, strTarget);
+}
+
+void CRouting::ReturnMovedStreams(bool bAll)
+{
+  if (m_moved.empty())
+    return;
+  std::vector<CMovedStream> back;
+  std::vector<CMovedStream> kept;
+  for (CMovedStream& moved : m_moved) {
+    const bool bStillChosen = m_nMovedFor == m_nRecordSource &&
+                              std::find(m_recordPrograms.begin(), m_recordPrograms.end(), moved.stream.strProgram) !=
+                                  m_recordPrograms.end();
+    (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
+  }
+  const int nFailed = ::ReturnMovedStreams(m_backend, back);
+  m_moved = std::move(kept);
+  // What could not be put back (no server answers) stays listed for the guardian or the next start.
+  if (nFailed == 0 || m_moved.empty())
+    WriteMovedStreams(nFailed == 0 ? m_moved : back);
 }
 
 void CRouting::StopPipe()
@@ -265,13 +368,21 @@ std::vector<std::string> CRouting::OnServerEvents()
       lines.push_back("The sound server restarted; the virtual device is there again");
       return lines;
     }
-    SwitchPlaybackToVirtualDevice();
+    if (WantsSwitch())
+      SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
       lines.push_back("The sound server restarted; the virtual device has no input now");
     else
       lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
+    // The moved streams ended with the server (its memory of their programs stays); the choice is
+    // made again on the streams of the new one.
+    for (CMovedStream& moved : m_moved)
+      moved.bEnded = true;
+    ApplyRecordSource();
     return lines;
   }
+  if (nEvents & CWaveServerWatch::kStreamsAdded)
+    ApplyRecordSource();
   // The devices as they are now: a device that just came must be seen.
   if (nEvents & CWaveServerWatch::kDevicesChanged)
     m_backend.RefreshView();

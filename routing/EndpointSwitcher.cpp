@@ -95,7 +95,34 @@ std::u16string SavedForm(std::u16string strName)
   return strName;
 }
 
+// The file always names a real output. When the default is not one (the virtual device is already
+// the default because an earlier run was killed, or there is no default), the name an earlier run
+// saved is kept; without a usable one, the first real output is saved instead.
+void SaveDefaultName(const std::vector<EndpointEntry>& endpoints)
+{
+  const EndpointEntry* pDefault = DefaultEntry(endpoints);
+  if (pDefault && IsRealOutput(*pDefault)) {
+    WritePlayDev(SavedForm(pDefault->strFriendlyName));
+  } else {
+    std::u16string strSaved;
+    if (!ReadSavedPlaybackDevice(strSaved))
+      if (const EndpointEntry* pFirst = FirstRealOutput(endpoints))
+        WritePlayDev(SavedForm(pFirst->strFriendlyName));
+  }
+}
+
 } // namespace
+
+bool SavePlaybackDevice(CWaveBackend& backend)
+{
+  if (!HasPlayDevFolder())
+    return false;
+  EndpointSwitcher switcher(backend);
+  if (!switcher.EnumerateRenderEndpoints())
+    return false;
+  SaveDefaultName(switcher.Endpoints());
+  return true;
+}
 
 bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
 {
@@ -109,18 +136,7 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
     return false;
   const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
   const EndpointEntry* pDefault = DefaultEntry(endpoints);
-
-  // The file always names a real output. When the default is not one (the virtual device is
-  // already the default because an earlier run was killed, or there is no default), the name an
-  // earlier run saved is kept; without a usable one, the first real output is saved instead.
-  if (pDefault && IsRealOutput(*pDefault)) {
-    WritePlayDev(SavedForm(pDefault->strFriendlyName));
-  } else {
-    std::u16string strSaved;
-    if (!ReadSavedPlaybackDevice(strSaved))
-      if (const EndpointEntry* pFirst = FirstRealOutput(endpoints))
-        WritePlayDev(SavedForm(pFirst->strFriendlyName));
-  }
+  SaveDefaultName(endpoints);
 
   for (const EndpointEntry& entry : endpoints) {
     if (entry.strFriendlyName.find(kVirtualDeviceName) == std::u16string::npos)
