@@ -196,7 +196,7 @@ void CRouting::ApplyRecordSource()
 {
   const bool bOnly = m_nRecordSource == RecorderSettings::kSourceOnly;
   const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept;
-  if (!m_bStarted || !m_bMonitor || (!bOnly && !bExcept) || m_recordPrograms.empty())
+  if (m_bExited || !m_bMonitor || (!bOnly && !bExcept) || m_recordPrograms.empty())
     return;
   // With "except", the excluded streams go to the output the monitoring plays on; without a switched
   // default they play on a real output already.
@@ -205,11 +205,11 @@ void CRouting::ApplyRecordSource()
     if (!m_bSwitched)
       return;
     strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
-    if (strRealOutput.empty()) {
-      EndpointSwitcher switcher(m_backend);
-      if (switcher.EnumerateRenderEndpoints())
-        if (const EndpointEntry* pFirst = FirstRealOutput(switcher.Endpoints()))
-          strRealOutput = pFirst->strId;
+    if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
+      const std::string strChosen = ChosenOutputName();
+      for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+        if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
+          strRealOutput = device.strName;
     }
     if (strRealOutput.empty())
       return;
@@ -283,10 +283,15 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   // Told first: a death in the middle of the switch is put right too.
   if (m_pGuardian)
     m_pGuardian->Tell(CGuardian::kSwitched);
-  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend);
+  // Excluded programs' streams stay where they play; where the server itself moves the streams that
+  // follow the default (PipeWire), they are moved off the virtual device at once.
+  const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept && m_bMonitor;
+  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend, bExcept ? m_recordPrograms : std::vector<std::string>());
   m_bSwitched = true;
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
+  if (bExcept && bAsked)
+    ApplyRecordSource();
 }
 
 void CRouting::RestorePlaybackDevice()

@@ -4,6 +4,8 @@
 #include "CWaveBackend.h"
 #include "PlayDevFile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kMaxNameChars = 199;
@@ -124,7 +126,7 @@ bool SavePlaybackDevice(CWaveBackend& backend)
   return true;
 }
 
-bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std::string>& keptPrograms)
 {
   // Without a place to keep the user's device, it could not be given back: the default stays.
   if (!HasPlayDevFolder())
@@ -146,8 +148,16 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
       return true;
     // Only the streams that followed the default come along; a stream the user placed on another
     // device (a headset) stays there.
-    if (pDefault && pDefault->strId != entry.strId)
-      backend.MovePlaybackStreams(pDefault->strId, entry.strId);
+    if (pDefault && pDefault->strId != entry.strId) {
+      if (keptPrograms.empty()) {
+        backend.MovePlaybackStreams(pDefault->strId, entry.strId);
+        return true;
+      }
+      for (const CWaveBackend::CPlaybackStream& stream : backend.PlaybackStreams())
+        if (stream.strSink == pDefault->strId &&
+            std::find(keptPrograms.begin(), keptPrograms.end(), stream.strProgram) == keptPrograms.end())
+          backend.MovePlaybackStream(stream.nIndex, entry.strId);
+    }
     return true;
   }
   return false;
