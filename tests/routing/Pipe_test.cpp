@@ -1,7 +1,10 @@
 #include "CPipe.h"
 #include "CRouting.h"
 #include "CWaveFakeBackend.h"
+#include "CWaveServerWatch.h"
+#include "MovedStreams.h"
 #include "PlayDevFile.h"
+#include "RecorderSettings.h"
 #include "RoutingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -239,4 +242,85 @@ TEST(RoutingFollowsOutput, FailedLinksAreMadeAgainElsewhereAndReturn)
   EXPECT_TRUE(fake.RunningLinks().empty());
   EXPECT_EQ(fake.DefaultEndpoint(), "headphones"); // the saved output is gone: the first real one
   EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+// What is recorded, on the fake server: with "only" the chosen program's streams go to the virtual
+// device and the default stays; with "except" the excluded program's stream stays on the user's
+// output while the rest follows the default to the virtual device; a new stream of a chosen program is
+// moved when the watch reports it; changing the choice while started puts back what the new one does
+// not move; at exit every moved stream goes back (followed the default: released to it; placed on a
+// device of its own: back there), an ended one has the server forget its program's device, and the
+// list for the guardian is gone.
+TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  const std::string strVirtual = "brindlecast_recorder";
+  const std::string strSpeakers = "alsa_output.speakers";
+  const std::string strUsb = "alsa_output.usb";
+  struct Case {
+    int32_t nSource;
+    const char* szDefaultDuring;
+    std::vector<std::string> during; // player, player on the headset, chat, later player
+  };
+  const std::vector<Case> cases = {
+      {S::kSourceAll, "brindlecast_recorder", {strVirtual, strUsb, strVirtual, strVirtual}},
+      {S::kSourceOnly, "alsa_output.speakers", {strVirtual, strVirtual, strSpeakers, strVirtual}},
+      {S::kSourceExcept, "brindlecast_recorder", {strVirtual, strUsb, strSpeakers, strVirtual}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nSource);
+    CWaveFakeBackend fake;
+    AddDesktopDevices(fake);
+    fake.SetDefaultEndpoint(strSpeakers);
+    const int nPlayer = fake.AddPlaybackStream(strSpeakers, "player");
+    const int nHeadset = fake.AddPlaybackStream(strUsb, "player");
+    const int nChat = fake.AddPlaybackStream(strSpeakers, "chat");
+    CRouting routing(driver, fake);
+    routing.SetRecordSource(c.nSource, {c.nSource == S::kSourceExcept ? "chat" : "player"});
+    ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+    const int nLater = fake.AddPlaybackStream(fake.DefaultEndpoint(), "player"); // where a new stream starts
+    fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+    routing.OnServerEvents();
+    EXPECT_EQ(fake.DefaultEndpoint(), c.szDefaultDuring);
+    EXPECT_EQ((std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
+                                        fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
+              c.during);
+    EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly ? 3u : c.nSource == S::kSourceExcept ? 1u : 0u);
+    fake.EndPlaybackStream(nLater);
+    routing.Exit();
+    EXPECT_EQ(fake.DefaultEndpoint(), strSpeakers);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), strUsb);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
+    EXPECT_EQ(fake.ForgottenPrograms(),
+              c.nSource == S::kSourceOnly ? std::vector<std::string>{"player"} : std::vector<std::string>{});
+    EXPECT_EQ(fake.ReleasedStreams(), c.nSource == S::kSourceOnly     ? std::vector<int>{nPlayer}
+                                      : c.nSource == S::kSourceExcept ? std::vector<int>{nChat}
+                                                                      : std::vector<int>{});
+    EXPECT_TRUE(ReadMovedStreams().empty());
+  }
+
+  // The choice changed while started: from "only player" to "except player" and back to everything.
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint(strSpeakers);
+  const int nPlayer = fake.AddPlaybackStream(strSpeakers, "player");
+  const int nChat = fake.AddPlaybackStream(strSpeakers, "chat");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strVirtual);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
+  routing.SetRecordSource(S::kSourceExcept, {"player"});
+  EXPECT_EQ(fake.DefaultEndpoint(), strVirtual);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strVirtual);
+  routing.SetRecordSource(S::kSourceAll, {});
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strVirtual); // released to the default
+  EXPECT_TRUE(ReadMovedStreams().empty());
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
 }
