@@ -296,7 +296,8 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
       "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
       "sleep 0.5; " + ShellQuote(kTool) + " --app player-a --seconds 30 --output " +
       ShellQuote(m_strHome + "/killed") + " >record.log 2>&1 & P=$!; sleep 2; "
-      "pactl list short sink-inputs >streams-during.txt; pactl list short sinks >sinks.txt; "
+      "pactl list short sink-inputs >streams-during.txt; pactl list short sinks >sinks.txt; " +
+      ShellQuote(kTool) + " --list-apps >apps.txt 2>&1; "
       "kill -KILL $P; sleep 3; pactl list short sink-inputs >streams-after.txt; kill $A; wait $A; "
       "bin/player-a a2.wav & A2=$!; sleep 0.6; pactl list short sink-inputs >streams-later.txt; "
       "kill $A2 $B; wait $A2 $B; true";
@@ -330,6 +331,15 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
     EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), 2) << szFile;
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().DataDir() + "/Temp/MovedStreams")));
+
+  // --list-apps beside the running recorder: the two players by the names to pass and the server's
+  // names for them (paplay names itself after its binary); the monitoring's own stream is not listed.
+  std::vector<std::string> apps;
+  std::istringstream appLines(ReadBytes(m_strHome + "/apps.txt"));
+  for (std::string strLine; std::getline(appLines, strLine);)
+    apps.push_back(strLine);
+  std::sort(apps.begin(), apps.end()); // in the server's order
+  EXPECT_EQ(apps, (std::vector<std::string>{"player-a\tplayer-a", "player-b\tplayer-b"}));
 }
 
 } // namespace
