@@ -178,8 +178,8 @@ bool CNowPlayingWatcher::IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) c
   if ((!bOnly && m_nRecordSource != RecorderSettings::kSourceExcept) || bPlaysIntoDevice)
     return true;
   const std::string strProgram = m_programOf ? m_programOf(nProcessId) : std::string();
-  const bool bNamed = !strProgram.empty() &&
-                      std::find(m_recordPrograms.begin(), m_recordPrograms.end(), strProgram) != m_recordPrograms.end();
+  const bool bNamed = !strProgram.empty() && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
+                                                       strProgram) != m_recordPrograms.end();
   return bOnly ? bNamed : !bNamed;
 }
 

@@ -105,8 +105,9 @@ void CPulseServerWatch::Run()
         CSuccessRequest request{pNew.get(), false};
         pNew->WaitForOperation(pa_context_subscribe(
             pNew->Context(),
-            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_MODULE |
-                                       PA_SUBSCRIPTION_MASK_SINK_INPUT),
+            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER |
+                                                PA_SUBSCRIPTION_MASK_MODULE |
+                                                PA_SUBSCRIPTION_MASK_SINK_INPUT),
             SuccessCallback, &request));
       }
       if (pNew->IsConnected()) {

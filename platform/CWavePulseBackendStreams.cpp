@@ -55,7 +55,8 @@ void StreamSinkCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, 
 std::optional<uint32_t> StreamSink(CPulseMainLoop& loop, uint32_t nStream)
 {
   CStreamSinkRequest request{&loop, std::nullopt};
-  loop.WaitForOperation(pa_context_get_sink_input_info(loop.Context(), nStream, StreamSinkCallback, &request));
+  loop.WaitForOperation(
+      pa_context_get_sink_input_info(loop.Context(), nStream, StreamSinkCallback, &request));
   return request.nSink;
 }
 
@@ -72,7 +73,8 @@ bool MoveConfirmed(CPulseMainLoop& loop, uint32_t nStream, uint32_t nSink)
 {
   for (int nTry = 0; nTry < kMoveTries; ++nTry) {
     CSuccessRequest move{&loop, false};
-    loop.WaitForOperation(pa_context_move_sink_input_by_index(loop.Context(), nStream, nSink, SuccessCallback, &move));
+    loop.WaitForOperation(
+        pa_context_move_sink_input_by_index(loop.Context(), nStream, nSink, SuccessCallback, &move));
     for (int nLook = 0; nLook < kSettleTries; ++nLook) {
       const std::optional<uint32_t> nNow = StreamSink(loop, nStream);
       if (!nNow)
@@ -147,7 +149,8 @@ std::vector<CWaveBackend::CPlaybackStream> CWavePulseBackend::PlaybackStreams()
   CPulseMainLoop::Guard guard(*pLoop);
   const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
   CPlaybackStreamRequest request{pLoop.get(), {}};
-  pLoop->WaitForOperation(pa_context_get_sink_input_info_list(pLoop->Context(), PlaybackStreamCallback, &request));
+  pLoop->WaitForOperation(
+      pa_context_get_sink_input_info_list(pLoop->Context(), PlaybackStreamCallback, &request));
   for (auto& [stream, nSink] : request.streams) {
     for (const CDeviceEntry& sink : sinks)
       if (sink.nIndex == nSink)

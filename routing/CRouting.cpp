@@ -224,10 +224,11 @@ void CRouting::ApplyRecordSource()
   std::vector<CMovedStream> moves;
   for (const CWaveBackend::CPlaybackStream& stream : m_backend.PlaybackStreams()) {
     const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
-      return !moved.bEnded && moved.stream.nIndex == stream.nIndex && moved.stream.strProgram == stream.strProgram;
+      return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
+             moved.stream.strProgram == stream.strProgram;
     });
-    if (bKnown ||
-        std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) == m_recordPrograms.end())
+    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
+                      m_recordPrograms.end())
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
@@ -257,9 +258,9 @@ void CRouting::ReturnMovedStreams(bool bAll)
   std::vector<CMovedStream> back;
   std::vector<CMovedStream> kept;
   for (CMovedStream& moved : m_moved) {
-    const bool bStillChosen = m_nMovedFor == m_nRecordSource &&
-                              std::find(m_recordPrograms.begin(), m_recordPrograms.end(), moved.stream.strProgram) !=
-                                  m_recordPrograms.end();
+    const bool bStillChosen =
+        m_nMovedFor == m_nRecordSource && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
+                                                    moved.stream.strProgram) != m_recordPrograms.end();
     (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
   }
   const int nFailed = ::ReturnMovedStreams(m_backend, back);
@@ -286,7 +287,8 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   // Excluded programs' streams stay where they play; where the server itself moves the streams that
   // follow the default (PipeWire), they are moved off the virtual device at once.
   const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept && m_bMonitor;
-  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend, bExcept ? m_recordPrograms : std::vector<std::string>());
+  const bool bAsked =
+      ::SwitchPlaybackToVirtualDevice(m_backend, bExcept ? m_recordPrograms : std::vector<std::string>());
   m_bSwitched = true;
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back

@@ -164,8 +164,8 @@ private:
   bool m_bMonitor = true;
   int32_t m_nRecordSource = 0; // RecorderSettings::kSourceAll
   std::vector<std::string> m_recordPrograms;
-  int32_t m_nMovedFor = 0;                  // the source the streams in m_moved were moved for
-  std::vector<CMovedStream> m_moved;        // the streams moved for the choice, in move order
+  int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
+  std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;

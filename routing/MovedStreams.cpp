@@ -68,8 +68,8 @@ bool WriteMovedStreams(const std::vector<CMovedStream>& streams)
   for (size_t i = 0; i < streams.size() && i < kMaxMovedStreams; ++i) {
     const CMovedStream& moved = streams[i];
     const CWaveBackend::CPlaybackStream& s = moved.stream;
-    strText += std::to_string(s.nIndex) + "\t" + (moved.bFollowedDefault ? "1" : "0") + "\t" + Field(s.strSink) +
-               "\t" + Field(s.strProgram) + "\t" + Field(s.strApplicationName) + "\t" +
+    strText += std::to_string(s.nIndex) + "\t" + (moved.bFollowedDefault ? "1" : "0") + "\t" +
+               Field(s.strSink) + "\t" + Field(s.strProgram) + "\t" + Field(s.strApplicationName) + "\t" +
                Field(s.strApplicationId) + "\t" + Field(s.strMediaRole) + "\n";
   }
   return ReplaceFile(strPath, strText);
@@ -79,7 +79,8 @@ std::vector<CMovedStream> ReadMovedStreams()
 {
   std::vector<CMovedStream> streams;
   const std::string strPath = MovedStreamsPath();
-  const std::optional<std::string> text = strPath.empty() ? std::nullopt : ReadRegularFile(strPath, kMaxFileBytes);
+  const std::optional<std::string> text =
+      strPath.empty() ? std::nullopt : ReadRegularFile(strPath, kMaxFileBytes);
   if (!text)
     return streams;
   std::istringstream lines(*text);
@@ -117,18 +118,21 @@ int ReturnMovedStreams(CWaveBackend& backend, const std::vector<CMovedStream>& s
   int nFailed = 0;
   std::vector<const CMovedStream*> ended;
   for (const CMovedStream& moved : streams) {
-    const auto it = std::find_if(playing.begin(), playing.end(), [&moved](const CWaveBackend::CPlaybackStream& s) {
-      return !moved.bEnded && s.nIndex == moved.stream.nIndex && s.strProgram == moved.stream.strProgram &&
-             s.strApplicationName == moved.stream.strApplicationName;
-    });
+    const auto it =
+        std::find_if(playing.begin(), playing.end(), [&moved](const CWaveBackend::CPlaybackStream& s) {
+          return !moved.bEnded && s.nIndex == moved.stream.nIndex &&
+                 s.strProgram == moved.stream.strProgram &&
+                 s.strApplicationName == moved.stream.strApplicationName;
+        });
     if (it == playing.end()) {
       ended.push_back(&moved);
       continue;
     }
     const bool bOwnDevice =
         !moved.bFollowedDefault && moved.stream.strSink != CVirtualDevice::SinkName &&
-        std::any_of(outputs.begin(), outputs.end(),
-                    [&moved](const CWaveBackend::CDevice& device) { return device.strName == moved.stream.strSink; });
+        std::any_of(outputs.begin(), outputs.end(), [&moved](const CWaveBackend::CDevice& device) {
+          return device.strName == moved.stream.strSink;
+        });
     const bool bBack = bOwnDevice ? backend.MovePlaybackStream(it->nIndex, moved.stream.strSink)
                                   : backend.ReleasePlaybackStream(it->nIndex);
     nFailed += bBack ? 0 : 1;

@@ -468,7 +468,8 @@ std::string RecordSourceLine(int32_t nSource, const std::vector<std::string>& pr
 {
   if (nSource != RecorderSettings::kSourceOnly && nSource != RecorderSettings::kSourceExcept)
     return {};
-  std::string strLine = nSource == RecorderSettings::kSourceOnly ? "Recording only: " : "Recording everything except: ";
+  std::string strLine =
+      nSource == RecorderSettings::kSourceOnly ? "Recording only: " : "Recording everything except: ";
   if (programs.empty())
     return strLine + "(no program chosen)";
   for (size_t i = 0; i < programs.size(); ++i)

@@ -83,7 +83,8 @@ int main(int argc, char** argv)
     if (!bSwitched && !moved.empty() && ++nMovedTries <= kMovedTries) {
       const bool bBack = ReturnMovedStreams(backend, moved) == 0;
       if (bBack || nMovedTries == kMovedTries) {
-        std::fprintf(stderr, "calderwave-guardian: Calderwave ended without putting back the streams it moved; %s\n",
+        std::fprintf(stderr,
+                     "calderwave-guardian: Calderwave ended without putting back the streams it moved; %s\n",
                      bBack ? "put them back" : "some of them could not be put back");
         WriteMovedStreams({});
         moved.clear();

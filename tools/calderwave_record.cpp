@@ -104,9 +104,10 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   observer.PrintLine(RecordFormatLine(Settings()));
   if (const std::string strSource = RecordSourceLine(routing.RecordSource(), routing.RecordPrograms());
       !strSource.empty())
-    observer.PrintLine(strSource + (options.bNoMonitor ? " (with --no-monitor, only what is sent to the virtual "
-                                                         "device is recorded)"
-                                                       : ""));
+    observer.PrintLine(strSource + (options.bNoMonitor
+                                        ? " (with --no-monitor, only what is sent to the virtual "
+                                          "device is recorded)"
+                                        : ""));
 
   // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
   // server event, a media player's report or (on a terminal) the next status line.
@@ -186,7 +187,8 @@ int ListApps()
     return kExitFailed;
   }
   for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
-    std::printf("%s\t%s\n", ConsoleText(program.strName).c_str(), ConsoleText(program.strDescription).c_str());
+    std::printf("%s\t%s\n", ConsoleText(program.strName).c_str(),
+                ConsoleText(program.strDescription).c_str());
   return kExitRecorded;
 }
 

@@ -114,8 +114,8 @@ TEST_F(NowPlayingWatcherTest, OnlyARecordedProgramsPlayerCounts)
     bool bIntoDevice;
     bool bReported;
   } cases[] = {
-      {S::kSourceAll, "other", false, true},     {S::kSourceOnly, strProgram, false, true},
-      {S::kSourceOnly, "other", false, false},   {S::kSourceOnly, "other", true, true},
+      {S::kSourceAll, "other", false, true},        {S::kSourceOnly, strProgram, false, true},
+      {S::kSourceOnly, "other", false, false},      {S::kSourceOnly, "other", true, true},
       {S::kSourceExcept, strProgram, false, false}, {S::kSourceExcept, "other", false, true},
   };
   for (const auto& c : cases) {

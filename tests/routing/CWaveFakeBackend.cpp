@@ -241,8 +241,13 @@ std::vector<CWaveBackend::CPlaybackStream> CWaveFakeBackend::PlaybackStreams()
   std::vector<CPlaybackStream> streams;
   for (size_t i = 0; m_bAvailable && i < m_streamEndpoints.size(); ++i)
     if (!m_streamEndpoints[i].empty())
-      streams.push_back({static_cast<uint32_t>(i), m_streamEndpoints[i], m_streamPrograms[i], m_streamPrograms[i],
-                         {}, {}, {}});
+      streams.push_back({static_cast<uint32_t>(i),
+                         m_streamEndpoints[i],
+                         m_streamPrograms[i],
+                         m_streamPrograms[i],
+                         {},
+                         {},
+                         {}});
   return streams;
 }
 
@@ -250,7 +255,8 @@ bool CWaveFakeBackend::MovePlaybackStream(uint32_t nIndex, const std::string& st
 {
   std::lock_guard lock(m_mutex);
   if (!m_bAvailable || nIndex >= m_streamEndpoints.size() || m_streamEndpoints[nIndex].empty() ||
-      std::none_of(m_outputs.begin(), m_outputs.end(), [&](const CDevice& d) { return d.strName == strSinkId; }))
+      std::none_of(m_outputs.begin(), m_outputs.end(),
+                   [&](const CDevice& d) { return d.strName == strSinkId; }))
     return false;
   m_streamEndpoints[nIndex] = strSinkId;
   return true;

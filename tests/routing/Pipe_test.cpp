@@ -284,10 +284,13 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
     fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
     routing.OnServerEvents();
     EXPECT_EQ(fake.DefaultEndpoint(), c.szDefaultDuring);
-    EXPECT_EQ((std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
-                                        fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
-              c.during);
-    EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly ? 3u : c.nSource == S::kSourceExcept ? 1u : 0u);
+    EXPECT_EQ(
+        (std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
+                                  fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
+        c.during);
+    EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly     ? 3u
+                                         : c.nSource == S::kSourceExcept ? 1u
+                                                                         : 0u);
     fake.EndPlaybackStream(nLater);
     routing.Exit();
     EXPECT_EQ(fake.DefaultEndpoint(), strSpeakers);

@@ -182,7 +182,8 @@ double ToneSeconds(const DecodedAudio& audio, double nHz, double dLevel = 0.05)
       s2 = s1;
       s1 = s0;
     }
-    const double dAmplitude = 2.0 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - dCoefficient * s1 * s2)) / nWindow;
+    const double dAmplitude =
+        2.0 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - dCoefficient * s1 * s2)) / nWindow;
     nWindows += dAmplitude >= dLevel ? 1 : 0;
   }
   return nWindows / 100.0;
@@ -215,7 +216,8 @@ protected:
     settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/saved/");
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
     ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) +
-                         " && mkdir -p bin && for p in player-a player-b chime; do cp \"$(command -v paplay)\" bin/$p; done"
+                         " && mkdir -p bin && for p in player-a player-b chime; do cp \"$(command -v "
+                         "paplay)\" bin/$p; done"
                          " && sox -D -n -r 44100 -c 2 -b 16 a.wav synth 9 sine 400 vol 0.4"
                          " && sox -D -n -r 44100 -c 2 -b 16 b.wav synth 9 sine 1000 vol 0.4"
                          " && sox -D -n -r 44100 -c 2 -b 16 chime.wav synth 0.4 sine 2000 vol 0.4"
@@ -247,11 +249,15 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
     const bool bOnly = strMode == "--app";
     const std::string strFolder = m_strHome + "/tracks" + strMode;
     const std::string strScript =
-        "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
-        "sleep 0.5; " + ShellQuote(kTool) + " " + strMode + (bOnly ? " player-a" : " player-b") +
-        " --seconds 5 --output " + ShellQuote(strFolder) + " >record.log 2>&1 & P=$!; sleep 1.5; "
+        "cd " + ShellQuote(m_strHome) +
+        " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
+        "sleep 0.5; " +
+        ShellQuote(kTool) + " " + strMode + (bOnly ? " player-a" : " player-b") + " --seconds 5 --output " +
+        ShellQuote(strFolder) +
+        " >record.log 2>&1 & P=$!; sleep 1.5; "
         "pactl get-default-sink >default-during.txt; "
-        "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & R=$!; "
+        "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & "
+        "R=$!; "
         "sleep 0.3; bin/chime chime.wav; sleep 0.4; bin/player-a a2.wav; sleep 0.5; kill $R; "
         "wait $P; echo $? >status.txt; kill $A $B; wait $A $B; pactl get-default-sink >default-after.txt";
     ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
@@ -293,11 +299,14 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
 {
   REQUIRE_SOUND_SERVER();
   const std::string strScript =
-      "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
-      "sleep 0.5; " + ShellQuote(kTool) + " --app player-a --seconds 30 --output " +
-      ShellQuote(m_strHome + "/killed") + " >record.log 2>&1 & P=$!; sleep 2; "
+      "cd " + ShellQuote(m_strHome) +
+      " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
+      "sleep 0.5; " +
+      ShellQuote(kTool) + " --app player-a --seconds 30 --output " + ShellQuote(m_strHome + "/killed") +
+      " >record.log 2>&1 & P=$!; sleep 2; "
       "pactl list short sink-inputs >streams-during.txt; pactl list short sinks >sinks.txt; " +
-      ShellQuote(kTool) + " --list-apps >apps.txt 2>&1; "
+      ShellQuote(kTool) +
+      " --list-apps >apps.txt 2>&1; "
       "kill -KILL $P; sleep 3; pactl list short sink-inputs >streams-after.txt; kill $A; wait $A; "
       "bin/player-a a2.wav & A2=$!; sleep 0.6; pactl list short sink-inputs >streams-later.txt; "
       "kill $A2 $B; wait $A2 $B; true";
