@@ -327,3 +327,29 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
   EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
   EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
 }
+
+// A restarted server: its streams are new ones (a restarted PulseAudio numbers them afresh, so an old
+// index means nothing); the choice is made again on them, and at exit the old ones count as ended.
+TEST(Routing, RecordSourceIsAppliedAgainAfterAServerRestart)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  const int nOld = fake.AddPlaybackStream("alsa_output.speakers", "player");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nOld), "brindlecast_recorder");
+  fake.EndPlaybackStream(nOld);
+  const int nNew = fake.AddPlaybackStream("alsa_output.speakers", "player");
+  fake.ReportServerEvents(CWaveServerWatch::kServerRestarted);
+  routing.OnServerEvents();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "brindlecast_recorder");
+  EXPECT_EQ(fake.DefaultEndpoint(), "alsa_output.speakers");
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "alsa_output.speakers");
+  EXPECT_EQ(fake.ForgottenPrograms(), std::vector<std::string>{"player"});
+}
