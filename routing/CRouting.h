@@ -23,11 +23,14 @@ class CWaveServerWatch;
 //
 //   Start:      (on the sound server) the session's instance lock, the guardian and the server
 //               watch (connected before anything is made, so that a restart from then on is
-//               seen); make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
-//               StartPipe, the driver's Begin (the handle is kept here; on the sound server
-//               asked again, bounded, while the server does not answer);
-//   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
-//               is held), then the guardian is told and the lock given up.
+//               seen); make sure the virtual device exists, the streams a killed run left moved
+//               put back, SwitchPlaybackToVirtualDevice (only the saved name with "only chosen
+//               programs"), StartPipe, the driver's Begin (the handle is kept here; on the sound
+//               server asked again, bounded, while the server does not answer), the choice of
+//               programs applied (SetRecordSource);
+//   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the moved streams put back, the
+//               driver's End (when a handle is held), then the guardian is told and the lock given
+//               up.
 //
 // Where the wave layer can watch the server (CWaveBackend::WatchServer), the routing follows the
 // desktop while it runs (OnServerEvents): the pipe moves to the first real output when its device
