@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -163,7 +164,7 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
   m_bPipeGivenUp = false;
   m_pipeStarted = std::chrono::steady_clock::now();
   auto pPipe = std::make_unique<CPipe>(m_backend);
-  if (pPipe->Start(strAvoidedOutput) == EPipeStart::NoVirtualInput)
+  if (pPipe->Start(strAvoidedOutput, m_strStreamsOutput) == EPipeStart::NoVirtualInput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   m_strPipeOutput = m_pPipe->OutputDescription();
@@ -184,6 +185,14 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
     SwitchPlaybackToVirtualDevice();
   else if (!WantsSwitch() && m_bSwitched)
     RestorePlaybackDevice();
+  if (nSource != RecorderSettings::kSourceOnly && !m_strStreamsOutput.empty()) {
+    // Back on the saved output.
+    m_strStreamsOutput.clear();
+    if (m_pPipe) {
+      StopPipe();
+      StartPipe();
+    }
+  }
   ApplyRecordSource();
 }
 
@@ -222,7 +231,8 @@ void CRouting::ApplyRecordSource()
         strDefault = endpoint.strId;
 
   std::vector<CMovedStream> moves;
-  for (const CWaveBackend::CPlaybackStream& stream : m_backend.PlaybackStreams()) {
+  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  for (const CWaveBackend::CPlaybackStream& stream : playing) {
     const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
       return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
              moved.stream.strProgram == stream.strProgram;
@@ -239,8 +249,11 @@ void CRouting::ApplyRecordSource()
       continue; // placed on another output by the user: not recorded anyway
     moves.push_back(std::move(moved));
   }
-  if (moves.empty())
+  if (moves.empty()) {
+    if (bOnly)
+      FollowStreamsOutput(playing);
     return;
+  }
   m_nMovedFor = m_nRecordSource;
   // Listed before the moves: a death in the middle of them is put right too.
   m_moved.insert(m_moved.end(), moves.begin(), moves.end());
@@ -249,6 +262,8 @@ void CRouting::ApplyRecordSource()
   for (const CMovedStream& moved : moves)
     if (moved.stream.strSink != strTarget)
       m_backend.MovePlaybackStream(moved.stream.nIndex, strTarget);
+  if (bOnly)
+    FollowStreamsOutput(playing);
 }
 
 void CRouting::ReturnMovedStreams(bool bAll)
@@ -307,10 +322,44 @@ void CRouting::RestorePlaybackDevice()
     m_pGuardian->Tell(CGuardian::kRestored);
 }
 
+std::u16string CRouting::OutputPattern() const
+{
+  return m_strStreamsOutput.empty() ? ReadOutputDevicePattern() : Utf8ToUtf16(m_strStreamsOutput);
+}
+
+void CRouting::FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStream>& playing)
+{
+  std::optional<std::string> strOwn; // sink name; "" for the default output
+  for (const CMovedStream& moved : m_moved) {
+    const bool bPlays = !moved.bEnded && std::any_of(playing.begin(), playing.end(), [&moved](const auto& stream) {
+      return stream.nIndex == moved.stream.nIndex && stream.strProgram == moved.stream.strProgram;
+    });
+    if (!bPlays)
+      continue;
+    const std::string strFrom = moved.bFollowedDefault ? std::string() : moved.stream.strSink;
+    if (strOwn && *strOwn != strFrom) {
+      strOwn = std::string(); // several devices: the default output
+      break;
+    }
+    strOwn = strFrom;
+  }
+  std::string strOutput;
+  for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+    if (strOwn && !strOwn->empty() && device.strName == *strOwn)
+      strOutput = device.strDescription.empty() ? device.strName : device.strDescription;
+  if (strOutput == m_strStreamsOutput)
+    return;
+  m_strStreamsOutput = strOutput;
+  if (m_pPipe && m_pPipe->OutputDescription() != (strOutput.empty() ? ChosenOutputName() : strOutput)) {
+    StopPipe();
+    StartPipe();
+  }
+}
+
 std::string CRouting::ChosenOutputName()
 {
   const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
-  const int nChosen = ChooseOutputDevice(names, ReadOutputDevicePattern());
+  const int nChosen = ChooseOutputDevice(names, OutputPattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
 }
@@ -412,7 +461,7 @@ std::vector<std::string> CRouting::OnServerEvents()
     return lines;
   // The pipe's device went away (it plays on the first real output meanwhile), or the saved
   // device is back: the pipe is made again on the chosen output.
-  const std::u16string strPattern = ReadOutputDevicePattern();
+  const std::u16string strPattern = OutputPattern();
   const bool bSavedBack =
       bPresent && !strPattern.empty() && strChosen.find(Utf16ToUtf8(strPattern)) != std::string::npos;
   if (bPresent && !bSavedBack)

@@ -82,8 +82,9 @@ public:
   //
   // With a choice, the routing moves the chosen (with "only") or the excluded (with "except")
   // programs' playback streams, those playing at Start or at the call and every new one the server
-  // watch reports (a program that is not running is waited for); the monitoring plays the virtual
-  // device on the saved output, as with everything. A stream the routing moved once is not moved
+  // watch reports (a program that is not running is waited for). The monitoring plays the virtual
+  // device on the saved output, as with everything; with "only", on the output the chosen streams
+  // played on when they all came from one device that is not the default. A stream the routing moved once is not moved
   // again (the user may move it elsewhere). Each moved stream is listed in MovedStreams before it is
   // moved, and goes back at Exit, at a change of the choice, or through the guardian or the next
   // start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
@@ -143,8 +144,14 @@ private:
   // The virtual device's sink checked (and made) over the prepared connection, or over a new one
   // when none was prepared or it did not come up.
   void EnsureVirtualDeviceForStart();
-  // The output the pipe should play on now: the saved device when present, else the first real one.
+  // The output the pipe should play on now: the chosen streams' own output (see SetRecordSource), or
+  // the saved device, when present; else the first real one.
   std::string ChosenOutputName();
+  // What the pipe's output is chosen by: the chosen streams' own output, else the saved name's pattern.
+  std::u16string OutputPattern() const;
+  // With "only": the output the moved streams that still play came from when it is one device that
+  // is not the default ("" otherwise); the pipe is made again there when that changed.
+  void FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStream>& playing);
   // Whether the choice of what is recorded wants the default output switched (all but "only").
   bool WantsSwitch() const;
   // Moves the streams of the chosen (or excluded) programs that are not moved yet (see
@@ -168,6 +175,7 @@ private:
   int32_t m_nRecordSource = 0; // RecorderSettings::kSourceAll
   std::vector<std::string> m_recordPrograms;
   int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
+  std::string m_strStreamsOutput; // description; "" while the saved output is the pipe's
   std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
   bool m_bStarted = false;
   bool m_bSwitched = false;

@@ -328,6 +328,33 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
   EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
 }
 
+// With "only", the monitoring plays on the output the chosen streams came from when that is one
+// device other than the default, and on the saved output again when they came from several or the
+// choice changes.
+TEST(Routing, OnlyChosenProgramsAreHeardOnTheOutputTheyPlayedOn)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  ASSERT_TRUE(WritePlayDev(u"Speakers"));
+  const int nHeadset = fake.AddPlaybackStream("alsa_output.usb", "player");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), "brindlecast_recorder");
+  EXPECT_EQ(fake.RunningLinks(), (std::vector<CLink>{{"brindlecast_recorder.monitor", "alsa_output.usb", CPipe::kLatencyMs}}));
+  fake.AddPlaybackStream("alsa_output.speakers", "player");
+  fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+  routing.OnServerEvents();
+  EXPECT_EQ(fake.RunningLinks(),
+            (std::vector<CLink>{{"brindlecast_recorder.monitor", "alsa_output.speakers", CPipe::kLatencyMs}}));
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), "alsa_output.usb");
+}
+
 // A restarted server: its streams are new ones (a restarted PulseAudio numbers them afresh, so an old
 // index means nothing); the choice is made again on them, and at exit the old ones count as ended.
 TEST(Routing, RecordSourceIsAppliedAgainAfterAServerRestart)
