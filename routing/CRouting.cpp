@@ -185,7 +185,7 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
     SwitchPlaybackToVirtualDevice();
   else if (!WantsSwitch() && m_bSwitched)
     RestorePlaybackDevice();
-  if (nSource != RecorderSettings::kSourceOnly && !m_strStreamsOutput.empty()) {
+  if (!m_strStreamsOutput.empty() && (nSource != RecorderSettings::kSourceOnly || m_recordPrograms.empty())) {
     // Back on the saved output.
     m_strStreamsOutput.clear();
     if (m_pPipe) {
@@ -424,21 +424,24 @@ std::vector<std::string> CRouting::OnServerEvents()
       lines.push_back("The sound server restarted; the virtual device is there again");
       return lines;
     }
+    // The moved streams ended with the server (its memory of their programs stays); the choice is
+    // made again on the streams of the new one, whose indexes may be the old ones.
+    for (CMovedStream& moved : m_moved)
+      moved.bEnded = true;
     if (WantsSwitch())
       SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
       lines.push_back("The sound server restarted; the virtual device has no input now");
     else
       lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
-    // The moved streams ended with the server (its memory of their programs stays); the choice is
-    // made again on the streams of the new one.
-    for (CMovedStream& moved : m_moved)
-      moved.bEnded = true;
     ApplyRecordSource();
     return lines;
   }
-  if (nEvents & CWaveServerWatch::kStreamsAdded)
+  if ((nEvents & CWaveServerWatch::kStreamsAdded) && m_nRecordSource != RecorderSettings::kSourceAll) {
+    // The new stream must be seen: PipeWire's view of a long-lived connection can lag behind.
+    m_backend.RefreshView();
     ApplyRecordSource();
+  }
   // The devices as they are now: a device that just came must be seen.
   if (nEvents & CWaveServerWatch::kDevicesChanged)
     m_backend.RefreshView();
