@@ -200,9 +200,10 @@ DecodedAudio RawAudio(const std::string& strRaw)
   return audio;
 }
 
-// Three programs of their own names (copies of paplay: the server names a program by its binary):
-// player-a (400 Hz, and 700 Hz for its second stream), player-b (1000 Hz) and a chime (2000 Hz): each a
-// whole number of periods in the 10 ms windows that ToneSeconds looks at, so that none leaks into another.
+// Programs of their own names (copies of paplay: the server names a program by its binary): player-a
+// (400 Hz, and 700 Hz for its second stream), player-b (1000 Hz), a chime (2000 Hz) and "late", which
+// first plays mid-recording (600 Hz): each a whole number of periods in the 10 ms windows that ToneSeconds
+// looks at, so that none leaks into another.
 class RecorderPrograms : public ::testing::Test {
 protected:
   void SetUp() override
@@ -216,12 +217,13 @@ protected:
     settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/saved/");
     ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
     ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) +
-                         " && mkdir -p bin && for p in player-a player-b chime; do cp \"$(command -v "
+                         " && mkdir -p bin && for p in player-a player-b chime late; do cp \"$(command -v "
                          "paplay)\" bin/$p; done"
                          " && sox -D -n -r 44100 -c 2 -b 16 a.wav synth 9 sine 400 vol 0.4"
                          " && sox -D -n -r 44100 -c 2 -b 16 b.wav synth 9 sine 1000 vol 0.4"
                          " && sox -D -n -r 44100 -c 2 -b 16 chime.wav synth 0.4 sine 2000 vol 0.4"
-                         " && sox -D -n -r 44100 -c 2 -b 16 a2.wav synth 1 sine 700 vol 0.4"),
+                         " && sox -D -n -r 44100 -c 2 -b 16 a2.wav synth 1 sine 700 vol 0.4"
+                         " && sox -D -n -r 44100 -c 2 -b 16 late.wav synth 1 sine 600 vol 0.4"),
               0);
   }
 
@@ -238,9 +240,10 @@ protected:
   std::string m_strHome;
 };
 
-// Only player-a: its playing stream and a new one it opens mid-recording are recorded (the new one from
-// its beginning); player-b and the chime are heard on the Speakers and not recorded; the default
-// output never changes. Everything but player-b: player-a and the chime are recorded, player-b not.
+// Only player-a and late: player-a's playing stream, a new one it opens mid-recording and late's first
+// are recorded (the new ones from their beginnings); player-b and the chime are heard on the Speakers
+// and not recorded; the default output never changes. Everything but player-b: player-a, the chime and
+// late are recorded, player-b not.
 TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOnTheOutput)
 {
   REQUIRE_SOUND_SERVER();
@@ -252,13 +255,15 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
         "cd " + ShellQuote(m_strHome) +
         " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
         "sleep 0.5; " +
-        ShellQuote(kTool) + " " + strMode + (bOnly ? " player-a" : " player-b") + " --seconds 5 --output " +
-        ShellQuote(strFolder) +
+        ShellQuote(kTool) + " " + strMode + (bOnly ? " player-a --app late" : " player-b") +
+        " --seconds 7 --output " + ShellQuote(strFolder) +
         " >record.log 2>&1 & P=$!; sleep 1.5; "
         "pactl get-default-sink >default-during.txt; "
         "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & "
         "R=$!; "
-        "sleep 0.3; bin/chime chime.wav; sleep 0.4; bin/player-a a2.wav; sleep 0.5; kill $R; "
+        "sleep 0.3; bin/chime chime.wav; sleep 0.4; bin/player-a a2.wav; sleep 0.2; bin/late late.wav; sleep "
+        "0.3; "
+        "kill $R; "
         "wait $P; echo $? >status.txt; kill $A $B; wait $A $B; pactl get-default-sink >default-after.txt";
     ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
     const std::string strLog = ReadBytes(m_strHome + "/record.log");
@@ -266,7 +271,7 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
     EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-during.txt")),
               bOnly ? "speakers" : "brindlecast_recorder");
     EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-after.txt")), "speakers");
-    EXPECT_NE(strLog.find(bOnly ? "Recording only: player-a" : "Recording everything except: player-b"),
+    EXPECT_NE(strLog.find(bOnly ? "Recording only: player-a, late" : "Recording everything except: player-b"),
               std::string::npos)
         << strLog;
 
@@ -274,13 +279,17 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
     ASSERT_TRUE(track.bOk) << strLog;
     EXPECT_GT(ToneSeconds(track, 400), 2.5) << strLog;
     EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
-    // The chime (0.4 s) and player-a's new stream (1 s), whole: nothing of their beginnings is lost.
+    // The chime (0.4 s), whole, with everything but player-b.
     if (bOnly)
       EXPECT_EQ(ToneSeconds(track, 2000), 0.0);
     else
       EXPECT_GE(ToneSeconds(track, 2000), 0.37);
-    EXPECT_GE(ToneSeconds(track, 700), 0.97);
-    EXPECT_LE(ToneSeconds(track, 700), 1.02);
+    // A new stream of a chosen program that played before, and the first stream of one that did
+    // not: each recorded from its first 20 ms.
+    for (const double nHz : {700.0, 600.0}) {
+      EXPECT_GE(ToneSeconds(track, nHz), 0.98) << nHz;
+      EXPECT_LE(ToneSeconds(track, nHz), 1.05) << nHz; // windows at its two ends, nothing twice
+    }
 
     // Everything is still heard on the Speakers.
     const DecodedAudio heard = RawAudio(ReadBytes(m_strHome + "/heard.raw"));
