@@ -85,30 +85,17 @@ public:
   // session manager may drop a move that closely follows another: it is asked again, bounded). The
   // server remembers the device for the program, as for a move in the desktop's volume control.
   // Returns false when the stream or the device is gone or the server refused.
-  virtual bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId)
-  {
-    (void)nIndex;
-    (void)strSinkId;
-    return false;
-  }
+  virtual bool MovePlaybackStream(uint32_t /*nIndex*/, const std::string& /*strSinkId*/) { return false; }
 
   // Lets one playback stream follow the default output again: moved to the server's default device,
   // which both PulseAudio and PipeWire take as "no device of its own" (the memory of a device for the
   // program is dropped), also when it already plays there. False when the stream is gone.
-  virtual bool ReleasePlaybackStream(uint32_t nIndex)
-  {
-    (void)nIndex;
-    return false;
-  }
+  virtual bool ReleasePlaybackStream(uint32_t /*nIndex*/) { return false; }
 
   // Makes the server forget a device it remembers for a program whose stream has ended (the memory a
   // move left, see MovePlaybackStream): a short silent stand-in stream under the same properties is
   // released as above. False when no server answers or the stand-in could not be released.
-  virtual bool ForgetProgramDevice(const CPlaybackStream& stream)
-  {
-    (void)stream;
-    return false;
-  }
+  virtual bool ForgetProgramDevice(const CPlaybackStream& /*stream*/) { return false; }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.

@@ -89,18 +89,10 @@ bool MoveConfirmed(CPulseMainLoop& loop, uint32_t nStream, uint32_t nSink)
   return false;
 }
 
-std::optional<std::string> DefaultSink(CPulseMainLoop& loop)
-{
-  CServerInfoRequest info{&loop, {}};
-  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
-    return std::nullopt;
-  return info.strDefaultSink;
-}
-
 // See CWaveBackend::ReleasePlaybackStream.
 bool Release(CPulseMainLoop& loop, uint32_t nStream)
 {
-  const std::optional<std::string> strDefault = DefaultSink(loop);
+  const std::optional<std::string> strDefault = DefaultSinkName(loop);
   const std::optional<uint32_t> nNow = StreamSink(loop, nStream);
   if (!strDefault || !nNow)
     return false;
