@@ -302,8 +302,9 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
 }
 
 // Killed while player-a's stream is moved to the virtual device: the guardian puts it back on the
-// Speakers within 3 s, following the default again (a later stream of player-a plays there too, the
-// server keeps no memory of the virtual device for it), and player-b was never touched.
+// Speakers within 3 s, following the default again, and player-b was never touched. Later streams of
+// player-a and of late (whose one stream was moved and ended before the kill) play on the Speakers
+// too: the server keeps no memory of the virtual device for either program.
 TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
 {
   REQUIRE_SOUND_SERVER();
@@ -311,14 +312,15 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
       "cd " + ShellQuote(m_strHome) +
       " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
       "sleep 0.5; " +
-      ShellQuote(kTool) + " --app player-a --seconds 30 --output " + ShellQuote(m_strHome + "/killed") +
-      " >record.log 2>&1 & P=$!; sleep 2; "
+      ShellQuote(kTool) + " --app player-a --app late --seconds 30 --output " +
+      ShellQuote(m_strHome + "/killed") +
+      " >record.log 2>&1 & P=$!; sleep 2; bin/late late.wav; "
       "pactl list short sink-inputs >streams-during.txt; pactl list short sinks >sinks.txt; " +
       ShellQuote(kTool) +
       " --list-apps >apps.txt 2>&1; "
       "kill -KILL $P; sleep 3; pactl list short sink-inputs >streams-after.txt; kill $A; wait $A; "
-      "bin/player-a a2.wav & A2=$!; sleep 0.6; pactl list short sink-inputs >streams-later.txt; "
-      "kill $A2 $B; wait $A2 $B; true";
+      "bin/player-a a2.wav & A2=$!; bin/late late.wav & L=$!; sleep 0.6; "
+      "pactl list short sink-inputs >streams-later.txt; kill $A2 $L $B; wait $A2 $L $B; true";
   ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
   // The sink index of each line of a listing of streams (index, sink, ...).
   const auto Sinks = [](const std::string& strListing) {
@@ -343,10 +345,11 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
   const std::string strLog = ReadBytes(m_strHome + "/record.log");
   const std::vector<std::string> during = Sinks(ReadBytes(m_strHome + "/streams-during.txt"));
   EXPECT_EQ(std::count(during.begin(), during.end(), strVirtual), 1) << strLog; // player-a only
-  for (const char* szFile : {"/streams-after.txt", "/streams-later.txt"}) {
+  for (const auto& [szFile, nStreams] :
+       {std::pair{"/streams-after.txt", 2}, std::pair{"/streams-later.txt", 3}}) {
     const std::vector<std::string> after = Sinks(ReadBytes(m_strHome + szFile));
-    EXPECT_EQ(after.size(), 2u) << szFile;
-    EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), 2) << szFile;
+    EXPECT_EQ(after.size(), static_cast<size_t>(nStreams)) << szFile;
+    EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), nStreams) << szFile;
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().DataDir() + "/Temp/MovedStreams")));
 
