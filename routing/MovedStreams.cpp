@@ -120,9 +120,10 @@ int ReturnMovedStreams(CWaveBackend& backend, const std::vector<CMovedStream>& s
   for (const CMovedStream& moved : streams) {
     const auto it =
         std::find_if(playing.begin(), playing.end(), [&moved](const CWaveBackend::CPlaybackStream& s) {
+          // Compared as the file keeps them (a list read back from it has lost control characters).
           return !moved.bEnded && s.nIndex == moved.stream.nIndex &&
-                 s.strProgram == moved.stream.strProgram &&
-                 s.strApplicationName == moved.stream.strApplicationName;
+                 Field(s.strProgram) == Field(moved.stream.strProgram) &&
+                 Field(s.strApplicationName) == Field(moved.stream.strApplicationName);
         });
     if (it == playing.end()) {
       ended.push_back(&moved);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -379,4 +381,38 @@ TEST(Routing, RecordSourceIsAppliedAgainAfterAServerRestart)
   routing.Exit();
   EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "alsa_output.speakers");
   EXPECT_EQ(fake.ForgottenPrograms(), std::vector<std::string>{"player"});
+}
+
+// The list for the guardian survives the names programs give themselves: a name with a tab or a line
+// break neither splits a line nor adds one, lines that are not the list's are skipped, and a stream
+// read back is still found (and put back) by its name.
+TEST(Routing, MovedStreamsListKeepsHostileNamesInTheirFields)
+{
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  const std::string strHostile = "evil\tname\n1\t1\tx";
+  const int nStream = fake.AddPlaybackStream("brindlecast_recorder", strHostile);
+  CMovedStream moved;
+  moved.stream = fake.PlaybackStreams().at(0);
+  moved.stream.strSink = "alsa_output.speakers";
+  ASSERT_TRUE(WriteMovedStreams({moved, moved}));
+  const std::vector<CMovedStream> read = ReadMovedStreams();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].stream.strProgram, "evil name 1 1 x");
+  EXPECT_TRUE(read[0].bFollowedDefault);
+  EXPECT_EQ(ReturnMovedStreams(fake, {read[0]}), 0);
+  EXPECT_EQ(fake.ReleasedStreams(), std::vector<int>{nStream});
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nStream), "alsa_output.speakers");
+
+  // Not the list: nothing is read from it.
+  ASSERT_TRUE(WritePlayDev(u"Speakers")); // the folder
+  for (const std::string& strText : {std::string("x\n1\t1\ta\tb\tc\td\te\n"),
+                                     std::string("calderwave moved streams 1\n99999999999\t1\ta\tb\tc\td\te\n"
+                                                 "1\t2\ta\tb\tc\td\te\n-1\t1\ta\tb\tc\td\te\n")}) {
+    std::ofstream(MovedStreamsPath(), std::ios::binary | std::ios::trunc) << strText;
+    EXPECT_TRUE(ReadMovedStreams().empty()) << strText;
+  }
+  EXPECT_TRUE(WriteMovedStreams({}));
+  EXPECT_FALSE(std::filesystem::exists(MovedStreamsPath()));
 }
