@@ -24,6 +24,18 @@ namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
 
+// What parec recorded (16-bit stereo at 44100 Hz, raw) as audio to look at.
+DecodedAudio RawAudio(const std::string& strRaw)
+{
+  DecodedAudio audio;
+  audio.bOk = true;
+  audio.nSampleRateHz = 44100;
+  audio.nChannels = 2;
+  audio.samples.resize(strRaw.size() / 2);
+  std::memcpy(audio.samples.data(), strRaw.data(), audio.samples.size() * 2);
+  return audio;
+}
+
 TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
 {
   REQUIRE_SOUND_SERVER();
@@ -80,13 +92,7 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
   // The later tone was heard on speakers through the monitoring pipe, at the same pitch. (parec asks
   // for short fragments: PipeWire otherwise hands a capture its sound 2 s at a time, and what it
   // still holds when parec is stopped never reaches the file.)
-  const std::string strRaw = ReadBytes(strHome + "/heard.raw");
-  DecodedAudio heard;
-  heard.bOk = true;
-  heard.nSampleRateHz = 44100;
-  heard.nChannels = 2;
-  heard.samples.resize(strRaw.size() / 2);
-  std::memcpy(heard.samples.data(), strRaw.data(), heard.samples.size() * 2);
+  const DecodedAudio heard = RawAudio(ReadBytes(strHome + "/heard.raw"));
   EXPECT_GT(SoundingSeconds(heard), 1.5);
   EXPECT_NEAR(EstimateFrequencyHz(heard, 0.8, 1.6), 660.0, 5.0);
 }
@@ -131,13 +137,7 @@ TEST(RecorderRouting, NoMonitorRecordsWhatIsSentToTheVirtualDeviceAndLeavesTheOu
   EXPECT_FALSE(QFile::exists(QString::fromStdString(strSavedFolder)));
 
   // Nothing reached the user's output.
-  const std::string strRaw = ReadBytes(strHome + "/heard.raw");
-  DecodedAudio heard;
-  heard.bOk = true;
-  heard.nSampleRateHz = 44100;
-  heard.nChannels = 2;
-  heard.samples.resize(strRaw.size() / 2);
-  std::memcpy(heard.samples.data(), strRaw.data(), heard.samples.size() * 2);
+  const DecodedAudio heard = RawAudio(ReadBytes(strHome + "/heard.raw"));
   EXPECT_GT(heard.Seconds(), 2.0);
   EXPECT_EQ(SoundingSeconds(heard), 0.0);
 
@@ -187,17 +187,6 @@ double ToneSeconds(const DecodedAudio& audio, double nHz, double dLevel = 0.05)
     nWindows += dAmplitude >= dLevel ? 1 : 0;
   }
   return nWindows / 100.0;
-}
-
-DecodedAudio RawAudio(const std::string& strRaw)
-{
-  DecodedAudio audio;
-  audio.bOk = true;
-  audio.nSampleRateHz = 44100;
-  audio.nChannels = 2;
-  audio.samples.resize(strRaw.size() / 2);
-  std::memcpy(audio.samples.data(), strRaw.data(), audio.samples.size() * 2);
-  return audio;
 }
 
 // Programs of their own names (copies of paplay: the server names a program by its binary): player-a
