@@ -168,7 +168,13 @@ CNowPlayingWatcher::ProgramOfProcess CNowPlayingWatcher::DefaultProgramOf()
     std::error_code error;
     const std::filesystem::path exe =
         std::filesystem::read_symlink("/proc/" + std::to_string(nProcessId) + "/exe", error);
-    return error ? std::string() : exe.filename().string();
+    if (error)
+      return {};
+    // A program whose file was replaced while it runs (an update) keeps its name.
+    std::string strName = exe.filename().string();
+    if (strName.ends_with(" (deleted)"))
+      strName.resize(strName.size() - 10);
+    return strName;
   };
 }
 
