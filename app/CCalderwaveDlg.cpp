@@ -112,6 +112,7 @@ void CCalderwaveDlg::StartNowPlayingWatcher()
         OnNowPlaying(info, tReport, nLatencyUs);
       },
       CNowPlayingWatcher::DefaultQuery(), this);
+  HandRecordSourceToRouting();
   m_pWatcher->Start();
 }
 
@@ -594,11 +595,12 @@ void CCalderwaveDlg::SetRouting(CRouting* pRouting)
 
 void CCalderwaveDlg::HandRecordSourceToRouting()
 {
-  if (!m_pRouting)
-    return;
   const std::vector<std::string> programs = Settings().RecordPrograms();
   const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, programs);
-  if (m_pRouting->RecordSource() != nSource || m_pRouting->RecordPrograms() != programs)
+  // Now playing follows only a player whose sound is recorded.
+  if (m_pWatcher)
+    m_pWatcher->SetRecordSource(nSource, programs);
+  if (m_pRouting && (m_pRouting->RecordSource() != nSource || m_pRouting->RecordPrograms() != programs))
     m_pRouting->SetRecordSource(nSource, programs);
 }
 

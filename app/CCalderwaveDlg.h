@@ -232,7 +232,8 @@ private:
   // The record button's command; a Stop inside an armed schedule's window ends that schedule.
   void OnRecordCommand();
   void OnScheduleArmedChanged(bool bArmed);
-  // Hands what Settings() says is recorded to the routing, when it has something else.
+  // Hands what Settings() says is recorded to the now-playing watcher, and to the routing when it has
+  // something else.
   void HandRecordSourceToRouting();
   void OnOptions();
   void OnSchedule();

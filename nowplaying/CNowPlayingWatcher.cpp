@@ -2,6 +2,8 @@
 // the one whose track the recording follows.
 #include "CNowPlayingWatcher.h"
 
+#include "RecorderSettings.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -145,6 +148,45 @@ CNowPlayingWatcher::~CNowPlayingWatcher() = default;
 CNowPlayingWatcher::PlayerQuery CNowPlayingWatcher::DefaultQuery()
 {
   return [] { return QueryVirtualSinkPlayers(); };
+}
+
+void CNowPlayingWatcher::SetRecordSource(int32_t nSource, std::vector<std::string> programs,
+                                         ProgramOfProcess programOf)
+{
+  m_nRecordSource = nSource;
+  m_recordPrograms = std::move(programs);
+  m_programOf = std::move(programOf);
+  if (m_bReported)
+    RequestChoice(Clock::now());
+}
+
+CNowPlayingWatcher::ProgramOfProcess CNowPlayingWatcher::DefaultProgramOf()
+{
+  return [](uint32_t nProcessId) -> std::string {
+    if (nProcessId == 0)
+      return {};
+    std::error_code error;
+    const std::filesystem::path exe =
+        std::filesystem::read_symlink("/proc/" + std::to_string(nProcessId) + "/exe", error);
+    if (error)
+      return {};
+    // A program whose file was replaced while it runs (an update) keeps its name.
+    std::string strName = exe.filename().string();
+    if (strName.ends_with(" (deleted)"))
+      strName.resize(strName.size() - 10);
+    return strName;
+  };
+}
+
+bool CNowPlayingWatcher::IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) const
+{
+  const bool bOnly = m_nRecordSource == RecorderSettings::kSourceOnly;
+  if ((!bOnly && m_nRecordSource != RecorderSettings::kSourceExcept) || bPlaysIntoDevice)
+    return true;
+  const std::string strProgram = m_programOf ? m_programOf(nProcessId) : std::string();
+  const bool bNamed = !strProgram.empty() && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
+                                                       strProgram) != m_recordPrograms.end();
+  return bOnly ? bNamed : !bNamed;
 }
 
 bool CNowPlayingWatcher::Start()
@@ -295,6 +337,10 @@ void CNowPlayingWatcher::Choose()
     return nPid != 0 && std::any_of(streams.begin(), streams.end(),
                                     [nPid](const VirtualSinkPlayer& s) { return s.nProcessId == nPid; });
   };
+  // A player of a program that is not recorded never counts.
+  std::erase_if(playing, [&](const std::pair<const QString, Player>* pEntry) {
+    return !IsAllowed(pEntry->second.nProcessId, PlaysIntoDevice(pEntry->second.nProcessId));
+  });
   const std::pair<const QString, Player>* pChosen = nullptr;
   for (const auto* pEntry : playing) {
     const bool bBetter =

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class QDBusMessage;
@@ -40,6 +41,19 @@ public:
   ~CNowPlayingWatcher() override;
   CNowPlayingWatcher(const CNowPlayingWatcher&) = delete;
   CNowPlayingWatcher& operator=(const CNowPlayingWatcher&) = delete;
+
+  // The program a process runs, named as the sound server names a stream's program (the base name
+  // of its executable); empty when unknown. Tests give their own.
+  using ProgramOfProcess = std::function<std::string(uint32_t nProcessId)>;
+
+  // What is recorded (RecorderSettings::kSourceAll, kSourceOnly or kSourceExcept, with the programs'
+  // names): with "only", a player counts only when its program is chosen or it plays into the
+  // virtual device; with "except", never when its program is excluded, unless it plays into the
+  // virtual device. Takes effect at the next choice. Owner's thread.
+  void SetRecordSource(int32_t nSource, std::vector<std::string> programs,
+                       ProgramOfProcess programOf = DefaultProgramOf());
+  // The base name of /proc/<pid>/exe.
+  static ProgramOfProcess DefaultProgramOf();
 
   // Starts watching; false when the bus is not connected (then nothing is ever reported).
   bool Start();
@@ -73,7 +87,13 @@ private:
   void RequestChoice(Clock::time_point tArrived);
   void Choose();
 
+  // Whether the player's process may count under the choice of what is recorded.
+  bool IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) const;
+
   QDBusConnection m_bus;
+  int32_t m_nRecordSource = 0; // RecorderSettings::kSourceAll
+  std::vector<std::string> m_recordPrograms;
+  ProgramOfProcess m_programOf;
   Listener m_listener;
   PlayerQuery m_query;
   std::map<QString, Player> m_players; // by well-known name

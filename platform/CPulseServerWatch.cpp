@@ -25,6 +25,8 @@ void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
   else if (nFacility == PA_SUBSCRIPTION_EVENT_MODULE && nKind == PA_SUBSCRIPTION_EVENT_REMOVE)
     pWatch->OnServerEvent(CPulseServerWatch::kLinksChanged);
+  else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && nKind == PA_SUBSCRIPTION_EVENT_NEW)
+    pWatch->OnServerEvent(CPulseServerWatch::kStreamsAdded);
 }
 
 // Loop thread, lock held: the connection's state changed; a failed or closed one wakes the watcher.
@@ -103,7 +105,9 @@ void CPulseServerWatch::Run()
         CSuccessRequest request{pNew.get(), false};
         pNew->WaitForOperation(pa_context_subscribe(
             pNew->Context(),
-            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_MODULE),
+            static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER |
+                                                PA_SUBSCRIPTION_MASK_MODULE |
+                                                PA_SUBSCRIPTION_MASK_SINK_INPUT),
             SuccessCallback, &request));
       }
       if (pNew->IsConnected()) {

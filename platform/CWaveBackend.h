@@ -42,6 +42,21 @@ public:
     std::string strIconName;
   };
 
+  // A playback stream of a program (never one of Calderwave's own): the server's index (valid
+  // while the stream lives; a restarted server numbers afresh), the device it plays on now (sink
+  // name), the program's name as CProgram::strName, and the properties the server files its memory
+  // of the stream's device under (application.name, application.id, media.role; may be empty). All
+  // text from the stream's owner: untrusted.
+  struct CPlaybackStream {
+    uint32_t nIndex = 0;
+    std::string strSink;
+    std::string strProgram;
+    std::string strApplicationName;
+    std::string strApplicationId;
+    std::string strMediaRole;
+    std::string strIconName;
+  };
+
   virtual ~CWaveBackend() = default;
 
   // The devices of one direction in the server's order. Empty when no server answers.
@@ -60,7 +75,27 @@ public:
 
   // The programs with a playback stream now, each once, in the server's order; the streams of
   // Calderwave itself are left out. Empty when no server answers.
-  virtual std::vector<CProgram> PlayingPrograms() { return {}; }
+  virtual std::vector<CProgram> PlayingPrograms();
+
+  // The programs' playback streams now, in the server's order; Calderwave's own are left out.
+  // Empty when no server answers.
+  virtual std::vector<CPlaybackStream> PlaybackStreams() { return {}; }
+
+  // Moves one playback stream to the output device strSinkId and checks that it plays there (a
+  // session manager may drop a move that closely follows another: it is asked again, bounded). The
+  // server remembers the device for the program, as for a move in the desktop's volume control.
+  // Returns false when the stream or the device is gone or the server refused.
+  virtual bool MovePlaybackStream(uint32_t /*nIndex*/, const std::string& /*strSinkId*/) { return false; }
+
+  // Lets one playback stream follow the default output again: moved to the server's default device,
+  // which both PulseAudio and PipeWire take as "no device of its own" (the memory of a device for the
+  // program is dropped), also when it already plays there. False when the stream is gone.
+  virtual bool ReleasePlaybackStream(uint32_t /*nIndex*/) { return false; }
+
+  // Makes the server forget a device it remembers for a program whose stream has ended (the memory a
+  // move left, see MovePlaybackStream): a short silent stand-in stream under the same properties is
+  // released as above. False when no server answers or the stand-in could not be released.
+  virtual bool ForgetProgramDevice(const CPlaybackStream& /*stream*/) { return false; }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.

@@ -27,6 +27,11 @@ public:
   bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
   int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
+  // The programs' streams (CWavePulseBackendStreams.cpp).
+  std::vector<CPlaybackStream> PlaybackStreams() override;
+  bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId) override;
+  bool ReleasePlaybackStream(uint32_t nIndex) override;
+  bool ForgetProgramDevice(const CPlaybackStream& stream) override;
   // The shared connection is let go; the next call makes a new one.
   void RefreshView() override;
 

@@ -13,20 +13,6 @@
 #include <string>
 #include <thread>
 
-namespace {
-
-// The default sink's name as the server gives it on that connection; none when it does not answer.
-// Caller holds the lock.
-std::optional<std::string> DefaultSinkName(CPulseMainLoop& loop)
-{
-  CServerInfoRequest info{&loop, {}};
-  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
-    return std::nullopt;
-  return info.strDefaultSink;
-}
-
-} // namespace
-
 bool CWavePulseBackend::EnumerateRenderEndpoints(std::vector<CRenderEndpoint>& endpoints)
 {
   endpoints.clear();

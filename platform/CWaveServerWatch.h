@@ -13,6 +13,7 @@ public:
     kDevicesChanged = 1u << 0,  // a sink was added or removed, or the server's default changed
     kServerRestarted = 1u << 1, // the connection was lost and made again: streams and modules are gone
     kLinksChanged = 1u << 2,    // a module ended: a monitor link may have ended with it
+    kStreamsAdded = 1u << 3,    // a playback stream began
   };
 
   // The watch's own thread or the server's loop thread: no blocking, no sound-server calls;

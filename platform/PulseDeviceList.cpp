@@ -1,6 +1,7 @@
 #include "PulseDeviceList.h"
 
 #include "CPulseMainLoop.h"
+#include "PulseRequests.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -48,4 +49,12 @@ std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirec
   std::sort(request.entries.begin(), request.entries.end(),
             [](const CDeviceEntry& a, const CDeviceEntry& b) { return a.nIndex < b.nIndex; });
   return request.entries;
+}
+
+std::optional<std::string> DefaultSinkName(CPulseMainLoop& loop)
+{
+  CServerInfoRequest info{&loop, {}};
+  if (!loop.WaitForOperation(pa_context_get_server_info(loop.Context(), ServerInfoCallback, &info)))
+    return std::nullopt;
+  return info.strDefaultSink;
 }

@@ -3,6 +3,7 @@
 #include "CWaveBackend.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,7 @@ struct CDeviceEntry {
 // Lists sinks (output) or sources (input, monitors included) sorted by the server's index (the
 // order in which the server made them). The caller holds the loop's lock. Backend files only.
 std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirection eDirection);
+
+// The default sink's name as the server gives it on that connection; none when it does not answer.
+// The caller holds the loop's lock.
+std::optional<std::string> DefaultSinkName(CPulseMainLoop& loop);

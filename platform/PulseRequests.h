@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CWaveBackend.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <cstdint>
@@ -42,6 +44,19 @@ struct CSinkInputRequest {
 };
 void SinkInputCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser);
 
+// The programs' playback streams with their sink index (see CWaveBackend::PlaybackStreams); our own
+// (a monitor link's, a stand-in's) are left out.
+struct CPlaybackStreamRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::vector<std::pair<CWaveBackend::CPlaybackStream, uint32_t>> streams; // (stream, sink index)
+};
+void PlaybackStreamCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser);
+
 // The stream property that marks the streams of a monitor link made by Calderwave, and the module
 // argument text that finds the link's module again (after a crash, by the guardian or the next start).
 constexpr const char* kMonitorLinkProperty = "calderwave.monitor";
+// The mark of the short silent stand-in stream (see CWaveBackend::ForgetProgramDevice).
+constexpr const char* kStandInProperty = "calderwave.standin";
+
+// Whether a stream's properties carry one of our marks.
+bool IsOwnStream(const pa_proplist* pProperties);

@@ -96,7 +96,7 @@ CPipe::~CPipe()
   Stop();
 }
 
-EPipeStart CPipe::Start(const std::string& strAvoidedOutput)
+EPipeStart CPipe::Start(const std::string& strAvoidedOutput, const std::string& strPreferredOutput)
 {
   const std::vector<CWaveBackend::CDevice> inputs = m_backend.Devices(CWaveBackend::EDirection::Input);
   const int nInput = ChooseInputDevice(Descriptions(inputs));
@@ -105,7 +105,8 @@ EPipeStart CPipe::Start(const std::string& strAvoidedOutput)
     return EPipeStart::NoVirtualInput;
   m_strInput = inputs[static_cast<size_t>(nInput)].strName;
 
-  const std::u16string strOutputPattern = ReadOutputDevicePattern();
+  const std::u16string strOutputPattern =
+      strPreferredOutput.empty() ? ReadOutputDevicePattern() : Utf8ToUtf16(strPreferredOutput);
   const std::vector<CWaveBackend::CDevice> outputs = m_backend.Devices(CWaveBackend::EDirection::Output);
   std::vector<std::string> descriptions = Descriptions(outputs);
   int nOutput = ChooseOutputDevice(descriptions, strOutputPattern);

@@ -39,7 +39,8 @@ public:
   // over for the next acceptable one, unless there is none. Returns NoVirtualInput, starting
   // nothing, when there is no virtual input. A link that cannot start is reported once
   // (ReportSoundError) and counts as failed. Once per pipe.
-  EPipeStart Start(const std::string& strAvoidedOutput = {});
+  // strPreferredOutput (a description), when given, takes the place of the saved name.
+  EPipeStart Start(const std::string& strAvoidedOutput = {}, const std::string& strPreferredOutput = {});
   // Ends the link. A second call does nothing.
   void Stop();
   // Whether the pipe failed: its link could not start, or the server ended it (asked now).

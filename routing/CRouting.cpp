@@ -8,11 +8,14 @@
 #include "CWavePulseBackend.h"
 #include "CWaveServerWatch.h"
 #include "EndpointSwitcher.h"
+#include "MovedStreams.h"
 #include "PlayDevFile.h"
+#include "RecorderSettings.h"
 
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -87,9 +90,16 @@ CRouting::EStart CRouting::Start()
   if (bVirtualInput)
     readModeEntered = std::async(std::launch::async, [this] { return m_driver.Begin(); });
   if (m_bMonitor) {
-    // A monitoring link of an instance that was killed would play the sound twice.
+    // A monitoring link of an instance that was killed would play the sound twice; the streams it
+    // moved go back first (its guardian may have been killed too).
     m_backend.RemoveLeftoverMonitorLinks();
-    SwitchPlaybackToVirtualDevice();
+    if (const std::vector<CMovedStream> leftover = ReadMovedStreams(); !leftover.empty())
+      if (::ReturnMovedStreams(m_backend, leftover) == 0)
+        WriteMovedStreams({});
+    if (WantsSwitch())
+      SwitchPlaybackToVirtualDevice();
+    else
+      SavePlaybackDevice(m_backend);
     EPipeStart ePipe = StartPipe();
     // The virtual input was there a moment ago: the server is restarting under the start. It is
     // waited for, bounded, and the steps are made again on it (the watch then reports the restart).
@@ -98,7 +108,8 @@ CRouting::EStart CRouting::Start()
            std::chrono::steady_clock::now() < pipeDeadline) {
       std::this_thread::sleep_for(kDriverRetryPause);
       EnsureVirtualDevice();
-      SwitchPlaybackToVirtualDevice();
+      if (WantsSwitch())
+        SwitchPlaybackToVirtualDevice();
       ePipe = StartPipe();
     }
     if (ePipe == EPipeStart::NoVirtualInput) {
@@ -119,6 +130,7 @@ CRouting::EStart CRouting::Start()
     m_hRead = m_driver.Begin();
   }
   m_bStarted = true;
+  ApplyRecordSource();
   return EStart::Started;
 }
 
@@ -132,6 +144,8 @@ void CRouting::Exit()
   StopPipe();
   if (m_bSwitched)
     RestorePlaybackDevice();
+  // After the default is back: a stream that follows the default again goes to the user's output.
+  ReturnMovedStreams(true);
   if (const DriverReadHandle hRead = m_hRead) {
     m_hRead = 0;
     m_driver.End(hRead);
@@ -150,7 +164,7 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
   m_bPipeGivenUp = false;
   m_pipeStarted = std::chrono::steady_clock::now();
   auto pPipe = std::make_unique<CPipe>(m_backend);
-  if (pPipe->Start(strAvoidedOutput) == EPipeStart::NoVirtualInput)
+  if (pPipe->Start(strAvoidedOutput, m_strStreamsOutput) == EPipeStart::NoVirtualInput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   m_strPipeOutput = m_pPipe->OutputDescription();
@@ -164,6 +178,111 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
 {
   m_nRecordSource = nSource;
   m_recordPrograms = std::move(programs);
+  if (!m_bStarted || !m_bMonitor)
+    return;
+  ReturnMovedStreams(false);
+  if (WantsSwitch() && !m_bSwitched)
+    SwitchPlaybackToVirtualDevice();
+  else if (!WantsSwitch() && m_bSwitched)
+    RestorePlaybackDevice();
+  if (!m_strStreamsOutput.empty() && (nSource != RecorderSettings::kSourceOnly || m_recordPrograms.empty())) {
+    // Back on the saved output.
+    m_strStreamsOutput.clear();
+    if (m_pPipe) {
+      StopPipe();
+      StartPipe();
+    }
+  }
+  ApplyRecordSource();
+}
+
+bool CRouting::WantsSwitch() const
+{
+  return m_nRecordSource != RecorderSettings::kSourceOnly;
+}
+
+void CRouting::ApplyRecordSource()
+{
+  const bool bOnly = m_nRecordSource == RecorderSettings::kSourceOnly;
+  const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept;
+  if (m_bExited || !m_bMonitor || (!bOnly && !bExcept) || m_recordPrograms.empty())
+    return;
+  // With "except", the excluded streams go to the output the monitoring plays on; without a switched
+  // default they play on a real output already.
+  std::string strRealOutput;
+  if (bExcept) {
+    if (!m_bSwitched)
+      return;
+    strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
+    if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
+      const std::string strChosen = ChosenOutputName();
+      for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+        if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
+          strRealOutput = device.strName;
+    }
+    if (strRealOutput.empty())
+      return;
+  }
+  std::string strDefault;
+  std::vector<CWaveBackend::CRenderEndpoint> endpoints;
+  if (bOnly && m_backend.EnumerateRenderEndpoints(endpoints))
+    for (const CWaveBackend::CRenderEndpoint& endpoint : endpoints)
+      if (endpoint.bDefault)
+        strDefault = endpoint.strId;
+
+  std::vector<CMovedStream> moves;
+  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  for (const CWaveBackend::CPlaybackStream& stream : playing) {
+    const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
+      return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
+             moved.stream.strProgram == stream.strProgram;
+    });
+    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
+                      m_recordPrograms.end())
+      continue;
+    // A stream already where it would be moved was put there by the server's memory of an earlier
+    // move: it is listed too, so that the memory goes with the choice.
+    CMovedStream moved{stream, true, false};
+    if (bOnly)
+      moved.bFollowedDefault = stream.strSink == strDefault || stream.strSink == CVirtualDevice::SinkName;
+    else if (stream.strSink != CVirtualDevice::SinkName && stream.strSink != strRealOutput)
+      continue; // placed on another output by the user: not recorded anyway
+    moves.push_back(std::move(moved));
+  }
+  if (moves.empty()) {
+    if (bOnly)
+      FollowStreamsOutput(playing);
+    return;
+  }
+  m_nMovedFor = m_nRecordSource;
+  // Listed before the moves: a death in the middle of them is put right too.
+  m_moved.insert(m_moved.end(), moves.begin(), moves.end());
+  WriteMovedStreams(m_moved);
+  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
+  for (const CMovedStream& moved : moves)
+    if (moved.stream.strSink != strTarget)
+      m_backend.MovePlaybackStream(moved.stream.nIndex, strTarget);
+  if (bOnly)
+    FollowStreamsOutput(playing);
+}
+
+void CRouting::ReturnMovedStreams(bool bAll)
+{
+  if (m_moved.empty())
+    return;
+  std::vector<CMovedStream> back;
+  std::vector<CMovedStream> kept;
+  for (CMovedStream& moved : m_moved) {
+    const bool bStillChosen =
+        m_nMovedFor == m_nRecordSource && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
+                                                    moved.stream.strProgram) != m_recordPrograms.end();
+    (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
+  }
+  const int nFailed = ::ReturnMovedStreams(m_backend, back);
+  m_moved = std::move(kept);
+  // What could not be put back (no server answers) stays listed for the guardian or the next start.
+  if (nFailed == 0 || m_moved.empty())
+    WriteMovedStreams(nFailed == 0 ? m_moved : back);
 }
 
 void CRouting::StopPipe()
@@ -180,10 +299,16 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   // Told first: a death in the middle of the switch is put right too.
   if (m_pGuardian)
     m_pGuardian->Tell(CGuardian::kSwitched);
-  const bool bAsked = ::SwitchPlaybackToVirtualDevice(m_backend);
+  // Excluded programs' streams stay where they play; where the server itself moves the streams that
+  // follow the default (PipeWire), they are moved off the virtual device at once.
+  const bool bExcept = m_nRecordSource == RecorderSettings::kSourceExcept && m_bMonitor;
+  const bool bAsked =
+      ::SwitchPlaybackToVirtualDevice(m_backend, bExcept ? m_recordPrograms : std::vector<std::string>());
   m_bSwitched = true;
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
+  if (bExcept && bAsked)
+    ApplyRecordSource();
 }
 
 void CRouting::RestorePlaybackDevice()
@@ -197,10 +322,44 @@ void CRouting::RestorePlaybackDevice()
     m_pGuardian->Tell(CGuardian::kRestored);
 }
 
+std::u16string CRouting::OutputPattern() const
+{
+  return m_strStreamsOutput.empty() ? ReadOutputDevicePattern() : Utf8ToUtf16(m_strStreamsOutput);
+}
+
+void CRouting::FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStream>& playing)
+{
+  std::optional<std::string> strOwn; // sink name; "" for the default output
+  for (const CMovedStream& moved : m_moved) {
+    const bool bPlays = !moved.bEnded && std::any_of(playing.begin(), playing.end(), [&moved](const auto& stream) {
+      return stream.nIndex == moved.stream.nIndex && stream.strProgram == moved.stream.strProgram;
+    });
+    if (!bPlays)
+      continue;
+    const std::string strFrom = moved.bFollowedDefault ? std::string() : moved.stream.strSink;
+    if (strOwn && *strOwn != strFrom) {
+      strOwn = std::string(); // several devices: the default output
+      break;
+    }
+    strOwn = strFrom;
+  }
+  std::string strOutput;
+  for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+    if (strOwn && !strOwn->empty() && device.strName == *strOwn)
+      strOutput = device.strDescription.empty() ? device.strName : device.strDescription;
+  if (strOutput == m_strStreamsOutput)
+    return;
+  m_strStreamsOutput = strOutput;
+  if (m_pPipe && m_pPipe->OutputDescription() != (strOutput.empty() ? ChosenOutputName() : strOutput)) {
+    StopPipe();
+    StartPipe();
+  }
+}
+
 std::string CRouting::ChosenOutputName()
 {
   const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
-  const int nChosen = ChooseOutputDevice(names, ReadOutputDevicePattern());
+  const int nChosen = ChooseOutputDevice(names, OutputPattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
 }
@@ -265,12 +424,23 @@ std::vector<std::string> CRouting::OnServerEvents()
       lines.push_back("The sound server restarted; the virtual device is there again");
       return lines;
     }
-    SwitchPlaybackToVirtualDevice();
+    // The moved streams ended with the server (its memory of their programs stays); the choice is
+    // made again on the streams of the new one, whose indexes may be the old ones.
+    for (CMovedStream& moved : m_moved)
+      moved.bEnded = true;
+    if (WantsSwitch())
+      SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
       lines.push_back("The sound server restarted; the virtual device has no input now");
     else
       lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
+    ApplyRecordSource();
     return lines;
+  }
+  if ((nEvents & CWaveServerWatch::kStreamsAdded) && m_nRecordSource != RecorderSettings::kSourceAll) {
+    // The new stream must be seen: PipeWire's view of a long-lived connection can lag behind.
+    m_backend.RefreshView();
+    ApplyRecordSource();
   }
   // The devices as they are now: a device that just came must be seen.
   if (nEvents & CWaveServerWatch::kDevicesChanged)
@@ -294,7 +464,7 @@ std::vector<std::string> CRouting::OnServerEvents()
     return lines;
   // The pipe's device went away (it plays on the first real output meanwhile), or the saved
   // device is back: the pipe is made again on the chosen output.
-  const std::u16string strPattern = ReadOutputDevicePattern();
+  const std::u16string strPattern = OutputPattern();
   const bool bSavedBack =
       bPresent && !strPattern.empty() && strChosen.find(Utf16ToUtf8(strPattern)) != std::string::npos;
   if (bPresent && !bSavedBack)

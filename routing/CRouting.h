@@ -4,6 +4,7 @@
 #include "CPreparedConnection.h"
 #include "CWaveBackend.h"
 #include "ICaptureDriver.h"
+#include "MovedStreams.h"
 
 #include <chrono>
 #include <functional>
@@ -22,11 +23,14 @@ class CWaveServerWatch;
 //
 //   Start:      (on the sound server) the session's instance lock, the guardian and the server
 //               watch (connected before anything is made, so that a restart from then on is
-//               seen); make sure the virtual device exists, SwitchPlaybackToVirtualDevice,
-//               StartPipe, the driver's Begin (the handle is kept here; on the sound server
-//               asked again, bounded, while the server does not answer);
-//   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the driver's End (when a handle
-//               is held), then the guardian is told and the lock given up.
+//               seen); make sure the virtual device exists, the streams a killed run left moved
+//               put back, SwitchPlaybackToVirtualDevice (only the saved name with "only chosen
+//               programs"), StartPipe, the driver's Begin (the handle is kept here; on the sound
+//               server asked again, bounded, while the server does not answer), the choice of
+//               programs applied (SetRecordSource);
+//   Exit/~:     StopPipe, RestorePlaybackDevice (when switched), the moved streams put back, the
+//               driver's End (when a handle is held), then the guardian is told and the lock given
+//               up.
 //
 // Where the wave layer can watch the server (CWaveBackend::WatchServer), the routing follows the
 // desktop while it runs (OnServerEvents): the pipe moves to the first real output when its device
@@ -75,6 +79,17 @@ public:
   // kSourceExcept (everything but the named programs, whose streams stay on or go back to a real
   // output). Programs are named as CWaveBackend::CProgram::strName. Before Start, or while started
   // (applied at once). Main thread.
+  //
+  // With a choice, the routing moves the chosen (with "only") or the excluded (with "except")
+  // programs' playback streams, those playing at Start or at the call and every new one the server
+  // watch reports (a program that is not running is waited for). The monitoring plays the virtual
+  // device on the saved output, as with everything; with "only", on the output the chosen streams
+  // played on when they all came from one device that is not the default. A stream the routing moved once is not moved
+  // again (the user may move it elsewhere). Each moved stream is listed in MovedStreams before it is
+  // moved, and goes back at Exit, at a change of the choice, or through the guardian or the next
+  // start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
+  // false) no stream is moved: only what is sent to the virtual device is recorded. With no program
+  // named, "only" records nothing and "except" everything.
   void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
   int32_t RecordSource() const { return m_nRecordSource; }
   const std::vector<std::string>& RecordPrograms() const { return m_recordPrograms; }
@@ -129,8 +144,22 @@ private:
   // The virtual device's sink checked (and made) over the prepared connection, or over a new one
   // when none was prepared or it did not come up.
   void EnsureVirtualDeviceForStart();
-  // The output the pipe should play on now: the saved device when present, else the first real one.
+  // The output the pipe should play on now: the chosen streams' own output (see SetRecordSource), or
+  // the saved device, when present; else the first real one.
   std::string ChosenOutputName();
+  // What the pipe's output is chosen by: the chosen streams' own output, else the saved name's pattern.
+  std::u16string OutputPattern() const;
+  // With "only": the output the moved streams that still play came from when it is one device that
+  // is not the default ("" otherwise); the pipe is made again there when that changed.
+  void FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStream>& playing);
+  // Whether the choice of what is recorded wants the default output switched (all but "only").
+  bool WantsSwitch() const;
+  // Moves the streams of the chosen (or excluded) programs that are not moved yet (see
+  // SetRecordSource). Nothing while not started, without monitoring, or for everything.
+  void ApplyRecordSource();
+  // Puts back the moved streams that the current choice would not move (all of them when
+  // bAll), and keeps MovedStreams in step.
+  void ReturnMovedStreams(bool bAll);
   // Main thread: a device of the current pipe failed; the pipe is made again (see OnServerEvents).
   void OnPipeFailed(std::vector<std::string>& lines);
   // Main thread: the pipe made again after a device change, when a failure left none.
@@ -145,6 +174,9 @@ private:
   bool m_bMonitor = true;
   int32_t m_nRecordSource = 0; // RecorderSettings::kSourceAll
   std::vector<std::string> m_recordPrograms;
+  int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
+  std::string m_strStreamsOutput; // description; "" while the saved output is the pipe's
+  std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;

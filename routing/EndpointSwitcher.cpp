@@ -4,6 +4,8 @@
 #include "CWaveBackend.h"
 #include "PlayDevFile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kMaxNameChars = 199;
@@ -95,9 +97,36 @@ std::u16string SavedForm(std::u16string strName)
   return strName;
 }
 
+// The file always names a real output. When the default is not one (the virtual device is already
+// the default because an earlier run was killed, or there is no default), the name an earlier run
+// saved is kept; without a usable one, the first real output is saved instead.
+void SaveDefaultName(const std::vector<EndpointEntry>& endpoints)
+{
+  const EndpointEntry* pDefault = DefaultEntry(endpoints);
+  if (pDefault && IsRealOutput(*pDefault)) {
+    WritePlayDev(SavedForm(pDefault->strFriendlyName));
+  } else {
+    std::u16string strSaved;
+    if (!ReadSavedPlaybackDevice(strSaved))
+      if (const EndpointEntry* pFirst = FirstRealOutput(endpoints))
+        WritePlayDev(SavedForm(pFirst->strFriendlyName));
+  }
+}
+
 } // namespace
 
-bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
+bool SavePlaybackDevice(CWaveBackend& backend)
+{
+  if (!HasPlayDevFolder())
+    return false;
+  EndpointSwitcher switcher(backend);
+  if (!switcher.EnumerateRenderEndpoints())
+    return false;
+  SaveDefaultName(switcher.Endpoints());
+  return true;
+}
+
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std::string>& keptPrograms)
 {
   // Without a place to keep the user's device, it could not be given back: the default stays.
   if (!HasPlayDevFolder())
@@ -109,18 +138,7 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
     return false;
   const std::vector<EndpointEntry> endpoints = switcher.Endpoints();
   const EndpointEntry* pDefault = DefaultEntry(endpoints);
-
-  // The file always names a real output. When the default is not one (the virtual device is
-  // already the default because an earlier run was killed, or there is no default), the name an
-  // earlier run saved is kept; without a usable one, the first real output is saved instead.
-  if (pDefault && IsRealOutput(*pDefault)) {
-    WritePlayDev(SavedForm(pDefault->strFriendlyName));
-  } else {
-    std::u16string strSaved;
-    if (!ReadSavedPlaybackDevice(strSaved))
-      if (const EndpointEntry* pFirst = FirstRealOutput(endpoints))
-        WritePlayDev(SavedForm(pFirst->strFriendlyName));
-  }
+  SaveDefaultName(endpoints);
 
   for (const EndpointEntry& entry : endpoints) {
     if (entry.strFriendlyName.find(kVirtualDeviceName) == std::u16string::npos)
@@ -130,8 +148,16 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend)
       return true;
     // Only the streams that followed the default come along; a stream the user placed on another
     // device (a headset) stays there.
-    if (pDefault && pDefault->strId != entry.strId)
-      backend.MovePlaybackStreams(pDefault->strId, entry.strId);
+    if (pDefault && pDefault->strId != entry.strId) {
+      if (keptPrograms.empty()) {
+        backend.MovePlaybackStreams(pDefault->strId, entry.strId);
+        return true;
+      }
+      for (const CWaveBackend::CPlaybackStream& stream : backend.PlaybackStreams())
+        if (stream.strSink == pDefault->strId &&
+            std::find(keptPrograms.begin(), keptPrograms.end(), stream.strProgram) == keptPrograms.end())
+          backend.MovePlaybackStream(stream.nIndex, entry.strId);
+    }
     return true;
   }
   return false;

@@ -52,7 +52,12 @@ const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints
 // output could not be found again. Silent on every failure. Returns false when it changed nothing for
 // certain (no data folder, no server answered, no virtual device), true once it has asked the server
 // to switch. Main thread. (CRouting runs it on its wave layer.)
-bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend);
+// The streams of keptPrograms (CWaveBackend::CPlaybackStream::strProgram) are not moved.
+bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std::string>& keptPrograms = {});
+// Saves the user's default playback device name in "PlayDev.ini" as the switch does, without
+// switching (the monitoring then plays on it while only chosen programs are recorded). False when
+// there is no data folder or no server answered. Main thread.
+bool SavePlaybackDevice(CWaveBackend& backend);
 // Exit (and the guardian after a crash): makes the first real output whose name contains the
 // saved name the default again, and moves the streams playing on the virtual device to it. When
 // the saved device is gone or nothing usable is saved, a real default stays and otherwise the first

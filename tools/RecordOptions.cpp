@@ -79,6 +79,22 @@ std::optional<std::string> ChooseItem(const std::array<const char*, N>& items, c
   return std::nullopt;
 }
 
+// Adds a program name to a list of --app or --except: not empty, not too long, once.
+std::string AddProgram(std::vector<std::string>& programs, const std::string& strValue)
+{
+  if (strValue.empty())
+    return "wants a program's name (see --list-apps), not an empty text";
+  if (strValue.size() > RecorderSettings::kMaxProgramNameBytes)
+    return "wants a program's name of at most " + std::to_string(RecorderSettings::kMaxProgramNameBytes) +
+           " bytes";
+  if (std::find(programs.begin(), programs.end(), strValue) == programs.end()) {
+    if (programs.size() >= RecorderSettings::kMaxRecordPrograms)
+      return "takes at most " + std::to_string(RecorderSettings::kMaxRecordPrograms) + " programs";
+    programs.push_back(strValue);
+  }
+  return {};
+}
+
 const std::vector<OptionRow>& OptionTable()
 {
   using S = RecorderSettings;
@@ -194,6 +210,26 @@ const std::vector<OptionRow>& OptionTable()
          options.strNamePattern = strValue;
          return {};
        }},
+      {"--app", nullptr, "NAME", "--except",
+       "record only the program NAME (repeat for more), as --list-apps names it: its playing streams and "
+       "every new one are moved to the virtual device and heard through the monitoring; the default output "
+       "and all other programs are left alone. A program that is not running yet is waited for",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         return AddProgram(options.apps, strValue);
+       }},
+      {"--except", nullptr, "NAME", "--app",
+       "record everything but the program NAME (repeat for more): its streams play on your own output "
+       "and are not recorded",
+       [](RecordOptions& options, const std::string& strValue) -> std::string {
+         return AddProgram(options.exceptApps, strValue);
+       }},
+      {"--list-apps", nullptr, nullptr, nullptr,
+       "list the programs playing now, one per line: the NAME to give --app or --except, a tab, and "
+       "what the sound server calls the program; then exit",
+       [](RecordOptions& options, const std::string&) -> std::string {
+         options.bListApps = true;
+         return {};
+       }},
       {"--no-monitor", nullptr, nullptr, nullptr,
        "leave the default output and the monitoring pipe alone and record only what is sent to the "
        "virtual device (e.g. paplay --device=brindlecast_recorder)",
@@ -272,7 +308,8 @@ std::string CheckBitRate(RecordOptions& options)
 bool RecordOptions::ChangesSettings() const
 {
   return nFormat || strOutputFolder || strBitRate || strSampleRate || nFlacLevel || nSplitSilenceMs ||
-         bNoSplit || nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern;
+         bNoSplit || nMinSeconds || bKeepShort || bNoTags || bNoTrackSplit || strNamePattern || !apps.empty() ||
+         !exceptApps.empty() || bListApps;
 }
 
 void RecordOptions::ApplyTo(RecorderSettings& settings) const
@@ -308,6 +345,10 @@ void RecordOptions::ApplyTo(RecorderSettings& settings) const
     settings.IsSplitOnTrackChange = 0;
   if (strNamePattern)
     settings.SetTrackNamePattern(*strNamePattern);
+  if (!apps.empty() || !exceptApps.empty()) {
+    settings.RecordSource = apps.empty() ? RecorderSettings::kSourceExcept : RecorderSettings::kSourceOnly;
+    settings.SetRecordPrograms(apps.empty() ? exceptApps : apps);
+  }
 }
 
 std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* argv, std::string* pError)
@@ -384,7 +425,8 @@ std::string RecordOptionsHelp()
       "\n"
       "The output folder, format, bit rate, sample rate and track rules are those of Calderwave's\n"
       "settings (~/.config/Calderwave/Settings.conf). The options below change them for this run only;\n"
-      "a run with any of them saves no settings.\n"
+      "a run with any of them saves no settings. What is recorded (everything, only some programs or all\n"
+      "but some) is the settings' choice too, unless --app or --except is given.\n"
       "\n"
       "Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after --seconds; the last track is finished.\n"
       "On a terminal a status line shows the elapsed time and the level; otherwise the output is one\n"
@@ -437,5 +479,18 @@ std::string RecordFormatLine(const RecorderSettings& settings)
   else if (nOutKbps != nKbps)
     strLine += " (" + std::to_string(nKbps) + " kbit/s chosen: MP3 has no such bit rate at " +
                std::to_string(nOutHz) + " Hz)";
+  return strLine;
+}
+
+std::string RecordSourceLine(int32_t nSource, const std::vector<std::string>& programs)
+{
+  if (nSource != RecorderSettings::kSourceOnly && nSource != RecorderSettings::kSourceExcept)
+    return {};
+  std::string strLine =
+      nSource == RecorderSettings::kSourceOnly ? "Recording only: " : "Recording everything except: ";
+  if (programs.empty())
+    return strLine + "(no program chosen)";
+  for (size_t i = 0; i < programs.size(); ++i)
+    strLine += (i > 0 ? ", " : "") + programs[i];
   return strLine;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RecorderSettings;
 
@@ -39,6 +40,11 @@ struct RecordOptions {
   bool bNoTags = false;                      // tracks get no ID3 tag
   bool bNoTrackSplit = false;                // the player's track changes split nothing
   std::optional<std::string> strNamePattern; // TrackNamePattern; empty: names by time
+  // What is recorded for this run: only these programs (--app), or all but these (--except); never
+  // both. Names as the sound server gives them (see --list-apps).
+  std::vector<std::string> apps;
+  std::vector<std::string> exceptApps;
+  bool bListApps = false; // print the programs playing now and exit
 
   // True when an option stands for a setting.
   bool ChangesSettings() const;
@@ -59,3 +65,8 @@ std::string RecordOptionsHelp();
 // 22050 Hz)"); an empty sample rate is the encoder's to choose. "Format: FLAC, lossless, 16-bit stereo
 // at the input's sample rate, compression level 5"; "Format: Opus, 160 kbit/s, 48000 Hz, stereo".
 std::string RecordFormatLine(const RecorderSettings& settings);
+
+// The line that says what is recorded when it is not everything: "Recording only: firefox, mpv" or
+// "Recording everything except: zoom"; empty for everything. The names as given (untrusted: the
+// console escapes them).
+std::string RecordSourceLine(int32_t nSource, const std::vector<std::string>& programs);

@@ -1,12 +1,14 @@
 // calderwave-guardian: started by Calderwave (see CGuardian); not meant to be run by hand. Reads the
 // routing's lines on standard input; when input ends while the default output is switched and not
-// yet restored (the program died), puts the user's output and the streams on the virtual device back,
-// as the program's own exit would, and ends. A server that does not answer (frozen, restarting) is
+// yet restored, or while MovedStreams lists streams moved for a choice of programs (the program
+// died), puts the user's output, the streams on the virtual device and the moved streams back, as the
+// program's own exit would, and ends. A server that does not answer (frozen, restarting) is
 // asked again, for up to kRestoreTimeout; the guardian says it restored the output only once the
 // server names that output as the default. Holds the instance lock (descriptor 3) until then.
 #include "CGuardian.h"
 #include "CWavePulseBackend.h"
 #include "EndpointSwitcher.h"
+#include "MovedStreams.h"
 
 #include <unistd.h>
 
@@ -16,11 +18,13 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr auto kRestoreTimeout = std::chrono::seconds(60);
 constexpr auto kRetryPause = std::chrono::seconds(1);
+constexpr int kMovedTries = 3;
 
 } // namespace
 
@@ -59,19 +63,35 @@ int main(int argc, char** argv)
     if (strLine.size() > 64)
       strLine.clear(); // not a line of ours
   }
-  if (!bSwitched)
+  std::vector<CMovedStream> moved = ReadMovedStreams();
+  if (!bSwitched && moved.empty())
     return 0;
   // Each try on a new connection: one to a server that stopped answering is of no more use.
   const auto deadline = std::chrono::steady_clock::now() + kRestoreTimeout;
+  int nMovedTries = 0;
   for (;;) {
     CWavePulseBackend backend;
     // The monitoring link must go first: it plays the virtual device on the output being restored.
     backend.RemoveLeftoverMonitorLinks();
-    if (RestorePlaybackDevice(backend)) {
+    if (bSwitched && RestorePlaybackDevice(backend)) {
       std::fprintf(stderr,
                    "calderwave-guardian: Calderwave ended without restoring the sound output; restored it\n");
-      return 0;
+      bSwitched = false;
     }
+    // After the default: a stream that follows it again goes to the user's output.
+    // A stream that is put back twice is heard moving twice: a few tries only.
+    if (!bSwitched && !moved.empty() && ++nMovedTries <= kMovedTries) {
+      const bool bBack = ReturnMovedStreams(backend, moved) == 0;
+      if (bBack || nMovedTries == kMovedTries) {
+        std::fprintf(stderr,
+                     "calderwave-guardian: Calderwave ended without putting back the streams it moved; %s\n",
+                     bBack ? "put them back" : "some of them could not be put back");
+        WriteMovedStreams({});
+        moved.clear();
+      }
+    }
+    if (!bSwitched && moved.empty())
+      return 0;
     if (std::chrono::steady_clock::now() + kRetryPause >= deadline)
       break;
     std::this_thread::sleep_for(kRetryPause);

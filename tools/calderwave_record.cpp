@@ -5,6 +5,7 @@
 #include "CNowPlayingWatcher.h"
 #include "CRecordController.h"
 #include "CRouting.h"
+#include "CWavePulseBackend.h"
 #include "ConsoleText.h"
 #include "PlayDevFile.h"
 #include "RecordOptions.h"
@@ -79,6 +80,7 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
         Qt::QueuedConnection);
   });
   routing.SetMonitor(!options.bNoMonitor);
+  routing.SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
   if (!options.bNoMonitor && !HasPlayDevFolder())
     observer.PrintError("Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound "
                         "output's name in, so the default output stays as it is; only what is sent to "
@@ -100,6 +102,12 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   const DriverReadHandle hRead = routing.ReadHandle();
   observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
   observer.PrintLine(RecordFormatLine(Settings()));
+  if (const std::string strSource = RecordSourceLine(routing.RecordSource(), routing.RecordPrograms());
+      !strSource.empty())
+    observer.PrintLine(strSource + (options.bNoMonitor
+                                        ? " (with --no-monitor, only what is sent to the virtual "
+                                          "device is recorded)"
+                                        : ""));
 
   // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
   // server event, a media player's report or (on a terminal) the next status line.
@@ -150,6 +158,7 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                    if (!info.IsEmpty())
                                      observer.PrintLine("Now playing: " + info.DisplayText());
                                  });
+      watcher.SetRecordSource(routing.RecordSource(), routing.RecordPrograms());
       watcher.Start();
       // An error that came before the loop runs has posted its quit already.
       loop.exec();
@@ -167,6 +176,20 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   if (!options.ChangesSettings())
     SaveSettings();
   return nStatus;
+}
+
+// --list-apps: the programs playing now, one per line. Returns the exit status.
+int ListApps()
+{
+  CWavePulseBackend backend;
+  if (backend.Devices(CWaveBackend::EDirection::Output).empty()) {
+    std::fprintf(stderr, "%s: no sound server answers\n", kProgram);
+    return kExitFailed;
+  }
+  for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
+    std::printf("%s\t%s\n", ConsoleText(program.strName).c_str(),
+                ConsoleText(program.strDescription).c_str());
+  return kExitRecorded;
 }
 
 } // namespace
@@ -188,6 +211,8 @@ int main(int argc, char** argv)
     std::printf("%s %s\n", kProgram, CALDERWAVE_VERSION_STRING);
     return kExitRecorded;
   }
+  if (options->bListApps)
+    return ListApps();
   if (options->strOutputFolder && !PrepareOutputFolder(*options->strOutputFolder, &strError)) {
     std::fprintf(stderr, "%s: cannot write into the output folder '%s': %s\n", kProgram,
                  ConsoleText(*options->strOutputFolder).c_str(), ConsoleText(strError).c_str());

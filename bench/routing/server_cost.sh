@@ -14,11 +14,14 @@
 #      heard, and how much of its beginning was cut (WAKE_TRIALS trials);
 #   5. stutter under load: a STUTTER_SECONDS tone played while two busy loops run, heard on Speakers
 #      through the recorder's monitoring (calderwave-record recording it) and through the server's
-#      own loopback (latency_msec=80, no recorder): gaps and discontinuities of each.
+#      own loopback (latency_msec=80, no recorder): gaps and discontinuities of each;
+#   6. chosen programs: two programs of their own names playing (a copy of paplay each), recorded by
+#      calderwave-record as everything and as --app of one of them, recorder + server over
+#      LIVE_SECONDS each: the ratio (goal: within 5%).
 #
 #   bench/routing/server_cost.sh [build folder]
 # Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
-# STUTTER_SECONDS (60), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter":
+# STUTTER_SECONDS (60), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter chosen":
 # which to run). Needs the targets calderwave, calderwave-record and routing_pipe_bench in the
 # build folder.
 set -euo pipefail
@@ -30,7 +33,7 @@ PIPE_SECONDS=${PIPE_SECONDS:-60}
 WAKE_TRIALS=${WAKE_TRIALS:-10}
 STUTTER_SECONDS=${STUTTER_SECONDS:-60}
 SERVERS=${SERVERS:-pulseaudio pipewire}
-PARTS=${PARTS:-idle wait live pipe wake stutter}
+PARTS=${PARTS:-idle wait live pipe wake stutter chosen}
 export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS PARTS
 
 if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
@@ -59,7 +62,8 @@ if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
       }
     }' $(for server in $SERVERS; do echo "$OUT/$server.txt"; done)
   echo "goals: idle and waiting extra < 0.5% of a core; live ratio <= 1.0 (aim 0.8); pipe median <= 80 ms," \
-    "max <= 120 ms; first frame after silence within 120 ms, nothing cut; no more gaps than the loopback"
+    "max <= 120 ms; first frame after silence within 120 ms, nothing cut; no more gaps than the loopback;" \
+    "chosen programs within 5% of everything"
   exit 0
 fi
 
@@ -235,4 +239,33 @@ heard_under_load() {  # what to run beside: recorder | loopback; prints the gaps
 }
 figure "stutter ${STUTTER_SECONDS} s, 2 busy loops: our monitoring" "$(heard_under_load recorder)"
 figure "stutter: the server's loopback" "$(heard_under_load loopback)"
+fi
+
+# 6. chosen programs against everything
+if part chosen; then
+mkdir -p "$WORK/bin"
+cp "$(command -v paplay)" "$WORK/bin/player-a"
+cp "$(command -v paplay)" "$WORK/bin/player-b"
+sox -n -r 44100 -c 2 -b 16 "$WORK/a.wav" synth $((LIVE_SECONDS + 8)) pinknoise synth $((LIVE_SECONDS + 8)) sine mix 220 gain -n -6
+sox -n -r 44100 -c 2 -b 16 "$WORK/b.wav" synth $((LIVE_SECONDS + 8)) sine 330 gain -n -6
+recorded_run() {  # options of calderwave-record...: prints recorder + server ticks over LIVE_SECONDS
+  "$WORK/bin/player-a" "$WORK/a.wav" & local a_pid=$!
+  "$WORK/bin/player-b" "$WORK/b.wav" & local b_pid=$!
+  sleep 1
+  "$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) "$@" >"$WORK/chosen.log" 2>&1 &
+  local rec_pid=$!
+  sleep 4
+  local r0 s0 r1 s1
+  r0=$(ticks "$rec_pid"); s0=$(ticks $SERVER_PIDS)
+  sleep "$LIVE_SECONDS"
+  r1=$(ticks "$rec_pid"); s1=$(ticks $SERVER_PIDS)
+  kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
+  kill "$a_pid" "$b_pid" 2>/dev/null; wait "$a_pid" "$b_pid" 2>/dev/null || true
+  echo $((r1 - r0 + s1 - s0))
+}
+CHOSEN_ALL=$(recorded_run)
+CHOSEN_ONE=$(recorded_run --app player-a)
+figure "chosen $LIVE_SECONDS s: everything, recorder + server (ticks)" "$CHOSEN_ALL"
+figure "chosen: --app player-a, recorder + server (ticks)" "$CHOSEN_ONE"
+figure "chosen: ratio" "$(awk -v a="$CHOSEN_ONE" -v b="$CHOSEN_ALL" 'BEGIN { printf "%.3f", b ? a / b : 0 }')"
 fi

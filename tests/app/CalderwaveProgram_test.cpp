@@ -766,9 +766,8 @@ TEST_F(CalderwaveProgramTest, MenuKeyChoosesWhatIsRecordedAndTheChoiceIsSavedAtE
 }
 
 // The saved choice is in force from the start: with "only player-a", of two programs playing at once
-// only player-a's tone reaches the track. Disabled until the routing moves the chosen programs'
-// streams (today CRouting::SetRecordSource only keeps the choice): enable it when it does.
-TEST_F(CalderwaveProgramTest, DISABLED_SavedChoiceRecordsOnlyTheChosenProgram)
+// only player-a's tone reaches the track.
+TEST_F(CalderwaveProgramTest, SavedChoiceRecordsOnlyTheChosenProgram)
 {
   {
     QFile file(SettingsFile());

@@ -78,6 +78,10 @@ TEST(RecordTool, BadCommandLinesGetAClearErrorAndStatus2)
       {"--quiet=yes", "--quiet takes no value"},
       {"--output", "--output needs a value (DIR)"},
       {"--output ''", "--output wants a folder, not an empty text"},
+      {"--app firefox --except mpv", "--app and --except contradict each other"},
+      {"--except=mpv --app=firefox", "--except and --app contradict each other"},
+      {"--app ''", "--app wants a program's name (see --list-apps), not an empty text"},
+      {"--list-apps=yes", "--list-apps takes no value"},
   };
   for (const auto& bad : badLines) {
     SCOPED_TRACE(bad.szLine);

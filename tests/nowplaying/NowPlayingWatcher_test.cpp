@@ -3,6 +3,7 @@
 // query is the test's own, counted.
 #include "CNowPlayingWatcher.h"
 #include "CPrivateBus.h"
+#include "RecorderSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ protected:
   }
 
   // Starts the player with its mode, then a watcher once the player is on the bus.
-  void Watch(const QString& strMode, const QString& strArgument = {})
+  void Watch(const QString& strMode, const QString& strArgument = {},
+             const std::function<void(CNowPlayingWatcher&)>& beforeStart = {})
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(m_bus.Address()));
@@ -68,15 +70,18 @@ protected:
         },
         [this] {
           ++m_nQueries;
-          return std::vector<VirtualSinkPlayer>();
+          return m_streams;
         });
+    if (beforeStart)
+      beforeStart(*m_pWatcher);
     ASSERT_TRUE(m_pWatcher->Start());
   }
 
   // Runs the event loop until the condition holds (true) or 10 s have passed (false).
-  static bool RunUntil(const std::function<bool()>& condition)
+  static bool RunUntil(const std::function<bool()>& condition,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10))
   {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline)
         return false;
@@ -94,7 +99,44 @@ protected:
   std::unique_ptr<CNowPlayingWatcher> m_pWatcher;
   std::vector<NowPlaying> m_reports;
   int m_nQueries = 0;
+  std::vector<VirtualSinkPlayer> m_streams; // what the sound server's query answers
 };
+
+// With a choice of programs, a player counts only when its program (the binary of its process) is
+// recorded: chosen with "only" (or playing into the virtual device anyway), not excluded with "except".
+TEST_F(NowPlayingWatcherTest, OnlyARecordedProgramsPlayerCounts)
+{
+  using S = RecorderSettings;
+  const std::string strProgram = "hostile_mpris_player";
+  const struct {
+    int32_t nSource;
+    std::string strNamed;
+    bool bIntoDevice;
+    bool bReported;
+  } cases[] = {
+      {S::kSourceAll, "other", false, true},        {S::kSourceOnly, strProgram, false, true},
+      {S::kSourceOnly, "other", false, false},      {S::kSourceOnly, "other", true, true},
+      {S::kSourceExcept, strProgram, false, false}, {S::kSourceExcept, "other", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nSource) + " " + c.strNamed + (c.bIntoDevice ? " into the device" : ""));
+    Watch(QStringLiteral("fields"), {}, [&](CNowPlayingWatcher& watcher) {
+      watcher.SetRecordSource(c.nSource, {c.strNamed});
+      if (c.bIntoDevice)
+        m_streams = {{static_cast<uint32_t>(m_player.processId()), 0}};
+    });
+    if (c.bReported) {
+      EXPECT_TRUE(RunUntilReported("After"));
+    } else {
+      RunUntil([] { return false; }, std::chrono::milliseconds(1500));
+      for (const NowPlaying& info : m_reports)
+        EXPECT_TRUE(info.IsEmpty()) << info.strTitle;
+    }
+    TearDown();
+    m_reports.clear();
+    m_streams.clear();
+  }
+}
 
 // Every malformed message is ignored, every field of a wrong type counts as not reported, and the
 // well-formed report that follows is taken.

@@ -209,11 +209,77 @@ int CWaveFakeBackend::MovePlaybackStreams(const std::string& strFromId, const st
   return nMoved;
 }
 
-int CWaveFakeBackend::AddPlaybackStream(const std::string& strEndpointId)
+int CWaveFakeBackend::AddPlaybackStream(const std::string& strEndpointId, const std::string& strProgram)
 {
   std::lock_guard lock(m_mutex);
   m_streamEndpoints.push_back(strEndpointId);
+  m_streamPrograms.push_back(strProgram);
   return static_cast<int>(m_streamEndpoints.size()) - 1;
+}
+
+void CWaveFakeBackend::EndPlaybackStream(int nStream)
+{
+  std::lock_guard lock(m_mutex);
+  m_streamEndpoints.at(static_cast<size_t>(nStream)).clear();
+}
+
+std::vector<int> CWaveFakeBackend::ReleasedStreams() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_released;
+}
+
+std::vector<std::string> CWaveFakeBackend::ForgottenPrograms() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_forgotten;
+}
+
+std::vector<CWaveBackend::CPlaybackStream> CWaveFakeBackend::PlaybackStreams()
+{
+  std::lock_guard lock(m_mutex);
+  std::vector<CPlaybackStream> streams;
+  for (size_t i = 0; m_bAvailable && i < m_streamEndpoints.size(); ++i)
+    if (!m_streamEndpoints[i].empty())
+      streams.push_back({static_cast<uint32_t>(i),
+                         m_streamEndpoints[i],
+                         m_streamPrograms[i],
+                         m_streamPrograms[i],
+                         {},
+                         {},
+                         {}});
+  return streams;
+}
+
+bool CWaveFakeBackend::MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId)
+{
+  std::lock_guard lock(m_mutex);
+  if (!m_bAvailable || nIndex >= m_streamEndpoints.size() || m_streamEndpoints[nIndex].empty() ||
+      std::none_of(m_outputs.begin(), m_outputs.end(),
+                   [&](const CDevice& d) { return d.strName == strSinkId; }))
+    return false;
+  m_streamEndpoints[nIndex] = strSinkId;
+  return true;
+}
+
+bool CWaveFakeBackend::ReleasePlaybackStream(uint32_t nIndex)
+{
+  std::lock_guard lock(m_mutex);
+  if (!m_bAvailable || nIndex >= m_streamEndpoints.size() || m_streamEndpoints[nIndex].empty() ||
+      m_strDefault.empty())
+    return false;
+  m_streamEndpoints[nIndex] = m_strDefault;
+  m_released.push_back(static_cast<int>(nIndex));
+  return true;
+}
+
+bool CWaveFakeBackend::ForgetProgramDevice(const CPlaybackStream& stream)
+{
+  std::lock_guard lock(m_mutex);
+  if (!m_bAvailable)
+    return false;
+  m_forgotten.push_back(stream.strProgram);
+  return true;
 }
 
 std::string CWaveFakeBackend::PlaybackStreamEndpoint(int nStream) const

@@ -43,8 +43,15 @@ public:
   void EndLinks();
   // Endpoint identifiers given to SetDefaultRenderEndpoint, in order.
   std::vector<std::string> DefaultEndpointCalls() const;
-  // A playback stream playing on the endpoint; returns its number.
-  int AddPlaybackStream(const std::string& strEndpointId);
+  // A playback stream playing on the endpoint, of a program of that name (its server index is its
+  // number); returns its number.
+  int AddPlaybackStream(const std::string& strEndpointId, const std::string& strProgram = {});
+  // The stream ends.
+  void EndPlaybackStream(int nStream);
+  // The streams released to the default and the programs whose device the server was made to forget,
+  // in call order.
+  std::vector<int> ReleasedStreams() const;
+  std::vector<std::string> ForgottenPrograms() const;
   // The endpoint the stream plays on now.
   std::string PlaybackStreamEndpoint(int nStream) const;
   // Removes an output device (its streams and links go with it), as when a headset is unplugged.
@@ -61,6 +68,10 @@ public:
   std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler) override;
   bool SetDefaultRenderEndpoint(const std::string& strId) override;
   int MovePlaybackStreams(const std::string& strFromId, const std::string& strToId) override;
+  std::vector<CPlaybackStream> PlaybackStreams() override;
+  bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId) override;
+  bool ReleasePlaybackStream(uint32_t nIndex) override;
+  bool ForgetProgramDevice(const CPlaybackStream& stream) override;
 
   class CFakeLink;
   class CFakeServerWatch;
@@ -83,7 +94,10 @@ private:
   int m_nLinkCount = 0;
   std::vector<std::shared_ptr<CLinkState>> m_links; // every link not yet destroyed by its owner
   std::vector<std::string> m_defaultCalls;
-  std::vector<std::string> m_streamEndpoints; // by stream number
+  std::vector<std::string> m_streamEndpoints; // by stream number ("" once ended)
+  std::vector<std::string> m_streamPrograms;  // by stream number
+  std::vector<int> m_released;
+  std::vector<std::string> m_forgotten;
   CFakeServerWatch* m_pWatch = nullptr;
   std::mutex m_watchMutex; // held while a watch's handler runs, so that the watch can end safely
 };

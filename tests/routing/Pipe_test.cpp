@@ -1,12 +1,17 @@
 #include "CPipe.h"
 #include "CRouting.h"
 #include "CWaveFakeBackend.h"
+#include "CWaveServerWatch.h"
+#include "MovedStreams.h"
 #include "PlayDevFile.h"
+#include "RecorderSettings.h"
 #include "RoutingTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -239,4 +244,175 @@ TEST(RoutingFollowsOutput, FailedLinksAreMadeAgainElsewhereAndReturn)
   EXPECT_TRUE(fake.RunningLinks().empty());
   EXPECT_EQ(fake.DefaultEndpoint(), "headphones"); // the saved output is gone: the first real one
   EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+// What is recorded, on the fake server: with "only" the chosen program's streams go to the virtual
+// device and the default stays; with "except" the excluded program's stream stays on the user's
+// output while the rest follows the default to the virtual device; a new stream of a chosen program is
+// moved when the watch reports it; changing the choice while started puts back what the new one does
+// not move; at exit every moved stream goes back (followed the default: released to it; placed on a
+// device of its own: back there), an ended one has the server forget its program's device, and the
+// list for the guardian is gone.
+TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  const std::string strVirtual = "brindlecast_recorder";
+  const std::string strSpeakers = "alsa_output.speakers";
+  const std::string strUsb = "alsa_output.usb";
+  struct Case {
+    int32_t nSource;
+    const char* szDefaultDuring;
+    std::vector<std::string> during; // player, player on the headset, chat, later player
+  };
+  const std::vector<Case> cases = {
+      {S::kSourceAll, "brindlecast_recorder", {strVirtual, strUsb, strVirtual, strVirtual}},
+      {S::kSourceOnly, "alsa_output.speakers", {strVirtual, strVirtual, strSpeakers, strVirtual}},
+      {S::kSourceExcept, "brindlecast_recorder", {strVirtual, strUsb, strSpeakers, strVirtual}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nSource);
+    CWaveFakeBackend fake;
+    AddDesktopDevices(fake);
+    fake.SetDefaultEndpoint(strSpeakers);
+    const int nPlayer = fake.AddPlaybackStream(strSpeakers, "player");
+    const int nHeadset = fake.AddPlaybackStream(strUsb, "player");
+    const int nChat = fake.AddPlaybackStream(strSpeakers, "chat");
+    CRouting routing(driver, fake);
+    routing.SetRecordSource(c.nSource, {c.nSource == S::kSourceExcept ? "chat" : "player"});
+    ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+    const int nLater = fake.AddPlaybackStream(fake.DefaultEndpoint(), "player"); // where a new stream starts
+    fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+    routing.OnServerEvents();
+    EXPECT_EQ(fake.DefaultEndpoint(), c.szDefaultDuring);
+    EXPECT_EQ(
+        (std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
+                                  fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
+        c.during);
+    EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly     ? 3u
+                                         : c.nSource == S::kSourceExcept ? 1u
+                                                                         : 0u);
+    fake.EndPlaybackStream(nLater);
+    routing.Exit();
+    EXPECT_EQ(fake.DefaultEndpoint(), strSpeakers);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), strUsb);
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
+    EXPECT_EQ(fake.ForgottenPrograms(),
+              c.nSource == S::kSourceOnly ? std::vector<std::string>{"player"} : std::vector<std::string>{});
+    EXPECT_EQ(fake.ReleasedStreams(), c.nSource == S::kSourceOnly     ? std::vector<int>{nPlayer}
+                                      : c.nSource == S::kSourceExcept ? std::vector<int>{nChat}
+                                                                      : std::vector<int>{});
+    EXPECT_TRUE(ReadMovedStreams().empty());
+  }
+
+  // The choice changed while started: from "only player" to "except player" and back to everything.
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint(strSpeakers);
+  const int nPlayer = fake.AddPlaybackStream(strSpeakers, "player");
+  const int nChat = fake.AddPlaybackStream(strSpeakers, "chat");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strVirtual);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
+  routing.SetRecordSource(S::kSourceExcept, {"player"});
+  EXPECT_EQ(fake.DefaultEndpoint(), strVirtual);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strVirtual);
+  routing.SetRecordSource(S::kSourceAll, {});
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strVirtual); // released to the default
+  EXPECT_TRUE(ReadMovedStreams().empty());
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
+}
+
+// With "only", the monitoring plays on the output the chosen streams came from when that is one
+// device other than the default, and on the saved output again when they came from several or the
+// choice changes.
+TEST(Routing, OnlyChosenProgramsAreHeardOnTheOutputTheyPlayedOn)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  ASSERT_TRUE(WritePlayDev(u"Speakers"));
+  const int nHeadset = fake.AddPlaybackStream("alsa_output.usb", "player");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), "brindlecast_recorder");
+  EXPECT_EQ(fake.RunningLinks(), (std::vector<CLink>{{"brindlecast_recorder.monitor", "alsa_output.usb", CPipe::kLatencyMs}}));
+  fake.AddPlaybackStream("alsa_output.speakers", "player");
+  fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+  routing.OnServerEvents();
+  EXPECT_EQ(fake.RunningLinks(),
+            (std::vector<CLink>{{"brindlecast_recorder.monitor", "alsa_output.speakers", CPipe::kLatencyMs}}));
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), "alsa_output.usb");
+}
+
+// A restarted server: its streams are new ones (a restarted PulseAudio numbers them afresh, so an old
+// index means nothing); the choice is made again on them, and at exit the old ones count as ended.
+TEST(Routing, RecordSourceIsAppliedAgainAfterAServerRestart)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  const int nOld = fake.AddPlaybackStream("alsa_output.speakers", "player");
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nOld), "brindlecast_recorder");
+  fake.EndPlaybackStream(nOld);
+  const int nNew = fake.AddPlaybackStream("alsa_output.speakers", "player");
+  fake.ReportServerEvents(CWaveServerWatch::kServerRestarted);
+  routing.OnServerEvents();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "brindlecast_recorder");
+  EXPECT_EQ(fake.DefaultEndpoint(), "alsa_output.speakers");
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "alsa_output.speakers");
+  EXPECT_EQ(fake.ForgottenPrograms(), std::vector<std::string>{"player"});
+}
+
+// The list for the guardian survives the names programs give themselves: a name with a tab or a line
+// break neither splits a line nor adds one, lines that are not the list's are skipped, and a stream
+// read back is still found (and put back) by its name.
+TEST(Routing, MovedStreamsListKeepsHostileNamesInTheirFields)
+{
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint("alsa_output.speakers");
+  const std::string strHostile = "evil\tname\n1\t1\tx";
+  const int nStream = fake.AddPlaybackStream("brindlecast_recorder", strHostile);
+  CMovedStream moved;
+  moved.stream = fake.PlaybackStreams().at(0);
+  moved.stream.strSink = "alsa_output.speakers";
+  ASSERT_TRUE(WriteMovedStreams({moved, moved}));
+  const std::vector<CMovedStream> read = ReadMovedStreams();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].stream.strProgram, "evil name 1 1 x");
+  EXPECT_TRUE(read[0].bFollowedDefault);
+  EXPECT_EQ(ReturnMovedStreams(fake, {read[0]}), 0);
+  EXPECT_EQ(fake.ReleasedStreams(), std::vector<int>{nStream});
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nStream), "alsa_output.speakers");
+
+  // Not the list: nothing is read from it.
+  ASSERT_TRUE(WritePlayDev(u"Speakers")); // the folder
+  for (const std::string& strText : {std::string("x\n1\t1\ta\tb\tc\td\te\n"),
+                                     std::string("calderwave moved streams 1\n99999999999\t1\ta\tb\tc\td\te\n"
+                                                 "1\t2\ta\tb\tc\td\te\n-1\t1\ta\tb\tc\td\te\n")}) {
+    std::ofstream(MovedStreamsPath(), std::ios::binary | std::ios::trunc) << strText;
+    EXPECT_TRUE(ReadMovedStreams().empty()) << strText;
+  }
+  EXPECT_TRUE(WriteMovedStreams({}));
+  EXPECT_FALSE(std::filesystem::exists(MovedStreamsPath()));
 }

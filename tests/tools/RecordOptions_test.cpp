@@ -128,6 +128,46 @@ TEST(RecordOptions, NowPlayingOptionsApplyForTheRunOnly)
   EXPECT_NE(RecordOptionsHelp().find("--name PATTERN"), std::string::npos);
 }
 
+// --app and --except choose what is recorded for this run (repeats once); a run with them, or with
+// --list-apps, saves no settings; without them the loaded choice stays.
+TEST(RecordOptions, ProgramChoiceAppliesForTheRunOnly)
+{
+  using S = RecorderSettings;
+  const struct {
+    std::vector<std::string> args;
+    int32_t nSource;
+    std::vector<std::string> programs;
+    bool bChanges;
+  } cases[] = {
+      {{}, S::kSourceExcept, {"loaded"}, false},
+      {{"--app", "firefox", "--app=mpv", "--app", "firefox"}, S::kSourceOnly, {"firefox", "mpv"}, true},
+      {{"--except", "zoom"}, S::kSourceExcept, {"zoom"}, true},
+      {{"--list-apps"}, S::kSourceExcept, {"loaded"}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"calderwave-record"};
+    for (const std::string& str : c.args)
+      argv.push_back(str.c_str());
+    std::string strError;
+    const std::optional<RecordOptions> options =
+        ParseRecordOptions(static_cast<int>(argv.size()), argv.data(), &strError);
+    ASSERT_TRUE(options.has_value()) << strError;
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.RecordSource = S::kSourceExcept;
+    settings.SetRecordPrograms({"loaded"});
+    options->ApplyTo(settings);
+    EXPECT_EQ(settings.RecordSource, c.nSource);
+    EXPECT_EQ(settings.RecordPrograms(), c.programs);
+    EXPECT_EQ(options->ChangesSettings(), c.bChanges);
+  }
+  EXPECT_EQ(RecordSourceLine(S::kSourceAll, {"x"}), "");
+  EXPECT_EQ(RecordSourceLine(S::kSourceOnly, {"firefox", "mpv"}), "Recording only: firefox, mpv");
+  EXPECT_EQ(RecordSourceLine(S::kSourceExcept, {}), "Recording everything except: (no program chosen)");
+  for (const char* szOption : {"--app NAME", "--except NAME", "--list-apps"})
+    EXPECT_NE(RecordOptionsHelp().find(szOption), std::string::npos) << szOption;
+}
+
 // the bounds of both lengths are accepted while one beyond them is not.
 TEST(RecordOptions, ChoicesAndBoundsAreTheSettingsStores)
 {

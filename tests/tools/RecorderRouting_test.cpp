@@ -12,15 +12,29 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kTool = std::string(CALDERWAVE_BINARY_DIR) + "/tools/calderwave-record";
+
+// What parec recorded (16-bit stereo at 44100 Hz, raw) as audio to look at.
+DecodedAudio RawAudio(const std::string& strRaw)
+{
+  DecodedAudio audio;
+  audio.bOk = true;
+  audio.nSampleRateHz = 44100;
+  audio.nChannels = 2;
+  audio.samples.resize(strRaw.size() / 2);
+  std::memcpy(audio.samples.data(), strRaw.data(), audio.samples.size() * 2);
+  return audio;
+}
 
 TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
 {
@@ -78,13 +92,7 @@ TEST(RecorderRouting, RecordsAndMonitorsWhilePlayingThenRestoresTheOutput)
   // The later tone was heard on speakers through the monitoring pipe, at the same pitch. (parec asks
   // for short fragments: PipeWire otherwise hands a capture its sound 2 s at a time, and what it
   // still holds when parec is stopped never reaches the file.)
-  const std::string strRaw = ReadBytes(strHome + "/heard.raw");
-  DecodedAudio heard;
-  heard.bOk = true;
-  heard.nSampleRateHz = 44100;
-  heard.nChannels = 2;
-  heard.samples.resize(strRaw.size() / 2);
-  std::memcpy(heard.samples.data(), strRaw.data(), heard.samples.size() * 2);
+  const DecodedAudio heard = RawAudio(ReadBytes(strHome + "/heard.raw"));
   EXPECT_GT(SoundingSeconds(heard), 1.5);
   EXPECT_NEAR(EstimateFrequencyHz(heard, 0.8, 1.6), 660.0, 5.0);
 }
@@ -129,13 +137,7 @@ TEST(RecorderRouting, NoMonitorRecordsWhatIsSentToTheVirtualDeviceAndLeavesTheOu
   EXPECT_FALSE(QFile::exists(QString::fromStdString(strSavedFolder)));
 
   // Nothing reached the user's output.
-  const std::string strRaw = ReadBytes(strHome + "/heard.raw");
-  DecodedAudio heard;
-  heard.bOk = true;
-  heard.nSampleRateHz = 44100;
-  heard.nChannels = 2;
-  heard.samples.resize(strRaw.size() / 2);
-  std::memcpy(heard.samples.data(), strRaw.data(), heard.samples.size() * 2);
+  const DecodedAudio heard = RawAudio(ReadBytes(strHome + "/heard.raw"));
   EXPECT_GT(heard.Seconds(), 2.0);
   EXPECT_EQ(SoundingSeconds(heard), 0.0);
 
@@ -162,6 +164,192 @@ TEST(RecorderRouting, NoMonitorRecordsWhatIsSentToTheVirtualDeviceAndLeavesTheOu
   EXPECT_EQ(strLog.substr(0, strStart.size()), strStart) << strLog;
   EXPECT_EQ(std::count(strLog.begin(), strLog.end(), '\n'), 4) << strLog;
   EXPECT_TRUE(strLog.ends_with(" s, kept)\n")) << strLog;
+}
+
+// Seconds (10 ms windows) of the first channel in which a tone of nHz is there at dLevel (0..1) or
+// more, by the Goertzel filter: tones of other pitches mixed in do not count.
+double ToneSeconds(const DecodedAudio& audio, double nHz, double dLevel = 0.05)
+{
+  const size_t nWindow = static_cast<size_t>(audio.nSampleRateHz / 100);
+  const size_t nChannels = static_cast<size_t>(std::max(1, audio.nChannels));
+  const size_t nFrames = audio.samples.size() / nChannels;
+  const double dCoefficient = 2.0 * std::cos(2.0 * M_PI * nHz / audio.nSampleRateHz);
+  int nWindows = 0;
+  for (size_t nStart = 0; nStart + nWindow <= nFrames; nStart += nWindow) {
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < nWindow; ++i) {
+      const double s0 = audio.samples[(nStart + i) * nChannels] / 32768.0 + dCoefficient * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    const double dAmplitude =
+        2.0 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - dCoefficient * s1 * s2)) / nWindow;
+    nWindows += dAmplitude >= dLevel ? 1 : 0;
+  }
+  return nWindows / 100.0;
+}
+
+// Programs of their own names (copies of paplay: the server names a program by its binary): player-a
+// (400 Hz, and 700 Hz for its second stream), player-b (1000 Hz), a chime (2000 Hz) and "late", which
+// first plays mid-recording (600 Hz): each a whole number of periods in the 10 ms windows that ToneSeconds
+// looks at, so that none leaks into another.
+class RecorderPrograms : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_EQ(RunCommand("pactl set-default-sink speakers"), 0);
+    m_strHome = CurrentTestDirs().Home();
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.IsAutoNoSave = 0;
+    settings.IsAutoSplitTime = 0;
+    settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/saved/");
+    ASSERT_TRUE(SaveSettings(settings, SettingsFilePath()));
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) +
+                         " && mkdir -p bin && for p in player-a player-b chime late; do cp \"$(command -v "
+                         "paplay)\" bin/$p; done"
+                         " && sox -D -n -r 44100 -c 2 -b 16 a.wav synth 9 sine 400 vol 0.4"
+                         " && sox -D -n -r 44100 -c 2 -b 16 b.wav synth 9 sine 1000 vol 0.4"
+                         " && sox -D -n -r 44100 -c 2 -b 16 chime.wav synth 0.4 sine 2000 vol 0.4"
+                         " && sox -D -n -r 44100 -c 2 -b 16 a2.wav synth 1 sine 700 vol 0.4"
+                         " && sox -D -n -r 44100 -c 2 -b 16 late.wav synth 1 sine 600 vol 0.4"),
+              0);
+  }
+
+  // The one track recorded into the folder.
+  DecodedAudio Track(const std::string& strFolder, const std::string& strLog)
+  {
+    const QStringList names = QDir(QString::fromStdString(strFolder)).entryList(QDir::Files);
+    EXPECT_EQ(names.size(), 1) << strLog;
+    if (names.size() != 1)
+      return {};
+    return DecodeMp3(strFolder + "/" + names.front().toStdString());
+  }
+
+  std::string m_strHome;
+};
+
+// Only player-a and late: player-a's playing stream, a new one it opens mid-recording and late's first
+// are recorded (the new ones from their beginnings); player-b and the chime are heard on the Speakers
+// and not recorded; the default output never changes. Everything but player-b: player-a, the chime and
+// late are recorded, player-b not.
+TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOnTheOutput)
+{
+  REQUIRE_SOUND_SERVER();
+  for (const std::string strMode : {"--app", "--except"}) {
+    SCOPED_TRACE(strMode);
+    const bool bOnly = strMode == "--app";
+    const std::string strFolder = m_strHome + "/tracks" + strMode;
+    const std::string strScript =
+        "cd " + ShellQuote(m_strHome) +
+        " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
+        "sleep 0.5; " +
+        ShellQuote(kTool) + " " + strMode + (bOnly ? " player-a --app late" : " player-b") +
+        " --seconds 7 --output " + ShellQuote(strFolder) +
+        " >record.log 2>&1 & P=$!; sleep 1.5; "
+        "pactl get-default-sink >default-during.txt; "
+        "parec --latency-msec=20 -d speakers.monitor --format=s16le --rate=44100 --channels=2 >heard.raw & "
+        "R=$!; "
+        "sleep 0.3; bin/chime chime.wav; sleep 0.4; bin/player-a a2.wav; sleep 0.2; bin/late late.wav; sleep "
+        "0.3; "
+        "kill $R; "
+        "wait $P; echo $? >status.txt; kill $A $B; wait $A $B; pactl get-default-sink >default-after.txt";
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-during.txt")),
+              bOnly ? "speakers" : "brindlecast_recorder");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-after.txt")), "speakers");
+    EXPECT_NE(strLog.find(bOnly ? "Recording only: player-a, late" : "Recording everything except: player-b"),
+              std::string::npos)
+        << strLog;
+
+    const DecodedAudio track = Track(strFolder, strLog);
+    ASSERT_TRUE(track.bOk) << strLog;
+    EXPECT_GT(ToneSeconds(track, 400), 2.5) << strLog;
+    EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+    // The chime (0.4 s), whole, with everything but player-b.
+    if (bOnly)
+      EXPECT_EQ(ToneSeconds(track, 2000), 0.0);
+    else
+      EXPECT_GE(ToneSeconds(track, 2000), 0.37);
+    // A new stream of a chosen program that played before, and the first stream of one that did
+    // not: each recorded from its first 20 ms.
+    for (const double nHz : {700.0, 600.0}) {
+      EXPECT_GE(ToneSeconds(track, nHz), 0.98) << nHz;
+      EXPECT_LE(ToneSeconds(track, nHz), 1.05) << nHz; // windows at its two ends, nothing twice
+    }
+
+    // Everything is still heard on the Speakers.
+    const DecodedAudio heard = RawAudio(ReadBytes(m_strHome + "/heard.raw"));
+    EXPECT_GT(ToneSeconds(heard, 400), 1.0);
+    EXPECT_GT(ToneSeconds(heard, 1000), 1.0);
+    // (With "except" the chime reaches them through the monitoring link, which on PulseAudio was
+    // seen to lose up to 0.15 s of it here: the pipe's own tests and benchmark follow that.)
+    EXPECT_GE(ToneSeconds(heard, 2000), bOnly ? 0.3 : 0.2);
+  }
+}
+
+// Killed while player-a's stream is moved to the virtual device: the guardian puts it back on the
+// Speakers within 3 s, following the default again, and player-b was never touched. Later streams of
+// player-a and of late (whose one stream was moved and ended before the kill) play on the Speakers
+// too: the server keeps no memory of the virtual device for either program.
+TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
+{
+  REQUIRE_SOUND_SERVER();
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) +
+      " || exit 9; bin/player-a a.wav & A=$!; bin/player-b b.wav & B=$!; "
+      "sleep 0.5; " +
+      ShellQuote(kTool) + " --app player-a --app late --seconds 30 --output " +
+      ShellQuote(m_strHome + "/killed") +
+      " >record.log 2>&1 & P=$!; sleep 2; bin/late late.wav; "
+      "pactl list short sink-inputs >streams-during.txt; pactl list short sinks >sinks.txt; " +
+      ShellQuote(kTool) +
+      " --list-apps >apps.txt 2>&1; "
+      "kill -KILL $P; sleep 3; pactl list short sink-inputs >streams-after.txt; kill $A; wait $A; "
+      "bin/player-a a2.wav & A2=$!; bin/late late.wav & L=$!; sleep 0.6; "
+      "pactl list short sink-inputs >streams-later.txt; kill $A2 $L $B; wait $A2 $L $B; true";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  // The sink index of each line of a listing of streams (index, sink, ...).
+  const auto Sinks = [](const std::string& strListing) {
+    std::vector<std::string> sinks;
+    std::istringstream lines(strListing);
+    std::string strIndex, strSink, strRest;
+    while (lines >> strIndex >> strSink && std::getline(lines, strRest))
+      sinks.push_back(strSink);
+    return sinks;
+  };
+  std::string strSpeakers, strVirtual;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strLine; std::getline(sinkLines, strLine);) {
+    std::istringstream fields(strLine);
+    std::string strIndex, strName;
+    fields >> strIndex >> strName;
+    if (strName == "speakers")
+      strSpeakers = strIndex;
+    else if (strName == "brindlecast_recorder")
+      strVirtual = strIndex;
+  }
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const std::vector<std::string> during = Sinks(ReadBytes(m_strHome + "/streams-during.txt"));
+  EXPECT_EQ(std::count(during.begin(), during.end(), strVirtual), 1) << strLog; // player-a only
+  for (const auto& [szFile, nStreams] :
+       {std::pair{"/streams-after.txt", 2}, std::pair{"/streams-later.txt", 3}}) {
+    const std::vector<std::string> after = Sinks(ReadBytes(m_strHome + szFile));
+    EXPECT_EQ(after.size(), static_cast<size_t>(nStreams)) << szFile;
+    EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), nStreams) << szFile;
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().DataDir() + "/Temp/MovedStreams")));
+
+  // --list-apps beside the running recorder: the two players by the names to pass and the server's
+  // names for them (paplay names itself after its binary); the monitoring's own stream is not listed.
+  std::vector<std::string> apps;
+  std::istringstream appLines(ReadBytes(m_strHome + "/apps.txt"));
+  for (std::string strLine; std::getline(appLines, strLine);)
+    apps.push_back(strLine);
+  std::sort(apps.begin(), apps.end()); // in the server's order
+  EXPECT_EQ(apps, (std::vector<std::string>{"player-a\tplayer-a", "player-b\tplayer-b"}));
 }
 
 } // namespace

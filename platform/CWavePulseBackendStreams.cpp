@@ -1,0 +1,225 @@
+// The sound server's wave layer, the programs' playback streams: listing them, moving one to a
+// device, letting one follow the default again, and making the server forget a device it remembers
+// for a program.
+//
+// What a move does to the server's memory (seen on PulseAudio 16 with module-stream-restore and on
+// PipeWire 0.3.65 with WirePlumber 0.4): a client's move pins the stream to the device and the server
+// remembers that device for the program's later streams; a move to the device that is the default at
+// that moment undoes both (PulseAudio keeps no preferred device for the stream and clears its memory;
+// pipewire-pulse clears the stream's target and WirePlumber forgets the saved one). PulseAudio takes a
+// move to the device a stream already plays on as no move at all, so there the stream goes by another
+// device first. A program whose stream ended while moved keeps the memory; a short silent stream under
+// the same properties, released the same way, clears it.
+#include "CWavePulseBackend.h"
+
+#include "CPulseMainLoop.h"
+#include "CVirtualDevice.h"
+#include "PulseDeviceList.h"
+#include "PulseRequests.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A move is checked every kSettlePauseMs for kSettleTries looks, and made again up to kMoveTries times.
+constexpr int kMoveTries = 3;
+constexpr int kSettleTries = 20;
+constexpr int kSettlePauseMs = 25;
+// The stand-in stream: 16-bit stereo at 44100 Hz, 100 ms of silence.
+constexpr uint32_t kStandInRateHz = 44100;
+constexpr size_t kStandInBytes = kStandInRateHz / 10 * 4;
+
+// The sink one stream plays on (PA_INVALID_INDEX while it is not linked yet); none when it is gone.
+struct CStreamSinkRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::optional<uint32_t> nSink;
+};
+
+void StreamSinkCallback(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CStreamSinkRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  pRequest->nSink = pInfo->sink;
+}
+
+// Caller holds the lock (as for every helper here).
+std::optional<uint32_t> StreamSink(CPulseMainLoop& loop, uint32_t nStream)
+{
+  CStreamSinkRequest request{&loop, std::nullopt};
+  loop.WaitForOperation(
+      pa_context_get_sink_input_info(loop.Context(), nStream, StreamSinkCallback, &request));
+  return request.nSink;
+}
+
+// A pause with the loop's lock let go.
+void PauseUnlocked(CPulseMainLoop& loop, int nMs)
+{
+  loop.Unlock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(nMs));
+  loop.Lock();
+}
+
+// Moves the stream to the sink and waits until the server says it plays there.
+bool MoveConfirmed(CPulseMainLoop& loop, uint32_t nStream, uint32_t nSink)
+{
+  for (int nTry = 0; nTry < kMoveTries; ++nTry) {
+    CSuccessRequest move{&loop, false};
+    loop.WaitForOperation(
+        pa_context_move_sink_input_by_index(loop.Context(), nStream, nSink, SuccessCallback, &move));
+    for (int nLook = 0; nLook < kSettleTries; ++nLook) {
+      const std::optional<uint32_t> nNow = StreamSink(loop, nStream);
+      if (!nNow)
+        return false; // the stream ended
+      if (*nNow == nSink)
+        return true;
+      if (!move.bSuccess)
+        break;
+      PauseUnlocked(loop, kSettlePauseMs);
+    }
+  }
+  return false;
+}
+
+// See CWaveBackend::ReleasePlaybackStream.
+bool Release(CPulseMainLoop& loop, uint32_t nStream)
+{
+  const std::optional<std::string> strDefault = DefaultSinkName(loop);
+  const std::optional<uint32_t> nNow = StreamSink(loop, nStream);
+  if (!strDefault || !nNow)
+    return false;
+  const std::vector<CDeviceEntry> sinks = ListDevices(loop, CWaveBackend::EDirection::Output);
+  uint32_t nDefault = PA_INVALID_INDEX;
+  uint32_t nDetour = PA_INVALID_INDEX; // another device: the virtual one when there is one
+  for (const CDeviceEntry& sink : sinks) {
+    if (sink.strName == *strDefault)
+      nDefault = sink.nIndex;
+    else if (nDetour == PA_INVALID_INDEX || sink.strName == CVirtualDevice::SinkName)
+      nDetour = sink.nIndex;
+  }
+  if (nDefault == PA_INVALID_INDEX)
+    return false;
+  if (*nNow == nDefault && !loop.IsPipeWireServer() && nDetour != PA_INVALID_INDEX)
+    MoveConfirmed(loop, nStream, nDetour);
+  return MoveConfirmed(loop, nStream, nDefault);
+}
+
+void StandInStateCallback(pa_stream*, void* pUser)
+{
+  static_cast<CPulseMainLoop*>(pUser)->Signal();
+}
+
+struct CStreamDeleter {
+  void operator()(pa_stream* pStream) const
+  {
+    pa_stream_disconnect(pStream);
+    pa_stream_set_state_callback(pStream, nullptr, nullptr);
+    pa_stream_unref(pStream);
+  }
+};
+struct CProplistDeleter {
+  void operator()(pa_proplist* pList) const { pa_proplist_free(pList); }
+};
+
+} // namespace
+
+std::vector<CWaveBackend::CPlaybackStream> CWavePulseBackend::PlaybackStreams()
+{
+  std::lock_guard lock(m_mutex);
+  std::vector<CPlaybackStream> streams;
+  auto pLoop = Connection();
+  if (!pLoop)
+    return streams;
+  CPulseMainLoop::Guard guard(*pLoop);
+  const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
+  CPlaybackStreamRequest request{pLoop.get(), {}};
+  pLoop->WaitForOperation(
+      pa_context_get_sink_input_info_list(pLoop->Context(), PlaybackStreamCallback, &request));
+  for (auto& [stream, nSink] : request.streams) {
+    for (const CDeviceEntry& sink : sinks)
+      if (sink.nIndex == nSink)
+        stream.strSink = sink.strName;
+    streams.push_back(std::move(stream));
+  }
+  return streams;
+}
+
+bool CWavePulseBackend::MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId)
+{
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  for (const CDeviceEntry& sink : ListDevices(*pLoop, EDirection::Output))
+    if (sink.strName == strSinkId)
+      return MoveConfirmed(*pLoop, nIndex, sink.nIndex);
+  return false;
+}
+
+bool CWavePulseBackend::ReleasePlaybackStream(uint32_t nIndex)
+{
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  return Release(*pLoop, nIndex);
+}
+
+bool CWavePulseBackend::ForgetProgramDevice(const CPlaybackStream& stream)
+{
+  // The server files its memory under these (by role first, then application id, then name).
+  if (stream.strApplicationName.empty() && stream.strApplicationId.empty() && stream.strMediaRole.empty())
+    return true;
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  const std::unique_ptr<pa_proplist, CProplistDeleter> pProperties(pa_proplist_new());
+  const auto Set = [&pProperties](const char* szKey, const std::string& strValue) {
+    if (!strValue.empty())
+      pa_proplist_sets(pProperties.get(), szKey, strValue.c_str());
+  };
+  Set(PA_PROP_APPLICATION_NAME, stream.strApplicationName);
+  Set(PA_PROP_APPLICATION_ID, stream.strApplicationId);
+  Set(PA_PROP_MEDIA_ROLE, stream.strMediaRole);
+  Set(PA_PROP_MEDIA_NAME, "Calderwave");
+  Set(kStandInProperty, "1");
+  const pa_sample_spec spec{PA_SAMPLE_S16LE, kStandInRateHz, 2};
+  const std::unique_ptr<pa_stream, CStreamDeleter> pStream(
+      pa_stream_new_with_proplist(pLoop->Context(), "Calderwave", &spec, nullptr, pProperties.get()));
+  if (!pStream)
+    return false;
+  pa_stream_set_state_callback(pStream.get(), StandInStateCallback, pLoop.get());
+  if (pa_stream_connect_playback(pStream.get(), nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    return false;
+  for (;;) {
+    const pa_stream_state_t eState = pa_stream_get_state(pStream.get());
+    if (eState == PA_STREAM_READY)
+      break;
+    if (!PA_STREAM_IS_GOOD(eState))
+      return false;
+    pLoop->Wait();
+  }
+  const std::vector<uint8_t> silence(kStandInBytes, 0);
+  pa_stream_write(pStream.get(), silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE);
+  const uint32_t nIndex = pa_stream_get_index(pStream.get());
+  // The session manager places the new stream a moment later (where it remembers).
+  for (int nLook = 0; nLook < kSettleTries; ++nLook) {
+    const std::optional<uint32_t> nSink = StreamSink(*pLoop, nIndex);
+    if (nSink && *nSink != PA_INVALID_INDEX)
+      break;
+    PauseUnlocked(*pLoop, kSettlePauseMs);
+  }
+  return Release(*pLoop, nIndex);
+}
