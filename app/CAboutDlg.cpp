@@ -2,51 +2,62 @@
 
 #include "CArtwork.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 {
   setObjectName(QStringLiteral("AboutDlg"));
-  setWindowTitle(QStringLiteral("About Calderwave"));
+  setWindowTitle(tr("About Calderwave"));
   setWindowIcon(CArtwork::ApplicationIcon());
-  // The classic box's 245 x 68 dialog units, made taller for the licence and the credits.
-  setFixedSize(376, 196);
 
   auto* pIcon = new QLabel(this);
   pIcon->setObjectName(QStringLiteral("AboutIcon"));
   pIcon->setPixmap(CArtwork::ApplicationIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
-  pIcon->setGeometry(18, 18, 48, 48);
-  pIcon->setAccessibleName(QStringLiteral("Calderwave icon"));
+  pIcon->setFixedSize(48, 48);
+  pIcon->setAccessibleName(tr("Calderwave icon"));
 
   auto* pText = new QLabel(VersionText(), this);
   pText->setObjectName(QStringLiteral("AboutText"));
-  pText->setGeometry(80, 22, 280, 20);
 
-  auto* pCopy = new QLabel(QStringLiteral("Records what the computer plays as MP3 files."), this);
+  auto* pCopy = new QLabel(tr("Records what the computer plays as MP3 files."), this);
   pCopy->setObjectName(QStringLiteral("AboutNote"));
-  pCopy->setGeometry(80, 44, 280, 20);
+  pCopy->setWordWrap(true);
 
   auto* pLicence = new QLabel(LicenceText(), this);
   pLicence->setObjectName(QStringLiteral("AboutLicence"));
-  pLicence->setGeometry(80, 68, 280, 72);
   pLicence->setWordWrap(true);
   pLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+  auto* pOk = new QPushButton(tr("OK"), this);
   pOk->setObjectName(QStringLiteral("OkButton"));
   pOk->setDefault(true);
-  pOk->setGeometry(284, 160, 77, 25);
+  pOk->setMinimumWidth(77);
   connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The classic box's 245 x 68 dialog units, made taller for the licence and the credits; it grows
+  // with the texts of a language that needs more room.
+  auto* pGrid = new QGridLayout(this);
+  pGrid->setContentsMargins(18, 18, 15, 11);
+  pGrid->setHorizontalSpacing(14);
+  pGrid->addWidget(pIcon, 0, 0, 3, 1, Qt::AlignTop);
+  pGrid->addWidget(pText, 0, 1);
+  pGrid->addWidget(pCopy, 1, 1);
+  pGrid->addWidget(pLicence, 2, 1);
+  pGrid->setRowStretch(2, 1);
+  pGrid->addWidget(pOk, 3, 1, Qt::AlignRight);
+  pGrid->setColumnMinimumWidth(1, 280);
+  pGrid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString CAboutDlg::VersionText()
 {
-  return QStringLiteral("Calderwave, Version %1").arg(QLatin1String(CALDERWAVE_VERSION_STRING));
+  return tr("Calderwave, Version %1").arg(QLatin1String(CALDERWAVE_VERSION_STRING));
 }
 
 QString CAboutDlg::LicenceText()
 {
-  return QStringLiteral("Free software under the GNU General Public License, version 3 or later; it comes "
-                        "with no warranty.\nBuilt with LAME (MP3 encoding), Qt, TagLib and libcurl.");
+  return tr("Free software under the GNU General Public License, version 3 or later; it comes "
+            "with no warranty.\nBuilt with LAME (MP3 encoding), Qt, TagLib and libcurl.");
 }

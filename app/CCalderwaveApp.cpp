@@ -36,6 +36,16 @@
 
 namespace {
 
+// A line on standard error, in the user's language and the terminal's encoding.
+void PrintError(const QString& strLine)
+{
+  std::fprintf(stderr, "calderwave: %s\n", strLine.toLocal8Bit().constData());
+}
+
+} // namespace
+
+namespace {
+
 // Start-up worker thread: has the font database read the system's fonts (the part of it that is
 // shared by all threads) while the UI thread waits on the sound server. Paints into a QImage
 // only; no widgets.
@@ -85,7 +95,8 @@ private:
 
 QString CCalderwaveApp::NoSoundServerText()
 {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CCalderwaveApp",
       "Calderwave cannot record: no sound server answers, so its virtual device \"Brindlecast Recorder\" "
       "has nothing to record from.\n\n"
       "Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), for example with "
@@ -134,7 +145,7 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   // its lock below.)
   if (m_strStartAction.isEmpty() ? CWindowLink::AskRunningWindowToShow()
                                  : CWindowLink::SendCommand(m_strStartAction)) {
-    std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
+    PrintError(QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
     m_bSaveAtExit = false; // the running one saves its settings
     return false;
   }
@@ -218,36 +229,40 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
 bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
 {
   if (!HasPlayDevFolder())
-    std::fprintf(stderr, "calderwave: neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep "
-                         "your sound output's name in, so the default output stays as it is\n");
+    PrintError(QCoreApplication::translate("CCalderwaveApp",
+                                           "neither XDG_DATA_HOME nor HOME is set: there is no data folder to "
+                                           "keep your sound output's name in, so the default output stays as it is"));
   const CRouting::EStart eStart = m_pRouting->Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
     if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
-      std::fprintf(stderr, "calderwave: no private runtime folder to run in (%s); set XDG_RUNTIME_DIR\n",
-                   strProblem.c_str());
+      PrintError(QCoreApplication::translate("CCalderwaveApp",
+                                             "no private runtime folder to run in (%1); set XDG_RUNTIME_DIR")
+                     .arg(QString::fromStdString(strProblem)));
       m_bSaveAtExit = false;
       dlg.hide();
       QMessageBox box(QMessageBox::Warning, CCalderwaveDlg::ApplicationTitle(),
-                      QStringLiteral("Calderwave found no private folder to run in (%1). Set XDG_RUNTIME_DIR "
-                                     "to a folder only you can use.")
+                      QCoreApplication::translate("CCalderwaveApp",
+                                                  "Calderwave found no private folder to run in (%1). Set "
+                                                  "XDG_RUNTIME_DIR to a folder only you can use.")
                           .arg(QString::fromStdString(strProblem)),
                       QMessageBox::Ok);
       box.exec();
       return false;
     }
     // The headless recorder holds the session's lock; it has no window to show.
-    std::fprintf(stderr, "calderwave: Calderwave is already running in this session\n");
+    PrintError(QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
     m_bSaveAtExit = false; // the running one saves its settings
     dlg.hide();
     QMessageBox box(QMessageBox::Information, CCalderwaveDlg::ApplicationTitle(),
-                    QStringLiteral("Calderwave is already recording in this session (calderwave-record)."),
+                    QCoreApplication::translate("CCalderwaveApp",
+                                                "Calderwave is already recording in this session (calderwave-record)."),
                     QMessageBox::Ok);
     box.exec();
     return false;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    std::fprintf(stderr, "calderwave: no sound server answers: the virtual device \"Brindlecast Recorder\" "
-                         "has nothing to record from\n");
+    PrintError(QCoreApplication::translate("CCalderwaveApp", "no sound server answers: the virtual device "
+                                                             "\"Brindlecast Recorder\" has nothing to record from"));
     // Started from the desktop's menu, standard error is read by no one: the window program says it
     // where the user looks.
     dlg.hide();

@@ -53,9 +53,9 @@ const QColor kDarkText(40, 26, 4);
 
 // What a screen reader says each label holds: the heading the background paints above it.
 const std::pair<int, const char*> kLabelHeadings[] = {
-    {CCalderwaveDlg::IDC_STATUS_LABEL, "Status"}, {CCalderwaveDlg::IDC_TIME_LABEL, "Time"},
-    {CCalderwaveDlg::IDC_TYPE_LABEL, "Type"},     {CCalderwaveDlg::IDC_BITRATE_LABEL, "Bit rate, kbit/s"},
-    {CCalderwaveDlg::IDC_MODE_LABEL, "Mode"},     {CCalderwaveDlg::IDC_SAMPLE_LABEL, "Sample rate, Hz"},
+    {CCalderwaveDlg::IDC_STATUS_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Status")}, {CCalderwaveDlg::IDC_TIME_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Time")},
+    {CCalderwaveDlg::IDC_TYPE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Type")},     {CCalderwaveDlg::IDC_BITRATE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Bit rate, kbit/s")},
+    {CCalderwaveDlg::IDC_MODE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Mode")},     {CCalderwaveDlg::IDC_SAMPLE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Sample rate, Hz")},
 };
 
 // Each button's name (for screen readers, and its tooltip with the key that presses it).
@@ -65,19 +65,33 @@ struct ButtonName {
   const char* pKey;
 };
 const ButtonName kButtonNames[] = {
-    {CCalderwaveDlg::IDC_RECORD, "Record", "Ctrl+R"},
-    {CCalderwaveDlg::IDC_PAUSE, "Pause", "Ctrl+P"},
-    {CCalderwaveDlg::IDC_NEWTRACK, "New track", "Ctrl+N"},
-    {CCalderwaveDlg::IDC_SPEAKER, "Speaker", nullptr},
-    {CCalderwaveDlg::IDC_CHANGE, "Change output folder", nullptr},
-    {CCalderwaveDlg::IDC_BROWSE, "Open output folder", nullptr},
-    {CCalderwaveDlg::IDC_OPTION, "Options", "Ctrl+O"},
-    {CCalderwaveDlg::IDC_SCHEDULE, "Schedule", nullptr},
-    {CCalderwaveDlg::IDC_HELP, "Help", "F1"},
-    {CCalderwaveDlg::IDC_CLOSE, "Close", nullptr},
-    {CCalderwaveDlg::IDC_MINUS, "Minimise", nullptr},
-    {CCalderwaveDlg::IDC_CROSS, "Close window", nullptr},
+    {CCalderwaveDlg::IDC_RECORD, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Record"), "Ctrl+R"},
+    {CCalderwaveDlg::IDC_PAUSE, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Pause"), "Ctrl+P"},
+    {CCalderwaveDlg::IDC_NEWTRACK, QT_TRANSLATE_NOOP("CCalderwaveDlg", "New track"), "Ctrl+N"},
+    {CCalderwaveDlg::IDC_SPEAKER, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Speaker"), nullptr},
+    {CCalderwaveDlg::IDC_CHANGE, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Change output folder"), nullptr},
+    {CCalderwaveDlg::IDC_BROWSE, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Open output folder"), nullptr},
+    {CCalderwaveDlg::IDC_OPTION, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Options"), "Ctrl+O"},
+    {CCalderwaveDlg::IDC_SCHEDULE, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Schedule"), nullptr},
+    {CCalderwaveDlg::IDC_HELP, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Help"), "F1"},
+    {CCalderwaveDlg::IDC_CLOSE, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Close"), nullptr},
+    {CCalderwaveDlg::IDC_MINUS, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Minimise"), nullptr},
+    {CCalderwaveDlg::IDC_CROSS, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Close window"), nullptr},
 };
+
+// The engine's "Recording failed.", which the window shows through tr().
+[[maybe_unused]] const char* const kRecordingFailedSource = QT_TRANSLATE_NOOP("CCalderwaveDlg", "Recording failed.");
+
+// The whole text of a label shown cut short (empty when it is shown whole).
+const char* const kFullTextProperty = "calderwaveFullText";
+
+// A label's tooltip: the whole text of a label shown cut short comes first.
+void SetLabelTip(QLabel* pLabel, const QString& strTip)
+{
+  const QString strFull = pLabel->property(kFullTextProperty).toString();
+  pLabel->setToolTip(strFull.isEmpty() || strTip.isEmpty() ? strFull + strTip
+                                                           : strFull + QLatin1Char('\n') + strTip);
+}
 
 QString FromUtf8(const std::string& str)
 {
@@ -148,14 +162,14 @@ void CCalderwaveDlg::CreateControls()
   };
   // The status column has no heading: a choice of programs takes the line above the state (see
   // ShowRecordStatus), which stays where it always is.
-  addLabel(IDC_STATUS_LABEL, L::kStatusLabel.adjusted(0, -18, 0, 0), QStringLiteral("Ready!"));
+  addLabel(IDC_STATUS_LABEL, L::kStatusLabel.adjusted(0, -18, 0, 0), tr("Ready!"));
   Label(IDC_STATUS_LABEL)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   // It shows names other programs give themselves: never taken for markup.
   Label(IDC_STATUS_LABEL)->setTextFormat(Qt::PlainText);
   addLabel(IDC_TIME_LABEL, L::kTimeLabel, QStringLiteral("00:00:00"));
   addLabel(IDC_TYPE_LABEL, L::kTypeLabel, QStringLiteral("MP3"));
   addLabel(IDC_BITRATE_LABEL, L::kBitRateLabel, QStringLiteral("128"));
-  addLabel(IDC_MODE_LABEL, L::kModeLabel, QStringLiteral("Stereo"));
+  addLabel(IDC_MODE_LABEL, L::kModeLabel, tr("Stereo"));
   addLabel(IDC_SAMPLE_LABEL, L::kSampleLabel, QStringLiteral("44100"));
   for (const auto& [nId, pHeading] : kLabelHeadings)
     SetLabel(nId, Label(nId)->text());
@@ -168,7 +182,7 @@ void CCalderwaveDlg::CreateControls()
   m_pNowPlaying->setGeometry(L::kNowPlayingLabel);
   m_pNowPlaying->setFont(labelFont);
   m_pNowPlaying->setPalette(darkPalette);
-  m_pNowPlaying->setAccessibleName(QStringLiteral("Now playing"));
+  m_pNowPlaying->setAccessibleName(tr("Now playing"));
 
   QFont footerFont = font();
   footerFont.setPixelSize(11);
@@ -183,20 +197,20 @@ void CCalderwaveDlg::CreateControls()
     return pLabel;
   };
   m_pNoticeLabel = addFooterLine("Notice", L::kNoticeLabel);
-  m_pNoticeLabel->setAccessibleName(QStringLiteral("Notice: none"));
+  m_pNoticeLabel->setAccessibleName(tr("Notice: none"));
   m_pScheduleLabel = addFooterLine("ScheduleLine", L::kScheduleLabel);
-  m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: none"));
+  m_pScheduleLabel->setAccessibleName(tr("Schedule: none"));
 
   m_pMeter = new CPeakMeterCtrl(this);
   m_pMeter->setObjectName(QString::number(IDC_METER));
   m_pMeter->setGeometry(L::kMeter);
-  m_pMeter->setAccessibleName(QStringLiteral("Spectrum meter"));
-  m_pMeter->setAccessibleDescription(QStringLiteral("The level of the recorded sound in 18 frequency bands"));
+  m_pMeter->setAccessibleName(tr("Spectrum meter"));
+  m_pMeter->setAccessibleDescription(tr("The level of the recorded sound in 18 frequency bands"));
 
   m_pFolderBox = new QLineEdit(this);
   m_pFolderBox->setObjectName(QString::number(IDC_FOLDER));
-  m_pFolderBox->setAccessibleName(QStringLiteral("Output folder"));
-  m_pFolderBox->setToolTip(QStringLiteral("Output folder: Enter uses a typed folder"));
+  m_pFolderBox->setAccessibleName(tr("Output folder"));
+  m_pFolderBox->setToolTip(tr("Output folder: Enter uses a typed folder"));
   m_pFolderBox->setGeometry(L::kFolderBox);
   m_pFolderBox->setFrame(false);
   m_pFolderBox->setTextMargins(4, 0, 4, 0);
@@ -242,9 +256,9 @@ void CCalderwaveDlg::CreateControls()
     m_mapButtons[nId] = pButton;
   }
   for (const ButtonName& name : kButtonNames) {
-    const QString strName = QLatin1String(name.pName);
+    const QString strName = tr(name.pName);
     Button(name.nId)->setAccessibleName(strName);
-    Button(name.nId)->setToolTip(name.pKey ? QStringLiteral("%1 (%2)").arg(strName, QLatin1String(name.pKey))
+    Button(name.nId)->setToolTip(name.pKey ? tr("%1 (%2)").arg(strName, QKeySequence(QLatin1String(name.pKey)).toString(QKeySequence::NativeText))
                                            : strName);
     if (name.pKey) {
       // The key acts as a click: the record and pause buttons change their look first.
@@ -266,17 +280,22 @@ void CCalderwaveDlg::CreateControls()
 void CCalderwaveDlg::SetLabel(int nId, const QString& strText)
 {
   QLabel* pLabel = Label(nId);
-  pLabel->setText(strText);
+  // The columns have the background's fixed widths: a text too long for its column (a long word of
+  // another language) ends in an ellipsis, and the whole text is in the tooltip and the name.
+  const QString strShown = QFontMetrics(pLabel->font()).elidedText(strText, Qt::ElideRight, pLabel->width());
+  pLabel->setText(strShown);
+  pLabel->setProperty(kFullTextProperty, strShown == strText ? QString() : strText);
+  SetLabelTip(pLabel, QString());
   for (const auto& [nLabelId, pHeading] : kLabelHeadings)
     if (nLabelId == nId)
-      pLabel->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(pHeading), strText));
+      pLabel->setAccessibleName(tr("%1: %2").arg(tr(pHeading), strText));
 }
 
 void CCalderwaveDlg::OnInitDialog()
 {
   setWindowIcon(CArtwork::ApplicationIcon());
-  setWindowTitle(QStringLiteral("Calderwave"));
-  setAccessibleName(QStringLiteral("Calderwave"));
+  setWindowTitle(tr("Calderwave"));
+  setAccessibleName(tr("Calderwave"));
 
   LoadPictures();
 
@@ -415,8 +434,7 @@ void CCalderwaveDlg::OnRecordCommand()
   const QDateTime now = m_pSchedule->Now();
   if (m_pSchedule->IsArmed() && now >= m_pSchedule->ScheduleStart() && now < m_pSchedule->ScheduleStop()) {
     m_pSchedule->Disarm();
-    ShowNotice(QStringLiteral("Schedule ended by Stop"),
-               QStringLiteral("The schedule ended: the recording was stopped by hand."));
+    ShowNotice(tr("Schedule ended by Stop"), tr("The schedule ended: the recording was stopped by hand."));
   }
 }
 
@@ -474,8 +492,8 @@ bool CCalderwaveDlg::StartRecordingOrReport()
   const bool bWasRecording = IsRecording();
   if (StartRecording() || bWasRecording)
     return IsRecording();
-  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
-  ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), true);
+  Q_EMIT RecordingFailed(tr(CRecordController::kRecordingFailedText));
+  ShowBox(tr(CRecordController::kRecordingFailedText), true);
   return false;
 }
 
@@ -503,8 +521,8 @@ void CCalderwaveDlg::ShowRecordButtonState()
 void CCalderwaveDlg::ShowStartFailure()
 {
   // Not modal: the schedule keeps ticking and retrying while the box is open.
-  Q_EMIT RecordingFailed(QString::fromLatin1(CRecordController::kRecordingFailedText));
-  ShowBox(QString::fromLatin1(CRecordController::kRecordingFailedText), false);
+  Q_EMIT RecordingFailed(tr(CRecordController::kRecordingFailedText));
+  ShowBox(tr(CRecordController::kRecordingFailedText), false);
   connect(m_pLastBox, &QDialog::finished, m_pSchedule,
           [pSchedule = m_pSchedule] { pSchedule->StartFailureDismissed(); });
 }
@@ -545,34 +563,37 @@ void CCalderwaveDlg::ShowRecordStatus()
   // A tooltip whose first line looks like markup is shown as markup: every first line here is ours
   // (a track's name comes from what a player reports).
   const QString strTrack = m_bRecording && !m_strCurrentTrack.isEmpty()
-                               ? QStringLiteral("Recording into:\n%1").arg(m_strCurrentTrack)
+                               ? tr("Recording into:\n%1").arg(m_strCurrentTrack)
                                : QString();
   // Steady, and the first thing that tells a paused recording from a running one.
-  const QString strState = !m_bRecording ? QStringLiteral("Ready")
-                           : IsPaused()  ? QStringLiteral("Paused")
-                                         : QStringLiteral("Recording");
+  const QString strState = !m_bRecording ? tr("Ready")
+                           : IsPaused()  ? tr("Paused")
+                                         : tr("Recording");
   const std::vector<std::string> programs = Settings().RecordPrograms();
   const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, programs);
   const QStringList labels = ProgramChoice::ChosenLabels(programs, m_knownPrograms);
   const QString strSource = ProgramChoice::SourceText(nSource, labels);
   if (strSource.isEmpty()) {
-    SetLabel(IDC_STATUS_LABEL, m_bRecording ? strState : QStringLiteral("Ready!"));
-    pStatus->setToolTip(strTrack);
+    SetLabel(IDC_STATUS_LABEL, m_bRecording ? strState : tr("Ready!"));
+    SetLabelTip(pStatus, strTrack);
     return;
   }
   // The state over what is recorded, cut to the column; the whole text is the name screen readers
   // read and the tooltip.
   const QString strShort = nSource == RecorderSettings::kSourceExcept
-                               ? QStringLiteral("all but %1").arg(labels.join(QStringLiteral(", ")))
-                               : labels.join(QStringLiteral(", "));
+                               ? tr("all but %1").arg(labels.join(tr(", ")))
+                               : labels.join(tr(", "));
   const QFontMetrics metrics(pStatus->font());
-  pStatus->setText(strState + QStringLiteral(":\n") +
-                   metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
-  pStatus->setAccessibleName(QStringLiteral("Status: %1: %2").arg(strState, strSource));
-  QString strTip = QStringLiteral("What is recorded:\n%1").arg(strSource);
+  const QString strFull = tr("%1:\n%2").arg(strState, strShort);
+  const QString strShown = tr("%1:\n%2").arg(metrics.elidedText(strState, Qt::ElideRight, pStatus->width()),
+                                             metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
+  pStatus->setText(strShown);
+  pStatus->setProperty(kFullTextProperty, strShown == strFull ? QString() : strFull);
+  pStatus->setAccessibleName(tr("Status: %1: %2").arg(strState, strSource));
+  QString strTip = tr("What is recorded:\n%1").arg(strSource);
   if (!strTrack.isEmpty())
     strTip += QLatin1Char('\n') + strTrack;
-  pStatus->setToolTip(strTip);
+  SetLabelTip(pStatus, strTip);
 }
 
 void CCalderwaveDlg::SetRecordSource(int32_t nSource, std::vector<std::string> programs)
@@ -641,30 +662,45 @@ std::vector<CChoosableProgram> CCalderwaveDlg::ChoosablePrograms()
 
 QString CCalderwaveDlg::ShortRoutingNotice(const QString& strLine)
 {
-  // The routing's lines begin with what happened; the short form begins with the device.
+  // The routing's lines begin with what happened; the short form begins with the device. The lines
+  // come in the user's language: each rule is matched in the same translation.
   struct Rule {
-    const char* pPattern;
+    const char* pLine;
     const char* pShort;
   };
   static const Rule kRules[] = {
-      {"^Sound output (.+) is gone; playing on (.+) meanwhile$", "%1 gone; on %2"},
-      {"^Sound output (.+) failed; playing on (.+) meanwhile$", "%1 failed; on %2"},
-      {"^Sound output (.+) failed; playing on it again$", "%1 failed; playing again"},
-      {"^Sound output (.+) failed again; .*$", "%1 failed; not monitored"},
-      {"^Sound output back on (.+)$", "%1: back"},
-      {"^Playing the sound on (.+) again$", "%1: playing again"},
-      {"^Monitoring of the virtual device failed; playing on (.+) again$", "%1: monitoring again"},
-      {"^The sound server restarted; sound routed again to (.+)$", "%1: server restarted"},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1 gone; on %2")},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on %2 meanwhile"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1 failed; on %2")},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on it again"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1 failed; playing again")},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed again; the sound is not monitored "
+                                     "until an output device comes or goes"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1 failed; not monitored")},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output back on %1"), QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: back")},
+      {QT_TRANSLATE_NOOP("CRouting", "Playing the sound on %1 again"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: playing again")},
+      {QT_TRANSLATE_NOOP("CRouting", "Monitoring of the virtual device failed; playing on %1 again"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: monitoring again")},
+      {QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; sound routed again to %1"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: server restarted")},
   };
   for (const Rule& rule : kRules) {
-    const QRegularExpression re(QLatin1String(rule.pPattern));
+    // The line's translation with its place holders as groups.
+    QString strPattern = QRegularExpression::escape(QCoreApplication::translate("CRouting", rule.pLine));
+    // (escape() puts a backslash before each "%".)
+    const bool bTwo = strPattern.contains(QLatin1String("\\%2"));
+    strPattern.replace(QLatin1String("\\%1"), QLatin1String("(?<one>.+)"));
+    strPattern.replace(QLatin1String("\\%2"), QLatin1String("(?<two>.+)"));
+    const QRegularExpression re(QLatin1Char('^') + strPattern + QLatin1Char('$'));
     const QRegularExpressionMatch match = re.match(strLine);
     if (!match.hasMatch())
       continue;
     // Both names at once, so that a "%" in a device name is never taken for a place holder.
-    const QString strShort = QLatin1String(rule.pShort);
-    return re.captureCount() == 1 ? strShort.arg(match.captured(1))
-                                  : strShort.arg(match.captured(1), match.captured(2));
+    const QString strShort = tr(rule.pShort);
+    return bTwo ? strShort.arg(match.captured(QStringLiteral("one")), match.captured(QStringLiteral("two")))
+                : strShort.arg(match.captured(QStringLiteral("one")));
   }
   return strLine;
 }
@@ -680,7 +716,7 @@ void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
   const QFontMetrics metrics(m_pNoticeLabel->font());
   m_pNoticeLabel->setText(metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width()));
   m_pNoticeLabel->setToolTip(strFull);
-  m_pNoticeLabel->setAccessibleName(QStringLiteral("Notice: %1").arg(strFull));
+  m_pNoticeLabel->setAccessibleName(tr("Notice: %1").arg(strFull));
 }
 
 void CCalderwaveDlg::OnElapsedTick()
@@ -701,24 +737,23 @@ void CCalderwaveDlg::ShowRateLabels()
   SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
                                .toUpper()
                                .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
-  Label(IDC_TYPE_LABEL)
-      ->setToolTip(nFormat == RecorderSettings::kFormatFlac
-                       ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
+  SetLabelTip(Label(IDC_TYPE_LABEL), nFormat == RecorderSettings::kFormatFlac
+                       ? tr("FLAC, lossless, at the sample rate the sound arrives in")
                    : nFormat == RecorderSettings::kFormatOpus
-                       ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
+                       ? tr("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
                        : QString());
   if (nFormat == RecorderSettings::kFormatFlac) {
-    SetLabel(IDC_BITRATE_LABEL, QStringLiteral("Lossless"));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("Input"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QStringLiteral("The sample rate the sound arrives in"));
+    SetLabel(IDC_BITRATE_LABEL, tr("Lossless"));
+    SetLabel(IDC_SAMPLE_LABEL, tr("Input"));
+    SetLabelTip(Label(IDC_BITRATE_LABEL), QString());
+    SetLabelTip(Label(IDC_SAMPLE_LABEL), tr("The sample rate the sound arrives in"));
     return;
   }
   if (nFormat == RecorderSettings::kFormatOpus) {
     SetLabel(IDC_BITRATE_LABEL, QString::number(Settings().OpusBitRateKbps.load()));
     SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("48000"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QString());
+    SetLabelTip(Label(IDC_BITRATE_LABEL), QString());
+    SetLabelTip(Label(IDC_SAMPLE_LABEL), QString());
     return;
   }
   const int32_t nBitRate = RateNumber(Settings().BitRateStr());
@@ -728,23 +763,23 @@ void CCalderwaveDlg::ShowRateLabels()
   const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
   const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
   SetLabel(IDC_BITRATE_LABEL, QString::number(nOutBitRate));
-  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : QStringLiteral("Auto"));
+  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : tr("Auto"));
   const bool bChanged = nOutBitRate != nBitRate || nOutRate != nSampleRate;
   const QString strTip = bChanged && nOutRate > 0
-                             ? QStringLiteral("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
+                             ? tr("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
                                    .arg(nBitRate)
                                    .arg(nSampleRate)
                                    .arg(nOutBitRate)
                                    .arg(nOutRate)
                              : QString();
-  Label(IDC_BITRATE_LABEL)->setToolTip(strTip);
-  Label(IDC_SAMPLE_LABEL)->setToolTip(strTip);
+  SetLabelTip(Label(IDC_BITRATE_LABEL), strTip);
+  SetLabelTip(Label(IDC_SAMPLE_LABEL), strTip);
 }
 
 QString CCalderwaveDlg::ApplicationTitle()
 {
   const QString strPath = QCoreApplication::applicationFilePath();
-  return strPath.isEmpty() ? QStringLiteral("Calderwave") : QFileInfo(strPath).baseName();
+  return strPath.isEmpty() ? tr("Calderwave") : QFileInfo(strPath).baseName();
 }
 
 QUrl CCalderwaveDlg::HelpPageUrl()
@@ -766,7 +801,7 @@ void CCalderwaveDlg::OnOptions()
 {
   OptionDlg dlg(Settings(), this);
   if (!UpdateServerConfigured())
-    dlg.DisableUpdateCheck(QStringLiteral("This build has no update server configured."));
+    dlg.DisableUpdateCheck(tr("This build has no update server configured."));
   dlg.SetPrograms(ChoosablePrograms());
   // OK has stored what is recorded: it takes effect now.
   if (dlg.exec() == QDialog::Accepted)
@@ -792,8 +827,7 @@ void CCalderwaveDlg::ShowFolderReplaced(const QString& strWanted, const QString&
 {
   if (strWanted.isEmpty() || strWanted == strUsed)
     return;
-  ShowNotice(QStringLiteral("Saving to %1").arg(strUsed),
-             QStringLiteral("Cannot write into %1: the tracks go to %2.").arg(strWanted, strUsed));
+  ShowNotice(tr("Saving to %1").arg(strUsed), tr("Cannot write into %1: the tracks go to %2.").arg(strWanted, strUsed));
 }
 
 void CCalderwaveDlg::OnOpenFolder()
@@ -863,18 +897,20 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
     const QDateTime start = m_pSchedule->ScheduleStart();
     const QDateTime stop = m_pSchedule->ScheduleStop();
     const QLocale locale;
-    const QString strTime = QStringLiteral("HH:mm");
-    m_pScheduleLabel->setText(
-        QStringLiteral("Scheduled %1\u2013%2").arg(start.toString(strTime), stop.toString(strTime)));
+    m_pScheduleLabel->setText(QFontMetrics(m_pScheduleLabel->font())
+                                  .elidedText(tr("Scheduled %1\u2013%2")
+                                                  .arg(locale.toString(start.time(), QLocale::ShortFormat),
+                                                       locale.toString(stop.time(), QLocale::ShortFormat)),
+                                              Qt::ElideRight, m_pScheduleLabel->width()));
     const QString strFull =
-        QStringLiteral("Scheduled from %1 to %2")
+        tr("Scheduled from %1 to %2")
             .arg(locale.toString(start, QLocale::LongFormat), locale.toString(stop, QLocale::LongFormat));
     m_pScheduleLabel->setToolTip(strFull);
-    m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: %1").arg(strFull));
+    m_pScheduleLabel->setAccessibleName(tr("Schedule: %1").arg(strFull));
   } else {
     m_pScheduleLabel->clear();
     m_pScheduleLabel->setToolTip(QString());
-    m_pScheduleLabel->setAccessibleName(QStringLiteral("Schedule: none"));
+    m_pScheduleLabel->setAccessibleName(tr("Schedule: none"));
   }
   if (bArmed && m_nScheduleTimer == 0) {
     m_nScheduleTimer = startTimer(1000, Qt::PreciseTimer);
@@ -971,14 +1007,14 @@ void CCalderwaveDlg::FillContextMenu(QMenu& menu)
 {
   AddRecordSourceActions(menu, *this);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
+  menu.addAction(tr("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
 }
 
 void CCalderwaveDlg::OpenContextMenu(const QPoint& ptGlobal)
 {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("WindowMenu"));
-  menu.setAccessibleName(QStringLiteral("Calderwave menu"));
+  menu.setAccessibleName(tr("Calderwave menu"));
   FillContextMenu(menu);
   menu.exec(ptGlobal);
 }
@@ -1031,20 +1067,19 @@ void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, do
   if (end != ETrackEnd::Lost)
     return;
   const QString strFull =
-      QStringLiteral("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+      tr("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
   QMetaObject::invokeMethod(
-      this, [this, strFull] { ShowNotice(QStringLiteral("Track lost!"), strFull); }, Qt::QueuedConnection);
+      this, [this, strFull] { ShowNotice(tr("Track lost!"), strFull); }, Qt::QueuedConnection);
 }
 
 // Capture thread: the driver's buffer overflowed.
 void CCalderwaveDlg::OnAudioLost(double dLostSeconds)
 {
-  const QString strSeconds = QString::number(dLostSeconds, 'f', 1);
+  const QString strSeconds = QLocale().toString(dLostSeconds, 'f', 1);
   QMetaObject::invokeMethod(
       this,
       [this, strSeconds] {
-        ShowNotice(QStringLiteral("Lost %1 s").arg(strSeconds),
-                   QStringLiteral("%1 s of audio were lost: the recording fell behind.").arg(strSeconds));
+        ShowNotice(tr("Lost %1 s").arg(strSeconds), tr("%1 s of audio were lost: the recording fell behind.").arg(strSeconds));
       },
       Qt::QueuedConnection);
 }

@@ -31,19 +31,19 @@ void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
 {
   connect(&window.Schedule(), &CSchedule::RecordingStarted, this, [this] {
     const QString strStop = QLocale().toString(m_window.Schedule().ScheduleStop(), QLocale::ShortFormat);
-    Notify(QStringLiteral("Scheduled recording started"), QStringLiteral("Recording until %1.").arg(strStop),
+    Notify(tr("Scheduled recording started"), tr("Recording until %1.").arg(strStop),
            EUrgency::Normal);
   });
   connect(&window.Schedule(), &CSchedule::RecordingStopped, this, [this] {
-    Notify(QStringLiteral("Scheduled recording stopped"),
-           QStringLiteral("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
+    Notify(tr("Scheduled recording stopped"),
+           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
            EUrgency::Normal);
   });
   connect(&window, &CCalderwaveDlg::RecordingFailed, this, [this](const QString& strText) {
-    Notify(QStringLiteral("Recording failed"), strText, EUrgency::Critical);
+    Notify(tr("Recording failed"), strText, EUrgency::Critical);
   });
   connect(&window, &CCalderwaveDlg::DeviceErrorShown, this, [this](const QString& strText) {
-    Notify(QStringLiteral("Sound device error"), strText, EUrgency::Critical);
+    Notify(tr("Sound device error"), strText, EUrgency::Critical);
   });
 }
 
@@ -58,7 +58,7 @@ bool CDesktopNotifications::Notify(const QString& strSummary, const QString& str
   hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(eUrgency)));
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("calderwave"));
   // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the server's)
-  message << QStringLiteral("Calderwave") << 0u << QStringLiteral("calderwave") << strSummary << strBody
+  message << tr("Calderwave") << 0u << QStringLiteral("calderwave") << strSummary << strBody
           << QStringList() << hints << -1;
   // Sent without waiting: the answer (the notice's id, or an error when no service runs) is dropped.
   return m_connection->send(message);

@@ -45,7 +45,7 @@ CTrayIcon::CTrayIcon(CCalderwaveDlg& window)
   m_pMenu->addSeparator();
   m_pExitSeparator = m_pMenu->addSeparator(); // the two collapse into one while no source entry is there
   // Exit is the window's Close button: a recording is stopped and the program ends.
-  m_pExitAction = m_pMenu->addAction(QStringLiteral("E&xit"), &window, &CCalderwaveDlg::accept);
+  m_pExitAction = m_pMenu->addAction(tr("E&xit"), &window, &CCalderwaveDlg::accept);
   m_pExitAction->setObjectName(QStringLiteral("ExitAction"));
   connect(m_pMenu, &QMenu::aboutToShow, this, &CTrayIcon::Refresh);
   // Made when the menu opens and when the choice changes (queued: a pick's own entry is in use
@@ -99,11 +99,10 @@ void CTrayIcon::OnShowHide()
 void CTrayIcon::Refresh()
 {
   const bool bRecording = m_window.IsRecording();
-  m_pRecordAction->setText(bRecording ? QStringLiteral("&Stop") : QStringLiteral("&Record"));
-  m_pShowHideAction->setText(IsWindowShown() ? QStringLiteral("&Hide") : QStringLiteral("&Show"));
+  m_pRecordAction->setText(bRecording ? tr("&Stop") : tr("&Record"));
+  m_pShowHideAction->setText(IsWindowShown() ? tr("&Hide") : tr("&Show"));
   m_pIcon->setIcon(bRecording ? m_recordingIcon : m_readyIcon);
-  m_pIcon->setToolTip(bRecording ? QStringLiteral("Calderwave: recording")
-                                 : QStringLiteral("Calderwave: ready"));
+  m_pIcon->setToolTip(bRecording ? tr("Calderwave: recording") : tr("Calderwave: ready"));
 }
 
 void CTrayIcon::RefreshRecordSource()

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -30,7 +32,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
       if (std::strcmp(pArg, action.pOption) != 0)
         continue;
       if (!cmd.strAction.empty() && cmd.strAction != action.pAction)
-        cmd.strError = "only one of --record, --stop, --pause and --new-track at a time";
+        cmd.strError = QCoreApplication::translate(
+                             "CommandLine", "only one of --record, --stop, --pause and --new-track at a time")
+                             .toStdString();
       cmd.strAction = action.pAction;
     }
   }
@@ -39,7 +43,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 
 std::string CommandLineHelp()
 {
-  return "Usage: calderwave [OPTION]\n"
+  return QCoreApplication::translate("CommandLine",
+                                     "Usage: calderwave [OPTION]\n"
          "Records what the computer plays as MP3 files, one per track, in a small window.\n"
          "\n"
          "With one of these options and the window already open, the open window does it and this\n"
@@ -57,5 +62,6 @@ std::string CommandLineHelp()
          "In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.\n"
          "\n"
          "Exit status: 0 when the window was closed normally or the open window took the command,\n"
-         "1 when no sound server answers, 2 for options that cannot be used together.\n";
+         "1 when no sound server answers, 2 for options that cannot be used together.\n")
+      .toStdString();
 }

@@ -4,6 +4,7 @@
 #include "RecorderSettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
@@ -15,7 +16,7 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
   const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, chosen);
   QList<QAction*> added;
 
-  auto* pEverything = new QAction(QStringLiteral("Record &everything"), &menu);
+  auto* pEverything = new QAction(QCoreApplication::translate("RecordSourceMenu", "Record &everything"), &menu);
   pEverything->setObjectName(QStringLiteral("RecordEverythingAction"));
   pEverything->setCheckable(true);
   pEverything->setChecked(nSource == RecorderSettings::kSourceAll);
@@ -29,20 +30,21 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
     int32_t nSource;
     const char* pTitle;
     const char* pObjectName;
-  } kChoices[] = {{RecorderSettings::kSourceOnly, "Record &only", "RecordOnlyMenu"},
-                  {RecorderSettings::kSourceExcept, "Record everything e&xcept", "RecordExceptMenu"}};
+  } kChoices[] = {{RecorderSettings::kSourceOnly, QT_TRANSLATE_NOOP("RecordSourceMenu", "Record &only"), "RecordOnlyMenu"},
+                  {RecorderSettings::kSourceExcept, QT_TRANSLATE_NOOP("RecordSourceMenu", "Record everything e&xcept"),
+                   "RecordExceptMenu"}};
   for (const auto& choice : kChoices) {
-    auto* pSubmenu = new QMenu(QLatin1String(choice.pTitle), &menu);
+    auto* pSubmenu = new QMenu(QCoreApplication::translate("RecordSourceMenu", choice.pTitle), &menu);
     pSubmenu->setObjectName(QLatin1String(choice.pObjectName));
     QAction* pSubmenuAction = pSubmenu->menuAction();
     pSubmenuAction->setCheckable(true);
     pSubmenuAction->setChecked(nSource == choice.nSource);
     for (const CChoosableProgram& program : programs) {
       // A menu text's "&" marks the key of an entry: a program's own one is shown as it is.
-      QString strText = program.strLabel;
-      strText.replace(QLatin1Char('&'), QStringLiteral("&&"));
-      if (!program.bPlaying)
-        strText += QStringLiteral(" (not playing)");
+      QString strLabel = program.strLabel;
+      strLabel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+      const QString strText =
+          program.bPlaying ? strLabel : QCoreApplication::translate("RecordSourceMenu", "%1 (not playing)").arg(strLabel);
       QAction* pProgram = pSubmenu->addAction(ProgramChoice::ProgramIcon(program.strIconName), strText);
       pProgram->setData(QString::fromStdString(program.strName));
       pProgram->setCheckable(true);
@@ -54,7 +56,7 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
       });
     }
     if (programs.empty())
-      pSubmenu->addAction(QStringLiteral("No program plays now"))->setEnabled(false);
+      pSubmenu->addAction(QCoreApplication::translate("RecordSourceMenu", "No program plays now"))->setEnabled(false);
     menu.insertAction(pBefore, pSubmenuAction);
     added.append(pSubmenuAction);
   }

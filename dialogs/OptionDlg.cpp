@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ constexpr int kOptionHeightPx = 348;
 
 QLabel* MakeLabel(const char* pText, QWidget* pParent)
 {
-  return new QLabel(QString::fromUtf8(pText), pParent);
+  return new QLabel(QCoreApplication::translate("OptionDlg", pText), pParent);
 }
 
 // A check box without text: its text is a separate label beside it, which does not toggle it. Screen
@@ -36,7 +37,7 @@ QCheckBox* MakeCheck(const char* pObjectName, const char* pName, QWidget* pParen
 {
   auto* pCheck = new QCheckBox(pParent);
   pCheck->setObjectName(QLatin1String(pObjectName));
-  pCheck->setAccessibleName(QString::fromUtf8(pName));
+  pCheck->setAccessibleName(QCoreApplication::translate("OptionDlg", pName));
   return pCheck;
 }
 
@@ -74,7 +75,7 @@ OptionDlg::OptionDlg(QWidget* pParent) : OptionDlg(Settings(), pParent) {}
 
 OptionDlg::OptionDlg(RecorderSettings& settings, QWidget* pParent) : QDialog(pParent), m_settings(settings)
 {
-  setWindowTitle(QStringLiteral("Option"));
+  setWindowTitle(tr("Option"));
   BuildControls();
   LoadFromSettings();
 }
@@ -96,14 +97,14 @@ void OptionDlg::BuildControls()
   // than the picture (see paintEvent). Without it the dialog keeps its plain background.
   m_background = QPixmap(QStringLiteral(":/calderwave/OptionBackground.png"));
 
-  auto* pOutputGroup = new QGroupBox(QStringLiteral("Output Format:"), this);
+  auto* pOutputGroup = new QGroupBox(tr("Output Format:"), this);
   auto* pOutputGrid = new QGridLayout(pOutputGroup);
   m_pFormatCombo = new QComboBox(pOutputGroup);
   m_pFormatCombo->setObjectName(QStringLiteral("FormatCombo"));
   // In the order of the format numbers of the settings.
-  m_pFormatCombo->addItem(QStringLiteral("MP3-MPEG Layer-3 Audio(*mp3)"));
-  m_pFormatCombo->addItem(QStringLiteral("FLAC-Free Lossless Audio(*flac)"));
-  m_pFormatCombo->addItem(QStringLiteral("Opus-Ogg Opus Audio(*opus)"));
+  m_pFormatCombo->addItem(tr("MP3-MPEG Layer-3 Audio(*mp3)"));
+  m_pFormatCombo->addItem(tr("FLAC-Free Lossless Audio(*flac)"));
+  m_pFormatCombo->addItem(tr("Opus-Ogg Opus Audio(*opus)"));
   m_pOpusBitRateCombo = new QComboBox(pOutputGroup);
   m_pOpusBitRateCombo->setObjectName(QStringLiteral("OpusBitRateCombo"));
   m_pOpusBitRateCombo->addItems(OpusBitRateItems());
@@ -116,19 +117,19 @@ void OptionDlg::BuildControls()
   m_pSampleRateCombo = new QComboBox(pOutputGroup);
   m_pSampleRateCombo->setObjectName(QStringLiteral("SampleRateCombo"));
   m_pSampleRateCombo->addItems(SampleRateItems());
-  pOutputGrid->addWidget(MakeBuddyLabel("Audio Recording:", m_pFormatCombo, pOutputGroup), 0, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Audio Recording:"), m_pFormatCombo, pOutputGroup), 0, 0);
   pOutputGrid->addWidget(m_pFormatCombo, 0, 1);
-  pOutputGrid->addWidget(MakeBuddyLabel("Bit Rate:", m_pBitRateCombo, pOutputGroup), 1, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Bit Rate:"), m_pBitRateCombo, pOutputGroup), 1, 0);
   pOutputGrid->addWidget(m_pBitRateCombo, 1, 1, Qt::AlignLeft);
-  pOutputGrid->addWidget(MakeBuddyLabel("Sample Rate:", m_pSampleRateCombo, pOutputGroup), 2, 0);
+  pOutputGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Sample Rate:"), m_pSampleRateCombo, pOutputGroup), 2, 0);
   pOutputGrid->addWidget(m_pSampleRateCombo, 2, 1, Qt::AlignLeft);
   // Opus's bit rate and FLAC's compression level take the place of MP3's two rows.
-  m_pOpusBitRateLabel = MakeBuddyLabel("Bit Rate:", m_pOpusBitRateCombo, pOutputGroup);
+  m_pOpusBitRateLabel = MakeBuddyLabel(QT_TR_NOOP("Bit Rate:"), m_pOpusBitRateCombo, pOutputGroup);
   pOutputGrid->addWidget(m_pOpusBitRateLabel, 1, 0);
   pOutputGrid->addWidget(m_pOpusBitRateCombo, 1, 1, Qt::AlignLeft);
-  m_pFlacLevelLabel = MakeBuddyLabel("Compression Level:", m_pFlacLevelCombo, pOutputGroup);
+  m_pFlacLevelLabel = MakeBuddyLabel(QT_TR_NOOP("Compression Level:"), m_pFlacLevelCombo, pOutputGroup);
   m_pFlacLevelCombo->setToolTip(
-      QStringLiteral("Every level keeps the same audio; a higher one takes more time for a smaller file."));
+      tr("Every level keeps the same audio; a higher one takes more time for a smaller file."));
   pOutputGrid->addWidget(m_pFlacLevelLabel, 1, 0);
   pOutputGrid->addWidget(m_pFlacLevelCombo, 1, 1, Qt::AlignLeft);
   m_mp3Fields = {pOutputGrid->itemAtPosition(1, 0)->widget(), m_pBitRateCombo,
@@ -140,93 +141,92 @@ void OptionDlg::BuildControls()
   pOutputGrid->addWidget(m_pRateNote, 3, 0, 1, 3);
   pOutputGrid->setColumnStretch(2, 1);
 
-  auto* pControlGroup = new QGroupBox(QStringLiteral("Control:"), this);
+  auto* pControlGroup = new QGroupBox(tr("Control:"), this);
   auto* pControlGrid = new QGridLayout(pControlGroup);
   m_pAutoSplitCheck =
-      MakeCheck("AutoSplitCheck", "Automatically split when the silence is more than", pControlGroup);
+      MakeCheck("AutoSplitCheck", QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup);
   m_pAutoSplitTimeEdit = new CSpinNumberEdit(kMinAutoSplitTimeMs, kMaxAutoSplitTimeMs, pControlGroup);
   m_pAutoSplitTimeEdit->setObjectName(QStringLiteral("AutoSplitTimeEdit"));
-  m_pAutoSplitTimeEdit->setAccessibleName(QStringLiteral("Silence length, milliseconds"));
-  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", "Do not save if the track is less than", pControlGroup);
+  m_pAutoSplitTimeEdit->setAccessibleName(tr("Silence length, milliseconds"));
+  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", QT_TR_NOOP("Do not save if the track is less than"), pControlGroup);
   m_pNotSaveTimeEdit = new CSpinNumberEdit(kMinNotSaveTimeS, kMaxNotSaveTimeS, pControlGroup);
   m_pNotSaveTimeEdit->setObjectName(QStringLiteral("NotSaveTimeEdit"));
-  m_pNotSaveTimeEdit->setAccessibleName(QStringLiteral("Shortest track saved, seconds"));
-  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", "Check update automatically", pControlGroup);
+  m_pNotSaveTimeEdit->setAccessibleName(tr("Shortest track saved, seconds"));
+  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", QT_TR_NOOP("Check update automatically"), pControlGroup);
 
   auto* pSplitRow = new QHBoxLayout;
-  pSplitRow->addWidget(MakeLabel("Automatically split when the silence is more than", pControlGroup));
+  pSplitRow->addWidget(MakeLabel(QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup));
   pSplitRow->addWidget(m_pAutoSplitTimeEdit);
-  pSplitRow->addWidget(MakeLabel("milliseconds.", pControlGroup));
+  pSplitRow->addWidget(MakeLabel(QT_TR_NOOP("milliseconds."), pControlGroup));
   pSplitRow->addStretch(1);
   auto* pNoSaveRow = new QHBoxLayout;
-  pNoSaveRow->addWidget(MakeLabel("Do not save if the track is less than", pControlGroup));
+  pNoSaveRow->addWidget(MakeLabel(QT_TR_NOOP("Do not save if the track is less than"), pControlGroup));
   pNoSaveRow->addWidget(m_pNotSaveTimeEdit);
-  pNoSaveRow->addWidget(MakeLabel("seconds.", pControlGroup));
+  pNoSaveRow->addWidget(MakeLabel(QT_TR_NOOP("seconds."), pControlGroup));
   pNoSaveRow->addStretch(1);
   pControlGrid->addWidget(m_pAutoSplitCheck, 0, 0);
   pControlGrid->addLayout(pSplitRow, 0, 1);
   pControlGrid->addWidget(
-      MakeLabel("This feature enable music to be recorded one by one automatically.", pControlGroup), 1, 1);
+      MakeLabel(QT_TR_NOOP("This feature enable music to be recorded one by one automatically."), pControlGroup), 1, 1);
   pControlGrid->addWidget(m_pAutoNoSaveCheck, 2, 0);
   pControlGrid->addLayout(pNoSaveRow, 2, 1);
   pControlGrid->addWidget(m_pCheckUpdateCheck, 3, 0);
-  m_pCheckUpdateLabel = MakeLabel("Check update automatically.", pControlGroup);
+  m_pCheckUpdateLabel = MakeLabel(QT_TR_NOOP("Check update automatically."), pControlGroup);
   m_pCheckUpdateLabel->setObjectName(QStringLiteral("CheckUpdateLabel"));
   pControlGrid->addWidget(m_pCheckUpdateLabel, 3, 1);
   pControlGrid->setColumnStretch(1, 1);
 
   // What the media player reports as playing: tags, splits and names of the tracks.
-  auto* pPlayerGroup = new QGroupBox(QStringLiteral("Now Playing:"), this);
+  auto* pPlayerGroup = new QGroupBox(tr("Now Playing:"), this);
   auto* pPlayerGrid = new QGridLayout(pPlayerGroup);
   m_pWriteTagsCheck =
-      MakeCheck("WriteTagsCheck", "Write the title, artist, album and cover into each track", pPlayerGroup);
-  m_pSplitOnTrackChangeCheck = MakeCheck(
-      "SplitOnTrackChangeCheck", "Start a new track when the player plays the next one", pPlayerGroup);
+      MakeCheck("WriteTagsCheck", QT_TR_NOOP("Write the title, artist, album and cover into each track"), pPlayerGroup);
+  m_pSplitOnTrackChangeCheck = MakeCheck("SplitOnTrackChangeCheck", QT_TR_NOOP("Start a new track when the player plays the next one"), pPlayerGroup);
   m_pTrackNamePatternEdit = new QLineEdit(pPlayerGroup);
   m_pTrackNamePatternEdit->setObjectName(QStringLiteral("TrackNamePatternEdit"));
   m_pTrackNamePatternEdit->setPlaceholderText(QStringLiteral("%artist% - %title%"));
   m_pTrackNamePatternEdit->setToolTip(
-      QStringLiteral("%artist%, %title%, %album% and %track% are replaced by what the player reports; "
-                     "empty: tracks are named by the time they began."));
+      tr("%artist%, %title%, %album% and %track% are replaced by what the player reports; "
+         "empty: tracks are named by the time they began."));
   pPlayerGrid->addWidget(m_pWriteTagsCheck, 0, 0);
-  pPlayerGrid->addWidget(MakeLabel("Write the title, artist, album and cover into each track.", pPlayerGroup),
+  pPlayerGrid->addWidget(MakeLabel(QT_TR_NOOP("Write the title, artist, album and cover into each track."), pPlayerGroup),
                          0, 1);
   pPlayerGrid->addWidget(m_pSplitOnTrackChangeCheck, 1, 0);
-  pPlayerGrid->addWidget(MakeLabel("Start a new track when the player plays the next one.", pPlayerGroup), 1,
+  pPlayerGrid->addWidget(MakeLabel(QT_TR_NOOP("Start a new track when the player plays the next one."), pPlayerGroup), 1,
                          1);
   auto* pNameRow = new QHBoxLayout;
   pNameRow->setSpacing(4);
-  pNameRow->addWidget(MakeBuddyLabel("Name tracks:", m_pTrackNamePatternEdit, pPlayerGroup));
+  pNameRow->addWidget(MakeBuddyLabel(QT_TR_NOOP("Name tracks:"), m_pTrackNamePatternEdit, pPlayerGroup));
   pNameRow->addWidget(m_pTrackNamePatternEdit, 1);
   pPlayerGrid->addLayout(pNameRow, 2, 1);
   pPlayerGrid->setHorizontalSpacing(4);
   pPlayerGrid->setColumnStretch(1, 1);
 
   // What is recorded: stored by OK only (see accept).
-  auto* pSourceGroup = new QGroupBox(QStringLiteral("Record From:"), this);
+  auto* pSourceGroup = new QGroupBox(tr("Record From:"), this);
   auto* pSourceGrid = new QGridLayout(pSourceGroup);
   m_pRecordSourceCombo = new QComboBox(pSourceGroup);
   m_pRecordSourceCombo->setObjectName(QStringLiteral("RecordSourceCombo"));
   // In the order of the source numbers of the settings.
-  m_pRecordSourceCombo->addItem(QStringLiteral("Everything that plays"));
-  m_pRecordSourceCombo->addItem(QStringLiteral("Only the checked programs"));
-  m_pRecordSourceCombo->addItem(QStringLiteral("Everything except the checked programs"));
+  m_pRecordSourceCombo->addItem(tr("Everything that plays"));
+  m_pRecordSourceCombo->addItem(tr("Only the checked programs"));
+  m_pRecordSourceCombo->addItem(tr("Everything except the checked programs"));
   m_pRecordProgramsList = new QListWidget(pSourceGroup);
   m_pRecordProgramsList->setObjectName(QStringLiteral("RecordProgramsList"));
-  m_pRecordProgramsList->setToolTip(QStringLiteral("The programs playing now and those chosen before; "
-                                                   "Space checks or unchecks the current one."));
+  m_pRecordProgramsList->setToolTip(tr("The programs playing now and those chosen before; "
+                                       "Space checks or unchecks the current one."));
   m_pRecordProgramsList->setMaximumHeight(m_pRecordProgramsList->fontMetrics().height() * 5 + 8);
-  pSourceGrid->addWidget(MakeBuddyLabel("Record:", m_pRecordSourceCombo, pSourceGroup), 0, 0);
+  pSourceGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Record:"), m_pRecordSourceCombo, pSourceGroup), 0, 0);
   pSourceGrid->addWidget(m_pRecordSourceCombo, 0, 1, Qt::AlignLeft);
-  pSourceGrid->addWidget(MakeBuddyLabel("Programs:", m_pRecordProgramsList, pSourceGroup), 1, 0,
+  pSourceGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Programs:"), m_pRecordProgramsList, pSourceGroup), 1, 0,
                          Qt::AlignTop);
   pSourceGrid->addWidget(m_pRecordProgramsList, 1, 1);
   pSourceGrid->setColumnStretch(1, 1);
 
-  auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
+  auto* pOkButton = new QPushButton(tr("OK"), this);
   pOkButton->setObjectName(QStringLiteral("OkButton"));
   pOkButton->setDefault(true);
-  auto* pCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* pCancelButton = new QPushButton(tr("Cancel"), this);
   pCancelButton->setObjectName(QStringLiteral("CancelButton"));
   connect(pOkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(pCancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -322,7 +322,7 @@ void OptionDlg::SetPrograms(const std::vector<CChoosableProgram>& programs)
   for (const CChoosableProgram& program : offered) {
     // Plain text only: an item's text is never taken for markup.
     auto* pItem = new QListWidgetItem(
-        program.bPlaying ? program.strLabel : QStringLiteral("%1 (not playing)").arg(program.strLabel),
+        program.bPlaying ? program.strLabel : tr("%1 (not playing)").arg(program.strLabel),
         m_pRecordProgramsList);
     pItem->setIcon(ProgramChoice::ProgramIcon(program.strIconName));
     pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -363,9 +363,9 @@ QStringList OptionDlg::FlacLevelItems()
 {
   QStringList items;
   for (int32_t nLevel = RecorderSettings::kMinFlacLevel; nLevel <= RecorderSettings::kMaxFlacLevel; ++nLevel)
-    items.append(nLevel == RecorderSettings::kMinFlacLevel       ? QStringLiteral("%1 (fastest)").arg(nLevel)
-                 : nLevel == RecorderSettings::kDefaultFlacLevel ? QStringLiteral("%1 (default)").arg(nLevel)
-                 : nLevel == RecorderSettings::kMaxFlacLevel     ? QStringLiteral("%1 (smallest)").arg(nLevel)
+    items.append(nLevel == RecorderSettings::kMinFlacLevel       ? tr("%1 (fastest)").arg(nLevel)
+                 : nLevel == RecorderSettings::kDefaultFlacLevel ? tr("%1 (default)").arg(nLevel)
+                 : nLevel == RecorderSettings::kMaxFlacLevel     ? tr("%1 (smallest)").arg(nLevel)
                                                                  : QString::number(nLevel));
   return items;
 }
@@ -406,13 +406,13 @@ void OptionDlg::MarkRates()
 QString OptionDlg::RateMark(int nKbps, int nHz, int nOutKbps, int nOutHz)
 {
   if (nKbps == 0)
-    return QStringLiteral("MP3 has no %1 Hz: the file gets %2 Hz.").arg(nHz).arg(nOutHz);
+    return tr("MP3 has no %1 Hz: the file gets %2 Hz.").arg(nHz).arg(nOutHz);
   if (nOutHz == nHz)
-    return QStringLiteral("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.")
+    return tr("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.")
         .arg(nKbps)
         .arg(nHz)
         .arg(nOutKbps);
-  return QStringLiteral("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.")
+  return tr("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.")
       .arg(nKbps)
       .arg(nHz)
       .arg(nOutKbps)

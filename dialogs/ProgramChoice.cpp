@@ -2,6 +2,7 @@
 
 #include "RecorderSettings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -114,7 +115,7 @@ std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgra
   for (size_t i = 0; i < programs.size(); ++i)
     if (shared[i])
       programs[i].strLabel =
-          QStringLiteral("%1 (%2)").arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
+          QCoreApplication::translate("ProgramChoice", "%1 (%2)").arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
   return programs;
 }
 
@@ -149,12 +150,13 @@ QString SourceText(int32_t nSource, const QStringList& labels)
   for (; nShown < labels.size(); ++nShown) {
     if (strList.size() + 2 + labels[nShown].size() > kMaxListChars)
       break;
-    strList += QStringLiteral(", ") + labels[nShown];
+    strList += QCoreApplication::translate("ProgramChoice", ", ") + labels[nShown];
   }
   if (nShown < labels.size())
-    strList += QStringLiteral(" and %1 more").arg(labels.size() - nShown);
+    strList = QCoreApplication::translate("ProgramChoice", "%1 and %n more", nullptr, int(labels.size() - nShown))
+                  .arg(strList);
   return nSource == RecorderSettings::kSourceOnly ? strList
-                                                  : QStringLiteral("everything except %1").arg(strList);
+                                                  : QCoreApplication::translate("ProgramChoice", "everything except %1").arg(strList);
 }
 
 } // namespace ProgramChoice

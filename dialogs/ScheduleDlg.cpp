@@ -36,12 +36,12 @@ QDateTimeEdit* MakeDateTimeEdit(const char* pObjectName, QWidget* pParent)
 
 ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParent), m_schedule(schedule)
 {
-  setWindowTitle(QStringLiteral("Task Scheduler"));
+  setWindowTitle(tr("Task Scheduler"));
 
   m_pEnableCheck = new QCheckBox(this);
   m_pEnableCheck->setObjectName(QStringLiteral("EnableCheck"));
-  m_pEnableCheck->setAccessibleName(QStringLiteral("Enable"));
-  auto* pEnableLabel = new QLabel(QStringLiteral("Enable"), this);
+  m_pEnableCheck->setAccessibleName(tr("Enable"));
+  auto* pEnableLabel = new QLabel(tr("Enable"), this);
   pEnableLabel->setBuddy(m_pEnableCheck);
   auto* pEnableRow = new QHBoxLayout;
   pEnableRow->addWidget(m_pEnableCheck);
@@ -49,15 +49,15 @@ ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParen
   pEnableRow->addStretch(1);
 
   auto* pFrame = new QGroupBox(this);
-  pFrame->setAccessibleName(QStringLiteral("Moments"));
+  pFrame->setAccessibleName(tr("Moments"));
   auto* pGrid = new QGridLayout(pFrame);
   m_pStartEdit = MakeDateTimeEdit("StartEdit", pFrame);
-  m_pStartEdit->setAccessibleName(QStringLiteral("Start Recording"));
+  m_pStartEdit->setAccessibleName(tr("Start Recording"));
   m_pStopEdit = MakeDateTimeEdit("StopEdit", pFrame);
-  m_pStopEdit->setAccessibleName(QStringLiteral("Stop Recording"));
-  auto* pStartLabel = new QLabel(QStringLiteral("Start Recording:"), pFrame);
+  m_pStopEdit->setAccessibleName(tr("Stop Recording"));
+  auto* pStartLabel = new QLabel(tr("Start Recording:"), pFrame);
   pStartLabel->setBuddy(m_pStartEdit);
-  auto* pStopLabel = new QLabel(QStringLiteral("Stop Recording:"), pFrame);
+  auto* pStopLabel = new QLabel(tr("Stop Recording:"), pFrame);
   pStopLabel->setBuddy(m_pStopEdit);
   pGrid->addWidget(pStartLabel, 0, 0);
   pGrid->addWidget(m_pStartEdit, 0, 1);
@@ -65,10 +65,10 @@ ScheduleDlg::ScheduleDlg(CSchedule& schedule, QWidget* pParent) : QDialog(pParen
   pGrid->addWidget(m_pStopEdit, 1, 1);
   pGrid->setColumnStretch(1, 1);
 
-  auto* pOkButton = new QPushButton(QStringLiteral("OK"), this);
+  auto* pOkButton = new QPushButton(tr("OK"), this);
   pOkButton->setObjectName(QStringLiteral("OkButton"));
   pOkButton->setDefault(true);
-  auto* pCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* pCancelButton = new QPushButton(tr("Cancel"), this);
   pCancelButton->setObjectName(QStringLiteral("CancelButton"));
   auto* pButtonRow = new QHBoxLayout;
   pButtonRow->addStretch(1);

@@ -3,6 +3,8 @@
 
 #include "CDynamicLibrary.h"
 
+#include <QCoreApplication>
+
 #include <lame/lame.h>
 
 #include <algorithm>
@@ -95,8 +97,11 @@ void LoadEncoderLibrary(const std::string& strFile)
   std::string strWhy;
   std::unique_ptr<CDynamicLibrary> pLibrary = CDynamicLibrary::Open(strFile, &strWhy);
   if (!pLibrary) {
-    throw CEncoderError(std::string("Error loading lame_enc.DLL\n") + "The MP3 encoder " + strFile +
-                        " could not be loaded (Debian package " + kLibraryPackage + "): " + strWhy);
+    throw CEncoderError(QCoreApplication::translate("EncoderStream", "Error loading lame_enc.DLL\nThe MP3 encoder %1 "
+                                                                     "could not be loaded (Debian package %2): %3")
+                            .arg(QString::fromStdString(strFile), QString::fromLatin1(kLibraryPackage),
+                                 QString::fromStdString(strWhy))
+                            .toStdString());
   }
   LameApi api;
   const CDynamicLibrary& lib = *pLibrary;
@@ -120,7 +125,7 @@ void LoadEncoderLibrary(const std::string& strFile)
       lib.Resolve("lame_get_version", api.get_version) &&
       lib.Resolve("lame_get_lametag_frame", api.get_lametag_frame);
   if (!bAll)
-    throw CEncoderError("Unable to get LAME interfaces"); // pLibrary unloads it again
+    throw CEncoderError(QCoreApplication::translate("EncoderStream", "Unable to get LAME interfaces").toStdString()); // pLibrary unloads it again
   g_api = api;
   pLibrary->KeepLoaded();
   g_pLibrary = std::move(pLibrary);
@@ -220,7 +225,8 @@ bool WriteFrames(const unsigned char* pBytes, int nBytes, std::FILE* pFile)
 
 void ThrowEncodeError(int nCode)
 {
-  throw CEncoderError("The MP3 encoder failed (LAME error " + std::to_string(nCode) + ").");
+  throw CEncoderError(
+      QCoreApplication::translate("EncoderStream", "The MP3 encoder failed (LAME error %1).").arg(nCode).toStdString());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "RecorderSettings.h"
 #include "TrackNames.h"
 
+#include <QCoreApplication>
+
 #include <FLAC/stream_encoder.h>
 #include <opusenc.h>
 
@@ -84,7 +86,7 @@ public:
   CFlacEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pEncoder(FLAC__stream_encoder_new())
   {
     if (!m_pEncoder)
-      throw CEncoderError("The FLAC encoder could not be created.");
+      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The FLAC encoder could not be created.").toStdString());
     const bool bSet =
         FLAC__stream_encoder_set_channels(m_pEncoder, 2) &&
         FLAC__stream_encoder_set_bits_per_sample(m_pEncoder, 16) && nInSampleRateHz > 0 &&
@@ -96,7 +98,9 @@ public:
     m_padding.length = kFlacPaddingBytes;
     FLAC__StreamMetadata* apMetadata[] = {&m_padding}; // libFLAC keeps its own list of them
     if (!bSet || !FLAC__stream_encoder_set_metadata(m_pEncoder, apMetadata, 1))
-      throw CEncoderError("The FLAC encoder does not take " + std::to_string(nInSampleRateHz) + " Hz.");
+      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The FLAC encoder does not take %1 Hz.")
+                              .arg(nInSampleRateHz)
+                              .toStdString());
   }
   ~CFlacEncoder() override
   {
@@ -161,8 +165,9 @@ private:
       errno = m_nWriteErrno;
       return false;
     }
-    throw CEncoderError(std::string("The FLAC encoder failed (") +
-                        FLAC__StreamEncoderInitStatusString[status] + ").");
+    throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The FLAC encoder failed (%1).")
+                            .arg(QString::fromUtf8(FLAC__StreamEncoderInitStatusString[status]))
+                            .toStdString());
   }
 
   // Encodes the first nFrames frames of m_aWide.
@@ -181,8 +186,10 @@ private:
       errno = m_nWriteErrno;
       return false;
     }
-    throw CEncoderError(std::string("The FLAC encoder failed (") +
-                        FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)] + ").");
+    throw CEncoderError(
+        QCoreApplication::translate("TrackEncoder", "The FLAC encoder failed (%1).")
+            .arg(QString::fromUtf8(FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)]))
+            .toStdString());
   }
 
   static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
@@ -228,7 +235,7 @@ public:
   COpusEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pComments(ope_comments_create())
   {
     if (!m_pComments)
-      throw CEncoderError("The Opus encoder could not be created.");
+      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder could not be created.").toStdString());
     const OpusEncCallbacks callbacks = {&COpusEncoder::Write, &COpusEncoder::Close};
     int nError = OPE_OK;
     m_pEncoder = nInSampleRateHz > 0 ? ope_encoder_create_callbacks(&callbacks, this, m_pComments,
@@ -236,8 +243,9 @@ public:
                                      : nullptr;
     if (!m_pEncoder) {
       ope_comments_destroy(m_pComments);
-      throw CEncoderError("The Opus encoder does not take " + std::to_string(nInSampleRateHz) + " Hz (" +
-                          ope_strerror(nError) + ").");
+      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder does not take %1 Hz (%2).")
+                              .arg(QString::number(nInSampleRateHz), QString::fromUtf8(ope_strerror(nError)))
+                              .toStdString());
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
@@ -252,7 +260,7 @@ public:
         ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
       ope_encoder_destroy(m_pEncoder);
       ope_comments_destroy(m_pComments);
-      throw CEncoderError("The Opus encoder refused its settings.");
+      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder refused its settings.").toStdString());
     }
   }
   ~COpusEncoder() override
@@ -289,7 +297,9 @@ private:
       errno = m_nWriteErrno;
       return false;
     }
-    throw CEncoderError(std::string("The Opus encoder failed (") + ope_strerror(nResult) + ").");
+    throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder failed (%1).")
+                            .arg(QString::fromUtf8(ope_strerror(nResult)))
+                            .toStdString());
   }
 
   static int Write(void* pSelf, const unsigned char* pBytes, opus_int32 nBytes)

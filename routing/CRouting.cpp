@@ -12,6 +12,8 @@
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -19,6 +21,24 @@
 #include <thread>
 
 namespace {
+
+// A line of what the routing did, in the user's language; the names are put in whole (a "%" in a
+// device's name is never taken for a place holder).
+std::string Line(const char* pText, const std::string& str1 = std::string(), const std::string& str2 = std::string())
+{
+  QString strLine = QCoreApplication::translate("CRouting", pText);
+  if (strLine.contains(QLatin1String("%2")))
+    strLine = strLine.arg(QString::fromStdString(str1), QString::fromStdString(str2));
+  else if (strLine.contains(QLatin1String("%1")))
+    strLine = strLine.arg(QString::fromStdString(str1));
+  return strLine.toStdString();
+}
+
+// The name of an output device that has none.
+std::string DeviceName(const std::string& strName)
+{
+  return strName.empty() ? QCoreApplication::translate("CRouting", "device").toStdString() : strName;
+}
 
 constexpr auto kDriverRetryPause = std::chrono::milliseconds(100);
 
@@ -378,24 +398,26 @@ void CRouting::OnPipeFailed(std::vector<std::string>& lines)
   }
   if (bFailsAgain) {
     m_bPipeGivenUp = true;
-    lines.push_back("Sound output " + strFailed +
-                    " failed again; the sound is not monitored until an "
-                    "output device comes or goes");
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed again; the sound is not monitored "
+                                                       "until an output device comes or goes"),
+                         strFailed));
     return;
   }
   m_strFailedOutput = strFailed;
   if (StartPipe(m_strFailedOutput) == EPipeStart::NoVirtualInput) {
     m_bPipeGivenUp = true;
-    lines.push_back("The virtual device has no input now; the sound is not monitored");
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
     return;
   }
   m_bPipeAfterFailure = true;
   const bool bGone = std::find(names.begin(), names.end(), strFailed) == names.end();
   if (m_strPipeOutput == strFailed)
-    lines.push_back("Sound output " + strFailed + " failed; playing on it again");
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on it again"), strFailed));
   else
-    lines.push_back("Sound output " + (strFailed.empty() ? std::string("device") : strFailed) +
-                    (bGone ? " is gone" : " failed") + "; playing on " + m_strPipeOutput + " meanwhile");
+    lines.push_back(bGone ? Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
+                                 DeviceName(strFailed), m_strPipeOutput)
+                          : Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on %2 meanwhile"),
+                                 DeviceName(strFailed), m_strPipeOutput));
 }
 
 void CRouting::RestartPipeAfterFailure(std::vector<std::string>& lines)
@@ -404,7 +426,7 @@ void CRouting::RestartPipeAfterFailure(std::vector<std::string>& lines)
     m_bPipeGivenUp = true;
     return;
   }
-  lines.push_back("Playing the sound on " + m_strPipeOutput + " again");
+  lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Playing the sound on %1 again"), m_strPipeOutput));
 }
 
 std::vector<std::string> CRouting::OnServerEvents()
@@ -421,7 +443,7 @@ std::vector<std::string> CRouting::OnServerEvents()
     StopPipe();
     EnsureVirtualDevice();
     if (!m_bMonitor) { // as at start: the user's output stays, no pipe
-      lines.push_back("The sound server restarted; the virtual device is there again");
+      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device is there again")));
       return lines;
     }
     // The moved streams ended with the server (its memory of their programs stays); the choice is
@@ -431,9 +453,9 @@ std::vector<std::string> CRouting::OnServerEvents()
     if (WantsSwitch())
       SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
-      lines.push_back("The sound server restarted; the virtual device has no input now");
+      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device has no input now")));
     else
-      lines.push_back("The sound server restarted; sound routed again to " + m_strPipeOutput);
+      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; sound routed again to %1"), m_strPipeOutput));
     ApplyRecordSource();
     return lines;
   }
@@ -471,13 +493,13 @@ std::vector<std::string> CRouting::OnServerEvents()
     return lines;
   StopPipe();
   if (StartPipe() == EPipeStart::NoVirtualInput) {
-    lines.push_back("The virtual device has no input now; the sound is not monitored");
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
     return lines;
   }
   if (bSavedBack)
-    lines.push_back("Sound output back on " + m_strPipeOutput);
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output back on %1"), m_strPipeOutput));
   else
-    lines.push_back("Sound output " + (strWas.empty() ? std::string("device") : strWas) +
-                    " is gone; playing on " + m_strPipeOutput + " meanwhile");
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
+                         DeviceName(strWas), m_strPipeOutput));
   return lines;
 }

@@ -12,6 +12,7 @@ import sys
 # Folder -> rank; a file may include headers of folders with a rank <= its own.
 RANKS = {
     "core": 0,
+    "translations": 0,
     "platform": 1,
     "engine": 2,
     "analysis": 2,

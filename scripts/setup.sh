@@ -20,6 +20,9 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # translations: lupdate and lrelease (Qt Linguist tools) for the build, Qt's own translated texts
+  # (qtbase_*.qm) for its dialogs at run time
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # the FLAC and Opus encoders (linked)
   libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0

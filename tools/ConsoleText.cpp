@@ -1,6 +1,8 @@
 // Console text: escapes for what a terminal would act on.
 #include "ConsoleText.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -75,4 +77,25 @@ std::string ConsoleText(const std::string& strText)
     i += nLength;
   }
   return strOut;
+}
+
+std::string ConsoleTr(const char* szContext, const char* szText, std::initializer_list<QString> args)
+{
+  const QString strText = QCoreApplication::translate(szContext, szText);
+  QString strOut;
+  strOut.reserve(strText.size());
+  for (qsizetype i = 0; i < strText.size(); ++i) {
+    const QChar c = strText[i];
+    if (c == QLatin1Char('%') && i + 1 < strText.size() && strText[i + 1] >= QLatin1Char('1') &&
+        strText[i + 1] <= QLatin1Char('9')) {
+      const auto nIndex = static_cast<size_t>(strText[i + 1].unicode() - '1');
+      if (nIndex < args.size()) {
+        strOut += *(args.begin() + nIndex);
+        ++i;
+        continue;
+      }
+    }
+    strOut += c;
+  }
+  return strOut.toStdString();
 }

@@ -10,3 +10,11 @@
 // line and paragraph separators and the bidirectional controls as "\uNNNN", and each byte of invalid
 // UTF-8 (which an 8-bit terminal may read as a C1 control) as "\xNN". Everything else stays as it is.
 std::string ConsoleText(const std::string& strText);
+
+#include <QString>
+
+#include <initializer_list>
+
+// A text of the console in the user's language (translation context szContext), its place holders
+// %1 to %9 replaced in one pass by args (so that a "%1" inside an argument stays as it is). UTF-8.
+std::string ConsoleTr(const char* szContext, const char* szText, std::initializer_list<QString> args = {});

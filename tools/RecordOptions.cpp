@@ -1,8 +1,11 @@
 #include "RecordOptions.h"
 
+#include "ConsoleText.h"
 #include "EncoderStream.h"
 
 #include "RecorderSettings.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +17,22 @@
 #include <vector>
 
 namespace {
+
+// A text of the command line in the user's language, its place holders filled.
+std::string Tr(const char* szText, std::initializer_list<QString> args = {})
+{
+  return ConsoleTr("RecordOptions", szText, args);
+}
+
+QString Q(const std::string& str)
+{
+  return QString::fromStdString(str);
+}
+
+QString N(long nValue)
+{
+  return QString::number(nValue);
+}
 
 constexpr long kMaxSeconds = 10L * 365 * 24 * 3600;
 constexpr size_t kHelpIndent = 24;
@@ -44,22 +63,22 @@ std::optional<long> WholeNumber(const std::string& strValue, long nMin, long nMa
   return nValue;
 }
 
-std::string RangeError(const char* szUnit, long nMin, long nMax, const std::string& strValue)
+std::string RangeError(const std::string& strUnit, long nMin, long nMax, const std::string& strValue)
 {
-  return std::string("wants a whole number of ") + szUnit + " from " + std::to_string(nMin) + " to " +
-         std::to_string(nMax) + ", not '" + strValue + "'";
+  return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a whole number of %1 from %2 to %3, not '%4'"),
+            {Q(strUnit), N(nMin), N(nMax), Q(strValue)});
 }
 
 // The numbers of a list of rate texts ("16kbps" ... gives "16, 32, ... or 320").
 template <size_t N> std::string ItemNumbers(const std::array<const char*, N>& items)
 {
   std::string strList;
-  for (size_t i = 0; i < N; ++i) {
+  for (size_t i = 0; i + 1 < N; ++i) {
     if (i > 0)
-      strList += i + 1 == N ? " or " : ", ";
+      strList += Tr(QT_TRANSLATE_NOOP("RecordOptions", ", "));
     strList += std::to_string(RateNumber(items[i]));
   }
-  return strList;
+  return Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 or %2"), {Q(strList), QString::number(RateNumber(items[N - 1]))});
 }
 
 // The list item a value names, by its number ("192") or its whole text in any case ("192KBPS").
@@ -83,13 +102,13 @@ std::optional<std::string> ChooseItem(const std::array<const char*, N>& items, c
 std::string AddProgram(std::vector<std::string>& programs, const std::string& strValue)
 {
   if (strValue.empty())
-    return "wants a program's name (see --list-apps), not an empty text";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name (see --list-apps), not an empty text"));
   if (strValue.size() > RecorderSettings::kMaxProgramNameBytes)
-    return "wants a program's name of at most " + std::to_string(RecorderSettings::kMaxProgramNameBytes) +
-           " bytes";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name of at most %1 bytes"),
+              {N(RecorderSettings::kMaxProgramNameBytes)});
   if (std::find(programs.begin(), programs.end(), strValue) == programs.end()) {
     if (programs.size() >= RecorderSettings::kMaxRecordPrograms)
-      return "takes at most " + std::to_string(RecorderSettings::kMaxRecordPrograms) + " programs";
+      return Tr(QT_TRANSLATE_NOOP("RecordOptions", "takes at most %1 programs"), {N(RecorderSettings::kMaxRecordPrograms)});
     programs.push_back(strValue);
   }
   return {};
@@ -99,155 +118,164 @@ const std::vector<OptionRow>& OptionTable()
 {
   using S = RecorderSettings;
   static const std::vector<OptionRow> rows = {
-      {"--seconds", nullptr, "N", nullptr, "stop after N seconds (1 to " + std::to_string(kMaxSeconds) + ")",
+      {"--seconds", nullptr, "N", nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "stop after N seconds (1 to %1)"), {N(kMaxSeconds)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue = WholeNumber(strValue, 1, kMaxSeconds);
          if (!nValue)
-           return RangeError("seconds", 1, kMaxSeconds, strValue);
+           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "seconds")), 1, kMaxSeconds, strValue);
          options.nSeconds = *nValue;
          return {};
        }},
-      {"--output", nullptr, "DIR", nullptr, "write the tracks into the folder DIR, made if missing",
+      {"--output", nullptr, "DIR", nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "write the tracks into the folder DIR, made if missing")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          if (strValue.empty())
-           return "wants a folder, not an empty text";
+           return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a folder, not an empty text"));
          std::error_code error;
          const std::filesystem::path path = std::filesystem::absolute(strValue, error);
          if (error)
-           return "wants a folder, not '" + strValue + "' (" + error.message() + ")";
+           return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a folder, not '%1' (%2)"),
+                     {Q(strValue), QString::fromLocal8Bit(error.message().c_str())});
          options.strOutputFolder = path.lexically_normal().string();
          return {};
        }},
       {"--format", nullptr, "FORMAT", nullptr,
-       "the tracks' format: mp3, flac (lossless, 16-bit at the input's sample rate) or opus (Ogg Opus, "
-       "48000 Hz)",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "the tracks' format: mp3, flac (lossless, 16-bit at the input's "
+                                             "sample rate) or opus (Ogg Opus, 48000 Hz)")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const int32_t nFormat = FormatFromName(strValue);
          if (nFormat < 0)
-           return "wants mp3, flac or opus, not '" + strValue + "'";
+           return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants mp3, flac or opus, not '%1'"), {Q(strValue)});
          options.nFormat = nFormat;
          return {};
        }},
       {"--bitrate", nullptr, "KBPS", nullptr,
-       "bit rate in kbit/s of the format: MP3 " + ItemNumbers(S::kBitRateItems) +
-           " (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32); Opus " +
-           std::to_string(S::kMinOpusBitRateKbps) + " to " + std::to_string(S::kMaxOpusBitRateKbps) +
-           " (default " + std::to_string(S::kDefaultOpusBitRateKbps) +
-           "); FLAC has none. Without --format one of the MP3 rates, used by the settings' format",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "bit rate in kbit/s of the format: MP3 %1 (at 22050 Hz MP3 has at most 160, at 32000 "
+                            "Hz and up at least 32); Opus %2 to %3 (default %4); FLAC has none. Without --format "
+                            "one of the MP3 rates, used by the settings' format"),
+          {Q(ItemNumbers(S::kBitRateItems)), N(S::kMinOpusBitRateKbps), N(S::kMaxOpusBitRateKbps),
+           N(S::kDefaultOpusBitRateKbps)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          // Checked against the format once the whole line is read.
          options.strBitRate = strValue;
          return {};
        }},
       {"--flac-level", nullptr, "N", nullptr,
-       "FLAC compression level, " + std::to_string(S::kMinFlacLevel) + " (fastest) to " +
-           std::to_string(S::kMaxFlacLevel) + " (smallest files), default " +
-           std::to_string(S::kDefaultFlacLevel) + "; the audio is the same at every level",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "FLAC compression level, %1 (fastest) to %2 (smallest files), "
+                                             "default %3; the audio is the same at every level"),
+          {N(S::kMinFlacLevel), N(S::kMaxFlacLevel), N(S::kDefaultFlacLevel)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue = WholeNumber(strValue, S::kMinFlacLevel, S::kMaxFlacLevel);
          if (!nValue)
-           return "wants a whole number from " + std::to_string(S::kMinFlacLevel) + " to " +
-                  std::to_string(S::kMaxFlacLevel) + ", not '" + strValue + "'";
+           return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a whole number from %1 to %2, not '%3'"),
+                     {N(S::kMinFlacLevel), N(S::kMaxFlacLevel), Q(strValue)});
          options.nFlacLevel = static_cast<int32_t>(*nValue);
          return {};
        }},
       {"--rate", nullptr, "HZ", nullptr,
-       "MP3 sample rate in Hz: " + ItemNumbers(S::kSampleRateItems) +
-           " (96000 becomes 48000); FLAC keeps the input's rate, Opus is always 48000",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "MP3 sample rate in Hz: %1 (96000 becomes 48000); FLAC keeps the "
+                                             "input's rate, Opus is always 48000"),
+          {Q(ItemNumbers(S::kSampleRateItems))}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strSampleRate = ChooseItem(S::kSampleRateItems, strValue);
          if (!options.strSampleRate)
-           return "wants one of " + ItemNumbers(S::kSampleRateItems) + " (Hz), not '" + strValue + "'";
+           return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants one of %1 (Hz), not '%2'"),
+                     {Q(ItemNumbers(S::kSampleRateItems)), Q(strValue)});
          return {};
        }},
       {"--split-silence", nullptr, "MS", "--no-split",
-       "start a new track after MS milliseconds of digital silence (" +
-           std::to_string(S::kMinAutoSplitTimeMs) + " to " + std::to_string(S::kMaxAutoSplitTimeMs) + ")",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "start a new track after MS milliseconds of digital silence (%1 to %2)"),
+          {N(S::kMinAutoSplitTimeMs), N(S::kMaxAutoSplitTimeMs)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue =
              WholeNumber(strValue, S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs);
          if (!nValue)
-           return RangeError("milliseconds", S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs, strValue);
+           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "milliseconds")), S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs, strValue);
          options.nSplitSilenceMs = static_cast<int32_t>(*nValue);
          return {};
        }},
-      {"--no-split", nullptr, nullptr, "--split-silence", "never start a new track on silence",
+      {"--no-split", nullptr, nullptr, "--split-silence", Tr(QT_TRANSLATE_NOOP("RecordOptions", "never start a new track on silence")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoSplit = true;
          return {};
        }},
       {"--min-seconds", nullptr, "N", "--keep-short",
-       "delete a finished track holding less than N seconds of audio (" +
-           std::to_string(S::kMinNotSaveTimeS) + " to " + std::to_string(S::kMaxNotSaveTimeS) + ")",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "delete a finished track holding less than N seconds of audio (%1 to %2)"),
+          {N(S::kMinNotSaveTimeS), N(S::kMaxNotSaveTimeS)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue = WholeNumber(strValue, S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS);
          if (!nValue)
-           return RangeError("seconds", S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS, strValue);
+           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "seconds")), S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS, strValue);
          options.nMinSeconds = static_cast<int32_t>(*nValue);
          return {};
        }},
-      {"--keep-short", nullptr, nullptr, "--min-seconds", "keep every track, however short",
+      {"--keep-short", nullptr, nullptr, "--min-seconds", Tr(QT_TRANSLATE_NOOP("RecordOptions", "keep every track, however short")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bKeepShort = true;
          return {};
        }},
       {"--no-tags", nullptr, nullptr, nullptr,
-       "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTags = true;
          return {};
        }},
       {"--no-track-split", nullptr, nullptr, nullptr,
-       "do not start a new track when the media player reports the next one",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "do not start a new track when the media player reports the next one")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTrackSplit = true;
          return {};
        }},
       {"--name", nullptr, "PATTERN", nullptr,
-       "name the tracks from what the media player reports, e.g. '%artist% - %title%' (also %album% "
-       "and %track%); a track whose details are not known, or an empty PATTERN, is named by time",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "name the tracks from what the media player reports, e.g. '%artist% - "
+                                             "%title%' (also %album% and %track%); a track whose details are not "
+                                             "known, or an empty PATTERN, is named by time")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strNamePattern = strValue;
          return {};
        }},
       {"--app", nullptr, "NAME", "--except",
-       "record only the program NAME (repeat for more), as --list-apps names it: its playing streams and "
-       "every new one are moved to the virtual device and heard through the monitoring; the default output "
-       "and all other programs are left alone. A program that is not running yet is waited for",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "record only the program NAME (repeat for more), as --list-apps names it: its playing "
+                            "streams and every new one are moved to the virtual device and heard through the "
+                            "monitoring; the default output and all other programs are left alone. A program that "
+                            "is not running yet is waited for")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.apps, strValue);
        }},
       {"--except", nullptr, "NAME", "--app",
-       "record everything but the program NAME (repeat for more): its streams play on your own output "
-       "and are not recorded",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "record everything but the program NAME (repeat for more): its streams "
+                                             "play on your own output and are not recorded")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.exceptApps, strValue);
        }},
       {"--list-apps", nullptr, nullptr, nullptr,
-       "list the programs playing now, one per line: the NAME to give --app or --except, a tab, and "
-       "what the sound server calls the program; then exit",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "list the programs playing now, one per line: the NAME to give --app "
+                                             "or --except, a tab, and what the sound server calls the program; "
+                                             "then exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bListApps = true;
          return {};
        }},
       {"--no-monitor", nullptr, nullptr, nullptr,
-       "leave the default output and the monitoring pipe alone and record only what is sent to the "
-       "virtual device (e.g. paplay --device=brindlecast_recorder)",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "leave the default output and the monitoring pipe alone and record "
+                                             "only what is sent to the virtual device (e.g. paplay "
+                                             "--device=brindlecast_recorder)")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoMonitor = true;
          return {};
        }},
-      {"--quiet", "-q", nullptr, nullptr, "print nothing but errors",
+      {"--quiet", "-q", nullptr, nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "print nothing but errors")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bQuiet = true;
          return {};
        }},
-      {"--version", nullptr, nullptr, nullptr, "print the version and exit",
+      {"--version", nullptr, nullptr, nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "print the version and exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bVersion = true;
          return {};
        }},
-      {"--help", "-h", nullptr, nullptr, "show this help and exit",
+      {"--help", "-h", nullptr, nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "show this help and exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bHelp = true;
          return {};
@@ -256,20 +284,26 @@ const std::vector<OptionRow>& OptionTable()
   return rows;
 }
 
-// Appends strText to strOut as lines of at most kHelpWidth columns, the later ones indented.
+// Appends strText to strOut as lines of at most kHelpWidth columns, the later ones indented. Columns
+// are counted in characters (a translated text is UTF-8); a text without spaces (Japanese, Chinese)
+// is broken where its line is full.
 void AppendWrapped(std::string& strOut, const std::string& strText, size_t nColumn)
 {
+  const std::u32string text = QString::fromStdString(strText).toStdU32String();
   size_t nPos = 0;
-  while (nPos < strText.size()) {
-    size_t nEnd = strText.size();
+  while (nPos < text.size()) {
+    size_t nEnd = text.size();
     if (nColumn + (nEnd - nPos) > kHelpWidth) {
-      const size_t nSpace = strText.rfind(' ', nPos + (kHelpWidth - nColumn));
-      nEnd = nSpace != std::string::npos && nSpace > nPos ? nSpace : nEnd;
+      const size_t nLimit = nPos + (kHelpWidth - nColumn);
+      const size_t nSpace = text.rfind(U' ', nLimit);
+      nEnd = nSpace != std::u32string::npos && nSpace > nPos ? nSpace
+             : text[nLimit] >= 0x2E80                         ? nLimit
+                                                              : nEnd;
     }
-    strOut.append(strText, nPos, nEnd - nPos);
+    strOut += QString::fromStdU32String(text.substr(nPos, nEnd - nPos)).toStdString();
     strOut += '\n';
-    nPos = nEnd < strText.size() ? nEnd + 1 : nEnd;
-    if (nPos < strText.size()) {
+    nPos = nEnd < text.size() && text[nEnd] == U' ' ? nEnd + 1 : nEnd;
+    if (nPos < text.size()) {
       strOut.append(kHelpIndent, ' ');
       nColumn = kHelpIndent;
     }
@@ -284,7 +318,7 @@ std::string CheckBitRate(RecordOptions& options)
   const std::string strValue = *options.strBitRate;
   const int32_t nFormat = options.nFormat.value_or(S::kFormatMp3);
   if (nFormat == S::kFormatFlac)
-    return "does not apply to FLAC (lossless)";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "does not apply to FLAC (lossless)"));
   if (nFormat == S::kFormatOpus) {
     // "160" or "160kbps", as for MP3.
     const std::string strDigits = strValue.substr(0, strValue.find_first_not_of("0123456789"));
@@ -293,13 +327,15 @@ std::string CheckBitRate(RecordOptions& options)
     const std::optional<long> nValue =
         bUnit ? WholeNumber(strDigits, S::kMinOpusBitRateKbps, S::kMaxOpusBitRateKbps) : std::nullopt;
     if (!nValue)
-      return "for Opus " + RangeError("kbit/s", S::kMinOpusBitRateKbps, S::kMaxOpusBitRateKbps, strValue);
+      return Tr(QT_TRANSLATE_NOOP("RecordOptions", "for Opus %1"),
+                {Q(RangeError("kbit/s", S::kMinOpusBitRateKbps, S::kMaxOpusBitRateKbps, strValue))});
     options.strBitRate = std::to_string(*nValue) + "kbps";
     return {};
   }
   options.strBitRate = ChooseItem(S::kBitRateItems, strValue);
   if (!options.strBitRate)
-    return "wants one of " + ItemNumbers(S::kBitRateItems) + " (kbit/s), not '" + strValue + "'";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants one of %1 (kbit/s), not '%2'"),
+              {Q(ItemNumbers(S::kBitRateItems)), Q(strValue)});
   return {};
 }
 
@@ -365,14 +401,15 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
       return strName == r.szName || (r.szAlias && strName == r.szAlias);
     });
     if (row == rows.end()) {
-      *pError = strArg.rfind('-', 0) == 0 ? "unknown option '" + strArg + "'"
-                                          : "unexpected argument '" + strArg + "'";
+      *pError = strArg.rfind('-', 0) == 0
+                    ? Tr(QT_TRANSLATE_NOOP("RecordOptions", "unknown option '%1'"), {Q(strArg)})
+                    : Tr(QT_TRANSLATE_NOOP("RecordOptions", "unexpected argument '%1'"), {Q(strArg)});
       return std::nullopt;
     }
     std::string strValue;
     if (!row->szValue) {
       if (nEquals != std::string::npos) {
-        *pError = std::string(row->szName) + " takes no value";
+        *pError = Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 takes no value"), {QLatin1String(row->szName)});
         return std::nullopt;
       }
     } else if (nEquals != std::string::npos) {
@@ -380,7 +417,8 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
     } else if (i + 1 < argc) {
       strValue = argv[++i];
     } else {
-      *pError = std::string(row->szName) + " needs a value (" + row->szValue + ")";
+      *pError = Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 needs a value (%2)"),
+                   {QLatin1String(row->szName), QLatin1String(row->szValue)});
       return std::nullopt;
     }
     if (const std::string strProblem = row->pTake(options, strValue); !strProblem.empty()) {
@@ -389,7 +427,8 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
     }
     given.insert(row->szName);
     if (row->szExcludes && given.count(row->szExcludes) != 0) {
-      *pError = std::string(row->szExcludes) + " and " + row->szName + " contradict each other";
+      *pError = Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 and %2 contradict each other"),
+                   {QLatin1String(row->szExcludes), QLatin1String(row->szName)});
       return std::nullopt;
     }
   }
@@ -400,11 +439,12 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
     }
   }
   if (options.strSampleRate && options.nFormat && *options.nFormat != RecorderSettings::kFormatMp3) {
-    *pError = "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)";
+    *pError = Tr(QT_TRANSLATE_NOOP(
+        "RecordOptions", "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)"));
     return std::nullopt;
   }
   if (options.nFlacLevel && options.nFormat && *options.nFormat != RecorderSettings::kFormatFlac) {
-    *pError = "--flac-level applies to FLAC only";
+    *pError = Tr(QT_TRANSLATE_NOOP("RecordOptions", "--flac-level applies to FLAC only"));
     return std::nullopt;
   }
   return options;
@@ -412,7 +452,8 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
 
 std::string RecordOptionsHelp()
 {
-  std::string strHelp =
+  std::string strHelp = Tr(QT_TRANSLATE_NOOP(
+      "RecordOptions",
       "Usage: calderwave-record [OPTION]...\n"
       "\n"
       "Records whatever the computer plays into MP3, FLAC or Opus files, one per track, named by the\n"
@@ -432,7 +473,7 @@ std::string RecordOptionsHelp()
       "On a terminal a status line shows the elapsed time and the level; otherwise the output is one\n"
       "plain line per track event. Errors go to standard error.\n"
       "\n"
-      "Options:\n";
+      "Options:\n"));
   for (const OptionRow& row : OptionTable()) {
     std::string strLeft = "  ";
     if (row.szAlias)
@@ -444,41 +485,47 @@ std::string RecordOptionsHelp()
     strHelp += strLeft;
     AppendWrapped(strHelp, row.strHelp, strLeft.size());
   }
-  strHelp += "\nExit status:\n";
-  strHelp += "  " + std::to_string(kExitRecorded) +
-             "  the recording ended normally (a signal, or the time given with --seconds)\n";
-  strHelp += "  " + std::to_string(kExitFailed) +
-             "  the recording failed, or the virtual device has no input (no sound server answers)\n";
-  strHelp += "  " + std::to_string(kExitBadUsage) +
-             "  the command line was not understood, a value is out of range, or the output folder\n"
-             "     cannot be written\n";
-  strHelp += "  " + std::to_string(kExitAlreadyRunning) +
-             "  Calderwave (the window or another recorder) is already running in this user session;\n"
-             "     nothing was changed\n";
+  strHelp += Tr(QT_TRANSLATE_NOOP("RecordOptions", "\nExit status:\n"));
+  strHelp += "  " + std::to_string(kExitRecorded) + "  " +
+             Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                  "the recording ended normally (a signal, or the time given with --seconds)\n"));
+  strHelp += "  " + std::to_string(kExitFailed) + "  " +
+             Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                  "the recording failed, or the virtual device has no input (no sound server answers)\n"));
+  strHelp += "  " + std::to_string(kExitBadUsage) + "  " +
+             Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                  "the command line was not understood, a value is out of range, or the output folder\n"
+                                  "     cannot be written\n"));
+  strHelp += "  " + std::to_string(kExitAlreadyRunning) + "  " +
+             Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                  "Calderwave (the window or another recorder) is already running in this user session;\n"
+                                  "     nothing was changed\n"));
   return strHelp;
 }
 
 std::string RecordFormatLine(const RecorderSettings& settings)
 {
   if (settings.Format == RecorderSettings::kFormatFlac)
-    return "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level " +
-           std::to_string(settings.FlacLevel.load());
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level %1"),
+              {N(settings.FlacLevel.load())});
   if (settings.Format == RecorderSettings::kFormatOpus)
-    return "Format: Opus, " + std::to_string(settings.OpusBitRateKbps.load()) + " kbit/s, 48000 Hz, stereo";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: Opus, %1 kbit/s, 48000 Hz, stereo"),
+              {N(settings.OpusBitRateKbps.load())});
   const int32_t nKbps = RateNumber(settings.BitRateStr());
   const int32_t nHz = RateNumber(settings.SampleRateStr());
   if (nHz <= 0)
-    return "Format: MP3, " + std::to_string(nKbps) +
-           " kbit/s, the sample rate the encoder chooses, joint stereo";
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: MP3, %1 kbit/s, the sample rate the encoder chooses, joint stereo"),
+              {N(nKbps)});
   const int32_t nOutHz = Mp3OutSampleRate(nHz);
   const int32_t nOutKbps = Mp3BitRate(nKbps, nOutHz);
   std::string strLine =
-      "Format: MP3, " + std::to_string(nOutKbps) + " kbit/s, " + std::to_string(nOutHz) + " Hz, joint stereo";
+      Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: MP3, %1 kbit/s, %2 Hz, joint stereo"), {N(nOutKbps), N(nOutHz)});
   if (nOutHz != nHz)
-    strLine += " (" + std::to_string(nHz) + " Hz chosen: MP3 has no such rate)";
+    strLine += Tr(QT_TRANSLATE_NOOP("RecordOptions", " (%1 Hz chosen: MP3 has no such rate)"), {N(nHz)});
   else if (nOutKbps != nKbps)
-    strLine += " (" + std::to_string(nKbps) + " kbit/s chosen: MP3 has no such bit rate at " +
-               std::to_string(nOutHz) + " Hz)";
+    strLine += Tr(QT_TRANSLATE_NOOP("RecordOptions", " (%1 kbit/s chosen: MP3 has no such bit rate at %2 Hz)"),
+                  {N(nKbps), N(nOutHz)});
   return strLine;
 }
 
@@ -486,11 +533,12 @@ std::string RecordSourceLine(int32_t nSource, const std::vector<std::string>& pr
 {
   if (nSource != RecorderSettings::kSourceOnly && nSource != RecorderSettings::kSourceExcept)
     return {};
-  std::string strLine =
-      nSource == RecorderSettings::kSourceOnly ? "Recording only: " : "Recording everything except: ";
-  if (programs.empty())
-    return strLine + "(no program chosen)";
+  std::string strList;
   for (size_t i = 0; i < programs.size(); ++i)
-    strLine += (i > 0 ? ", " : "") + programs[i];
-  return strLine;
+    strList += (i > 0 ? Tr(QT_TRANSLATE_NOOP("RecordOptions", ", ")) : std::string()) + programs[i];
+  if (programs.empty())
+    strList = Tr(QT_TRANSLATE_NOOP("RecordOptions", "(no program chosen)"));
+  return nSource == RecorderSettings::kSourceOnly
+             ? Tr(QT_TRANSLATE_NOOP("RecordOptions", "Recording only: %1"), {Q(strList)})
+             : Tr(QT_TRANSLATE_NOOP("RecordOptions", "Recording everything except: %1"), {Q(strList)});
 }

@@ -11,6 +11,7 @@
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
 #include "TrackFiles.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -45,7 +46,7 @@ bool PrepareOutputFolder(const std::string& strFolder, std::string* pError)
     return false;
   }
   if (!std::filesystem::is_directory(strFolder, error)) {
-    *pError = "not a folder";
+    *pError = ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "not a folder"));
     return false;
   }
   if (!ProbeFolderWritable(strFolder)) {
@@ -82,39 +83,43 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   routing.SetMonitor(!options.bNoMonitor);
   routing.SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
   if (!options.bNoMonitor && !HasPlayDevFolder())
-    observer.PrintError("Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound "
-                        "output's name in, so the default output stays as it is; only what is sent to "
-                        "\"Brindlecast Recorder\" is recorded");
+    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your "
+                                  "sound output's name in, so the default output stays as it is; only what is "
+                                  "sent to \"Brindlecast Recorder\" is recorded")));
   const CRouting::EStart eStart = routing.Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
     if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
-      observer.PrintError("No private runtime folder to run in (" + strProblem + "); set XDG_RUNTIME_DIR");
+      observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "No private runtime folder to run in (%1); set XDG_RUNTIME_DIR"),
+                                    {QString::fromStdString(strProblem)}));
       return kExitFailed;
     }
-    observer.PrintError("Calderwave is already running in this session; not starting a second one");
+    observer.PrintError(
+        ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Calderwave is already running in this session; not starting a second one")));
     return kExitAlreadyRunning;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    observer.PrintError("The virtual device \"Brindlecast Recorder\" has no input to record from; "
-                        "is a sound server running?");
+    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "The virtual device \"Brindlecast Recorder\" has no input to "
+                                                       "record from; is a sound server running?")));
     return CRouting::kExitCodeNoVirtualInput; // the routing has put everything back; nothing is saved
   }
   const DriverReadHandle hRead = routing.ReadHandle();
-  observer.PrintLine("Output folder: " + EnsureOutputFolder(Settings()));
+  observer.PrintLine(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Output folder: %1"),
+                               {QString::fromStdString(EnsureOutputFolder(Settings()))}));
   observer.PrintLine(RecordFormatLine(Settings()));
   if (const std::string strSource = RecordSourceLine(routing.RecordSource(), routing.RecordPrograms());
       !strSource.empty())
     observer.PrintLine(strSource + (options.bNoMonitor
-                                        ? " (with --no-monitor, only what is sent to the virtual "
-                                          "device is recorded)"
-                                        : ""));
+                                        ? ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", " (with --no-monitor, only what is sent "
+                                                                         "to the virtual device is recorded)"))
+                                        : std::string()));
 
   // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
   // server event, a media player's report or (on a terminal) the next status line.
   QEventLoop loop;
   const int nSignalFd = signalfd(-1, &stopSignals, SFD_NONBLOCK | SFD_CLOEXEC);
   if (nSignalFd < 0) {
-    observer.PrintError(std::string("cannot wait for stop signals: ") + std::strerror(errno));
+    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "cannot wait for stop signals: %1"),
+                                  {QString::fromLocal8Bit(std::strerror(errno))}));
     routing.Exit();
     return kExitFailed;
   }
@@ -128,7 +133,7 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   {
     CRecordController controller(driver, hRead, Settings(), observer);
     if (!controller.StartRecording()) {
-      observer.PrintError(CRecordController::kRecordingFailedText);
+      observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Recording failed.")));
       nStatus = kExitFailed;
     } else {
       QTimer limit;
@@ -156,7 +161,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                                           int64_t nLatencyUs) {
                                    controller.OnTrackChange(info, tReport, nLatencyUs);
                                    if (!info.IsEmpty())
-                                     observer.PrintLine("Now playing: " + info.DisplayText());
+                                     observer.PrintLine(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Now playing: %1"),
+                                                                  {QString::fromStdString(info.DisplayText())}));
                                  });
       watcher.SetRecordSource(routing.RecordSource(), routing.RecordPrograms());
       watcher.Start();
@@ -183,7 +189,7 @@ int ListApps()
 {
   CWavePulseBackend backend;
   if (backend.Devices(CWaveBackend::EDirection::Output).empty()) {
-    std::fprintf(stderr, "%s: no sound server answers\n", kProgram);
+    std::fprintf(stderr, "%s: %s\n", kProgram, ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "no sound server answers")).c_str());
     return kExitFailed;
   }
   for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
@@ -196,11 +202,24 @@ int ListApps()
 
 int main(int argc, char** argv)
 {
+  // The stop signals are read from a signalfd by this thread only: blocked before any thread starts,
+  // so every thread inherits the mask and no handler ever runs inside the engine. (Making the
+  // application object starts no thread; it comes first so that every text is in the user's
+  // language, --help and the command line's errors too.)
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGHUP);
+  // An application object for the session bus's events and the translations; no window.
+  QCoreApplication app(argc, argv);
+  InstallTranslations();
   std::string strError;
   const std::optional<RecordOptions> options = ParseRecordOptions(argc, argv, &strError);
   if (!options) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
-                 ConsoleText(strError).c_str(), kProgram);
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, ConsoleText(strError).c_str(),
+                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Try '%1 --help' for more information."), {QLatin1String(kProgram)})
+                     .c_str());
     return kExitBadUsage;
   }
   if (options->bHelp) {
@@ -214,21 +233,15 @@ int main(int argc, char** argv)
   if (options->bListApps)
     return ListApps();
   if (options->strOutputFolder && !PrepareOutputFolder(*options->strOutputFolder, &strError)) {
-    std::fprintf(stderr, "%s: cannot write into the output folder '%s': %s\n", kProgram,
-                 ConsoleText(*options->strOutputFolder).c_str(), ConsoleText(strError).c_str());
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "cannot write into the output folder '%1': %2"),
+                           {QString::fromStdString(ConsoleText(*options->strOutputFolder)),
+                            QString::fromStdString(ConsoleText(strError))})
+                     .c_str());
     return kExitBadUsage;
   }
-  // The stop signals are read from a signalfd by this thread only: blocked before any thread starts,
-  // so every thread inherits the mask and no handler ever runs inside the engine.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  // An application object for the session bus's events; no window.
-  QCoreApplication app(argc, argv);
   // The options override the loaded settings in memory, for this run only.
   LoadSettings();
   options->ApplyTo(Settings());

@@ -5,6 +5,8 @@
 #include "CUpdateNotifierLink.h"
 #include "UpdateReply.h"
 
+#include <QCoreApplication>
+
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -98,12 +100,6 @@ int OnTransferProgress(void* pUser, curl_off_t, curl_off_t, curl_off_t, curl_off
   return static_cast<const std::stop_token*>(pUser)->stop_requested() ? 1 : 0;
 }
 
-std::string FormatText(const char* pFormat, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
-{
-  char text[256];
-  std::snprintf(text, sizeof text, pFormat, a, b, c, d);
-  return text;
-}
 
 } // namespace
 
@@ -243,20 +239,27 @@ void CUpdateCheck::OnNewVersion(uint32_t nHigh, uint32_t, uint32_t nNewHigh, uin
   if (!m_pLink)
     return;
   const std::string strText =
-      FormatText("You currently use version %u.%u of this program. The newest version %u.%u is available "
-                 "online. Do you want to see more information?",
-                 nHigh / 65536, nHigh % 65536, nNewHigh / 65536, nNewHigh % 65536);
+      QCoreApplication::translate("CUpdateCheck",
+                                  "You currently use version %1.%2 of this program. The newest version %3.%4 is "
+                                  "available online. Do you want to see more information?")
+          .arg(nHigh / 65536)
+          .arg(nHigh % 65536)
+          .arg(nNewHigh / 65536)
+          .arg(nNewHigh % 65536)
+          .toStdString();
   m_pLink->AskToOpenPage(strText, strPageUrl);
 }
 
 void CUpdateCheck::OnUpToDate(uint32_t, uint32_t)
 {
   if (m_bReportAll && m_pLink)
-    m_pLink->ShowInformation("You already have the latest version of Calderwave installed.");
+    m_pLink->ShowInformation(
+        QCoreApplication::translate("CUpdateCheck", "You already have the latest version of Calderwave installed.")
+            .toStdString());
 }
 
 void CUpdateCheck::OnCheckFailed(uint32_t, uint32_t)
 {
   if (m_bReportAll && m_pLink)
-    m_pLink->ShowInformation("Unable to check for updates.");
+    m_pLink->ShowInformation(QCoreApplication::translate("CUpdateCheck", "Unable to check for updates.").toStdString());
 }

@@ -1254,7 +1254,8 @@ TEST_F(CalderwaveDlgTest, ScheduleShowsAndStopInsideItsWindowEndsIt)
     dlg.Schedule().Arm(start, stop);
     EXPECT_EQ(dlg.ScheduleLabel()->text(),
               QStringLiteral("Scheduled %1\u2013%2")
-                  .arg(start.toString(QStringLiteral("HH:mm")), stop.toString(QStringLiteral("HH:mm"))));
+                  .arg(QLocale().toString(start.time(), QLocale::ShortFormat),
+                       QLocale().toString(stop.time(), QLocale::ShortFormat)));
     EXPECT_TRUE(dlg.ScheduleLabel()->accessibleName().startsWith(QStringLiteral("Schedule: Scheduled from")));
     if (c.nStartS < 0) {
       dlg.Schedule().OnScheduleTick(dlg);
