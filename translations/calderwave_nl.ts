@@ -1,550 +1,556 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
-<context>
+  <context>
     <name>CAboutDlg</name>
     <message>
-        <source>About Calderwave</source>
-        <translation type="unfinished"></translation>
+      <source>About Calderwave</source>
+      <translation>Over Calderwave</translation>
     </message>
     <message>
-        <source>Calderwave icon</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave icon</source>
+      <translation>Calderwave-pictogram</translation>
     </message>
     <message>
-        <source>Records what the computer plays as MP3 files.</source>
-        <translation type="unfinished"></translation>
+      <source>Records what the computer plays as MP3 files.</source>
+      <translation>Neemt op wat de computer afspeelt als MP3-bestanden.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Calderwave, Version %1</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave, Version %1</source>
+      <translation>Calderwave, versie %1</translation>
     </message>
     <message>
-        <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
+      <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
 Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
-        <translation type="unfinished"></translation>
+      <translation>Vrije software onder de GNU General Public License, versie 3 of later; zonder enige garantie.
+Gemaakt met LAME (MP3-codering), Qt, TagLib en libcurl.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CCalderwaveApp</name>
     <message>
-        <source>Calderwave cannot record: no sound server answers, so its virtual device &quot;Brindlecast Recorder&quot; has nothing to record from.
+      <source>Calderwave cannot record: no sound server answers, so its virtual device "Brindlecast Recorder" has nothing to record from.
 
-Start the desktop&apos;s sound server (PipeWire with pipewire-pulse, or PulseAudio), for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;, then start Calderwave again.</source>
-        <translation type="unfinished"></translation>
+Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), for example with "systemctl --user start pipewire-pulse" or "pulseaudio --start", then start Calderwave again.</source>
+      <translation>Calderwave kan niet opnemen: er antwoordt geen geluidsserver, dus het virtuele apparaat ‘Brindlecast Recorder’ heeft niets om op te nemen.
+
+Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of PulseAudio), bijvoorbeeld met ‘systemctl --user start pipewire-pulse’ of ‘pulseaudio --start’, en start Calderwave daarna opnieuw.</translation>
     </message>
     <message>
-        <source>Calderwave is already running in this session</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave is already running in this session</source>
+      <translation>Calderwave draait al in deze sessie</translation>
     </message>
     <message>
-        <source>neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound output&apos;s name in, so the default output stays as it is</source>
-        <translation type="unfinished"></translation>
+      <source>neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound output's name in, so the default output stays as it is</source>
+      <translation>XDG_DATA_HOME en HOME zijn allebei niet ingesteld: er is geen gegevensmap om de naam van uw geluidsuitvoer in te bewaren, dus de standaarduitvoer blijft zoals die is</translation>
     </message>
     <message>
-        <source>no private runtime folder to run in (%1); set XDG_RUNTIME_DIR</source>
-        <translation type="unfinished"></translation>
+      <source>no private runtime folder to run in (%1); set XDG_RUNTIME_DIR</source>
+      <translation>geen privé-runtimemap beschikbaar (%1); stel XDG_RUNTIME_DIR in</translation>
     </message>
     <message>
-        <source>Calderwave found no private folder to run in (%1). Set XDG_RUNTIME_DIR to a folder only you can use.</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave found no private folder to run in (%1). Set XDG_RUNTIME_DIR to a folder only you can use.</source>
+      <translation>Calderwave heeft geen privé-runtimemap gevonden (%1). Stel XDG_RUNTIME_DIR in op een map die alleen u kunt gebruiken.</translation>
     </message>
     <message>
-        <source>Calderwave is already recording in this session (calderwave-record).</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave is already recording in this session (calderwave-record).</source>
+      <translation>Calderwave neemt in deze sessie al op (calderwave-record).</translation>
     </message>
     <message>
-        <source>no sound server answers: the virtual device &quot;Brindlecast Recorder&quot; has nothing to record from</source>
-        <translation type="unfinished"></translation>
+      <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
+      <translation>er antwoordt geen geluidsserver: het virtuele apparaat ‘Brindlecast Recorder’ heeft niets om op te nemen</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CCalderwaveDlg</name>
     <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
+      <source>Status</source>
+      <translation>Status</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
+      <source>Time</source>
+      <translation>Tijd</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
+      <source>Type</source>
+      <translation>Type</translation>
     </message>
     <message>
-        <source>Bit rate, kbit/s</source>
-        <translation type="unfinished"></translation>
+      <source>Bit rate, kbit/s</source>
+      <translation>Bitsnelheid, kbit/s</translation>
     </message>
     <message>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
+      <source>Mode</source>
+      <translation>Modus</translation>
     </message>
     <message>
-        <source>Sample rate, Hz</source>
-        <translation type="unfinished"></translation>
+      <source>Sample rate, Hz</source>
+      <translation>Samplefrequentie, Hz</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
+      <source>Record</source>
+      <translation>Opnemen</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
+      <source>Pause</source>
+      <translation>Pauzeren</translation>
     </message>
     <message>
-        <source>New track</source>
-        <translation type="unfinished"></translation>
+      <source>New track</source>
+      <translation>Nieuw nummer</translation>
     </message>
     <message>
-        <source>Speaker</source>
-        <translation type="unfinished"></translation>
+      <source>Speaker</source>
+      <translation>Luidspreker</translation>
     </message>
     <message>
-        <source>Change output folder</source>
-        <translation type="unfinished"></translation>
+      <source>Change output folder</source>
+      <translation>Uitvoermap wijzigen</translation>
     </message>
     <message>
-        <source>Open output folder</source>
-        <translation type="unfinished"></translation>
+      <source>Open output folder</source>
+      <translation>Uitvoermap openen</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
+      <source>Options</source>
+      <translation>Opties</translation>
     </message>
     <message>
-        <source>Schedule</source>
-        <translation type="unfinished"></translation>
+      <source>Schedule</source>
+      <translation>Planning</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+      <source>Help</source>
+      <translation>Hulp</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Minimise</source>
-        <translation type="unfinished"></translation>
+      <source>Minimise</source>
+      <translation>Minimaliseren</translation>
     </message>
     <message>
-        <source>Close window</source>
-        <translation type="unfinished"></translation>
+      <source>Close window</source>
+      <translation>Venster sluiten</translation>
     </message>
     <message>
-        <source>Recording failed.</source>
-        <translation type="unfinished"></translation>
+      <source>Recording failed.</source>
+      <translation>Opname mislukt.</translation>
     </message>
     <message>
-        <source>Ready!</source>
-        <translation type="unfinished"></translation>
+      <source>Ready!</source>
+      <translation>Gereed!</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation type="unfinished"></translation>
+      <source>Stereo</source>
+      <translation>Stereo</translation>
     </message>
     <message>
-        <source>Now playing</source>
-        <translation type="unfinished"></translation>
+      <source>Now playing</source>
+      <translation>Speelt nu</translation>
     </message>
     <message>
-        <source>Notice: none</source>
-        <translation type="unfinished"></translation>
+      <source>Notice: none</source>
+      <translation>Melding: geen</translation>
     </message>
     <message>
-        <source>Schedule: none</source>
-        <translation type="unfinished"></translation>
+      <source>Schedule: none</source>
+      <translation>Planning: geen</translation>
     </message>
     <message>
-        <source>Spectrum meter</source>
-        <translation type="unfinished"></translation>
+      <source>Spectrum meter</source>
+      <translation>Spectrummeter</translation>
     </message>
     <message>
-        <source>The level of the recorded sound in 18 frequency bands</source>
-        <translation type="unfinished"></translation>
+      <source>The level of the recorded sound in 18 frequency bands</source>
+      <translation>Het niveau van het opgenomen geluid in 18 frequentiebanden</translation>
     </message>
     <message>
-        <source>Output folder</source>
-        <translation type="unfinished"></translation>
+      <source>Output folder</source>
+      <translation>Uitvoermap</translation>
     </message>
     <message>
-        <source>Output folder: Enter uses a typed folder</source>
-        <translation type="unfinished"></translation>
+      <source>Output folder: Enter uses a typed folder</source>
+      <translation>Uitvoermap: Enter gebruikt een getypte map</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (%2)</source>
+      <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>%1: %2</source>
+      <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Calderwave</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave</source>
+      <translation>Calderwave</translation>
     </message>
     <message>
-        <source>Schedule ended by Stop</source>
-        <translation type="unfinished"></translation>
+      <source>Schedule ended by Stop</source>
+      <translation>Planning beëindigd door Stop</translation>
     </message>
     <message>
-        <source>The schedule ended: the recording was stopped by hand.</source>
-        <translation type="unfinished"></translation>
+      <source>The schedule ended: the recording was stopped by hand.</source>
+      <translation>De planning is beëindigd: de opname is met de hand gestopt.</translation>
     </message>
     <message>
-        <source>Recording into:
+      <source>Recording into:
 %1</source>
-        <translation type="unfinished"></translation>
+      <translation>Opname naar:
+%1</translation>
     </message>
     <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
+      <source>Ready</source>
+      <translation>Gereed</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation type="unfinished"></translation>
+      <source>Paused</source>
+      <translation>Gepauzeerd</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <translation type="unfinished"></translation>
+      <source>Recording</source>
+      <translation>Opname</translation>
     </message>
     <message>
-        <source>all but %1</source>
-        <translation type="unfinished"></translation>
+      <source>all but %1</source>
+      <translation>alles behalve %1</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+      <source>, </source>
+      <translation>, </translation>
     </message>
     <message>
-        <source>%1:
+      <source>%1:
 %2</source>
-        <translation type="unfinished"></translation>
+      <translation>%1:
+%2</translation>
     </message>
     <message>
-        <source>Status: %1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Status: %1: %2</source>
+      <translation>Status: %1: %2</translation>
     </message>
     <message>
-        <source>What is recorded:
+      <source>What is recorded:
 %1</source>
-        <translation type="unfinished"></translation>
+      <translation>Wat wordt opgenomen:
+%1</translation>
     </message>
     <message>
-        <source>%1 gone; on %2</source>
-        <translation type="unfinished"></translation>
+      <source>%1 gone; on %2</source>
+      <translation>%1 weg; op %2</translation>
     </message>
     <message>
-        <source>%1 failed; on %2</source>
-        <translation type="unfinished"></translation>
+      <source>%1 failed; on %2</source>
+      <translation>%1 mislukt; op %2</translation>
     </message>
     <message>
-        <source>%1 failed; playing again</source>
-        <translation type="unfinished"></translation>
+      <source>%1 failed; playing again</source>
+      <translation>%1 mislukt; speelt weer</translation>
     </message>
     <message>
-        <source>%1 failed; not monitored</source>
-        <translation type="unfinished"></translation>
+      <source>%1 failed; not monitored</source>
+      <translation>%1 mislukt; niet meegeluisterd</translation>
     </message>
     <message>
-        <source>%1: back</source>
-        <translation type="unfinished"></translation>
+      <source>%1: back</source>
+      <translation>%1: terug</translation>
     </message>
     <message>
-        <source>%1: playing again</source>
-        <translation type="unfinished"></translation>
+      <source>%1: playing again</source>
+      <translation>%1: speelt weer</translation>
     </message>
     <message>
-        <source>%1: monitoring again</source>
-        <translation type="unfinished"></translation>
+      <source>%1: monitoring again</source>
+      <translation>%1: meeluisteren hersteld</translation>
     </message>
     <message>
-        <source>%1: server restarted</source>
-        <translation type="unfinished"></translation>
+      <source>%1: server restarted</source>
+      <translation>%1: server herstart</translation>
     </message>
     <message>
-        <source>Notice: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Notice: %1</source>
+      <translation>Melding: %1</translation>
     </message>
     <message>
-        <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-        <translation type="unfinished"></translation>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, verliesvrij, op de samplefrequentie waarmee het geluid binnenkomt</translation>
     </message>
     <message>
-        <source>Opus %1 kbps, 48 kHz</source>
-        <translation type="unfinished"></translation>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
     </message>
     <message>
-        <source>Lossless</source>
-        <translation type="unfinished"></translation>
+      <source>Lossless</source>
+      <translation>Verliesvrij</translation>
     </message>
     <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+      <source>Input</source>
+      <translation>Invoer</translation>
     </message>
     <message>
-        <source>The sample rate the sound arrives in</source>
-        <translation type="unfinished"></translation>
+      <source>The sample rate the sound arrives in</source>
+      <translation>De samplefrequentie waarmee het geluid binnenkomt</translation>
     </message>
     <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
+      <source>Auto</source>
+      <translation>Auto</translation>
     </message>
     <message>
-        <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-        <translation type="unfinished"></translation>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s bij %2 Hz gekozen; MP3 gebruikt %3 kbit/s bij %4 Hz</translation>
     </message>
     <message>
-        <source>This build has no update server configured.</source>
-        <translation type="unfinished"></translation>
+      <source>This build has no update server configured.</source>
+      <translation>Deze versie heeft geen updateserver ingesteld.</translation>
     </message>
     <message>
-        <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+      <source>Saving to %1</source>
+      <translation>Opslaan in %1</translation>
     </message>
     <message>
-        <source>Cannot write into %1: the tracks go to %2.</source>
-        <translation type="unfinished"></translation>
+      <source>Cannot write into %1: the tracks go to %2.</source>
+      <translation>Kan niet schrijven in %1: de nummers gaan naar %2.</translation>
     </message>
     <message>
-        <source>Scheduled %1–%2</source>
-        <translation type="unfinished"></translation>
+      <source>Scheduled %1–%2</source>
+      <translation>Gepland %1–%2</translation>
     </message>
     <message>
-        <source>Scheduled from %1 to %2</source>
-        <translation type="unfinished"></translation>
+      <source>Scheduled from %1 to %2</source>
+      <translation>Gepland van %1 tot %2</translation>
     </message>
     <message>
-        <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Schedule: %1</source>
+      <translation>Planning: %1</translation>
     </message>
     <message>
-        <source>&amp;About Calderwave...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;About Calderwave...</source>
+      <translation>&amp;Over Calderwave…</translation>
     </message>
     <message>
-        <source>Calderwave menu</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave menu</source>
+      <translation>Calderwave-menu</translation>
     </message>
     <message>
-        <source>Track lost: %1 was removed while it was recorded.</source>
-        <translation type="unfinished"></translation>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Nummer verloren: %1 is tijdens de opname verwijderd.</translation>
     </message>
     <message>
-        <source>Track lost!</source>
-        <translation type="unfinished"></translation>
+      <source>Track lost!</source>
+      <translation>Nummer verloren!</translation>
     </message>
     <message>
-        <source>Lost %1 s</source>
-        <translation type="unfinished"></translation>
+      <source>Lost %1 s</source>
+      <translation>%1 s verloren</translation>
     </message>
     <message>
-        <source>%1 s of audio were lost: the recording fell behind.</source>
-        <translation type="unfinished"></translation>
+      <source>%1 s of audio were lost: the recording fell behind.</source>
+      <translation>%1 s audio verloren: de opname liep achter.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CConsoleObserver</name>
     <message>
-        <source>Track closed: %1 (%2 s, kept)%3</source>
-        <translation type="unfinished"></translation>
+      <source>Track closed: %1 (%2 s, kept)%3</source>
+      <translation>Nummer gesloten: %1 (%2 s, bewaard)%3</translation>
     </message>
     <message>
-        <source>Track closed: %1 (%2 s, deleted as too short)%3</source>
-        <translation type="unfinished"></translation>
+      <source>Track closed: %1 (%2 s, deleted as too short)%3</source>
+      <translation>Nummer gesloten: %1 (%2 s, verwijderd omdat het te kort is)%3</translation>
     </message>
     <message>
-        <source>Track closed: %1 (%2 s, lost: the file was removed while it was recorded)%3</source>
-        <translation type="unfinished"></translation>
+      <source>Track closed: %1 (%2 s, lost: the file was removed while it was recorded)%3</source>
+      <translation>Nummer gesloten: %1 (%2 s, verloren: het bestand is tijdens de opname verwijderd)%3</translation>
     </message>
     <message>
-        <source>silence</source>
-        <translation type="unfinished"></translation>
+      <source>silence</source>
+      <translation>stilte</translation>
     </message>
     <message>
-        <source>Output folder: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Output folder: %1</source>
+      <translation>Uitvoermap: %1</translation>
     </message>
     <message>
-        <source>Track opened: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Track opened: %1</source>
+      <translation>Nummer geopend: %1</translation>
     </message>
     <message>
-        <source>Track note: %1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Track note: %1: %2</source>
+      <translation>Opmerking bij nummer: %1: %2</translation>
     </message>
     <message>
-        <source>Audio lost: %1 s (the recording fell behind)</source>
-        <translation type="unfinished"></translation>
+      <source>Audio lost: %1 s (the recording fell behind)</source>
+      <translation>Audio verloren: %1 s (de opname liep achter)</translation>
     </message>
     <message>
-        <source>Recording stopped: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Recording stopped: %1</source>
+      <translation>Opname gestopt: %1</translation>
     </message>
     <message>
-        <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+      <source>%1 dB</source>
+      <translation>%1 dB</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CDesktopNotifications</name>
     <message>
-        <source>Scheduled recording started</source>
-        <translation type="unfinished"></translation>
+      <source>Scheduled recording started</source>
+      <translation>Geplande opname gestart</translation>
     </message>
     <message>
-        <source>Recording until %1.</source>
-        <translation type="unfinished"></translation>
+      <source>Recording until %1.</source>
+      <translation>Opname tot %1.</translation>
     </message>
     <message>
-        <source>Scheduled recording stopped</source>
-        <translation type="unfinished"></translation>
+      <source>Scheduled recording stopped</source>
+      <translation>Geplande opname gestopt</translation>
     </message>
     <message>
-        <source>The tracks are in %1</source>
-        <translation type="unfinished"></translation>
+      <source>The tracks are in %1</source>
+      <translation>De nummers staan in %1</translation>
     </message>
     <message>
-        <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+      <source>Recording failed</source>
+      <translation>Opname mislukt</translation>
     </message>
     <message>
-        <source>Sound device error</source>
-        <translation type="unfinished"></translation>
+      <source>Sound device error</source>
+      <translation>Fout van geluidsapparaat</translation>
     </message>
     <message>
-        <source>Calderwave</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave</source>
+      <translation>Calderwave</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
-        <source>Unable to write the track file %1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Unable to write the track file %1: %2</source>
+      <translation>Kan het nummerbestand %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>Unable to create the track file %1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Unable to create the track file %1: %2</source>
+      <translation>Kan het nummerbestand %1 niet aanmaken: %2</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CRouting</name>
     <message>
-        <source>Sound output %1 is gone; playing on %2 meanwhile</source>
-        <translation type="unfinished"></translation>
+      <source>Sound output %1 is gone; playing on %2 meanwhile</source>
+      <translation>Geluidsuitvoer %1 is weg; speelt voorlopig af op %2</translation>
     </message>
     <message>
-        <source>Sound output %1 failed; playing on %2 meanwhile</source>
-        <translation type="unfinished"></translation>
+      <source>Sound output %1 failed; playing on %2 meanwhile</source>
+      <translation>Geluidsuitvoer %1 is mislukt; speelt voorlopig af op %2</translation>
     </message>
     <message>
-        <source>Sound output %1 failed; playing on it again</source>
-        <translation type="unfinished"></translation>
+      <source>Sound output %1 failed; playing on it again</source>
+      <translation>Geluidsuitvoer %1 is mislukt; speelt er opnieuw op af</translation>
     </message>
     <message>
-        <source>Sound output %1 failed again; the sound is not monitored until an output device comes or goes</source>
-        <translation type="unfinished"></translation>
+      <source>Sound output %1 failed again; the sound is not monitored until an output device comes or goes</source>
+      <translation>Geluidsuitvoer %1 is opnieuw mislukt; het geluid wordt niet meegeluisterd tot er een uitvoerapparaat bijkomt of verdwijnt</translation>
     </message>
     <message>
-        <source>Sound output back on %1</source>
-        <translation type="unfinished"></translation>
+      <source>Sound output back on %1</source>
+      <translation>Geluidsuitvoer weer op %1</translation>
     </message>
     <message>
-        <source>Playing the sound on %1 again</source>
-        <translation type="unfinished"></translation>
+      <source>Playing the sound on %1 again</source>
+      <translation>Het geluid speelt weer af op %1</translation>
     </message>
     <message>
-        <source>Monitoring of the virtual device failed; playing on %1 again</source>
-        <translation type="unfinished"></translation>
+      <source>Monitoring of the virtual device failed; playing on %1 again</source>
+      <translation>Meeluisteren met het virtuele apparaat is mislukt; speelt weer af op %1</translation>
     </message>
     <message>
-        <source>The sound server restarted; sound routed again to %1</source>
-        <translation type="unfinished"></translation>
+      <source>The sound server restarted; sound routed again to %1</source>
+      <translation>De geluidsserver is herstart; het geluid gaat weer naar %1</translation>
     </message>
     <message>
-        <source>device</source>
-        <translation type="unfinished"></translation>
+      <source>device</source>
+      <translation>apparaat</translation>
     </message>
     <message>
-        <source>The virtual device has no input now; the sound is not monitored</source>
-        <translation type="unfinished"></translation>
+      <source>The virtual device has no input now; the sound is not monitored</source>
+      <translation>Het virtuele apparaat heeft nu geen invoer; het geluid wordt niet meegeluisterd</translation>
     </message>
     <message>
-        <source>The sound server restarted; the virtual device is there again</source>
-        <translation type="unfinished"></translation>
+      <source>The sound server restarted; the virtual device is there again</source>
+      <translation>De geluidsserver is herstart; het virtuele apparaat is er weer</translation>
     </message>
     <message>
-        <source>The sound server restarted; the virtual device has no input now</source>
-        <translation type="unfinished"></translation>
+      <source>The sound server restarted; the virtual device has no input now</source>
+      <translation>De geluidsserver is herstart; het virtuele apparaat heeft nu geen invoer</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CTrayIcon</name>
     <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+      <source>E&amp;xit</source>
+      <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Stop</source>
+      <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Record</source>
+      <translation>&amp;Opnemen</translation>
     </message>
     <message>
-        <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Hide</source>
+      <translation>&amp;Verbergen</translation>
     </message>
     <message>
-        <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Show</source>
+      <translation>&amp;Tonen</translation>
     </message>
     <message>
-        <source>Calderwave: recording</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave: recording</source>
+      <translation>Calderwave: opname loopt</translation>
     </message>
     <message>
-        <source>Calderwave: ready</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave: ready</source>
+      <translation>Calderwave: gereed</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CUpdateCheck</name>
     <message>
-        <source>You currently use version %1.%2 of this program. The newest version %3.%4 is available online. Do you want to see more information?</source>
-        <translation type="unfinished"></translation>
+      <source>You currently use version %1.%2 of this program. The newest version %3.%4 is available online. Do you want to see more information?</source>
+      <translation>U gebruikt momenteel versie %1.%2 van dit programma. De nieuwste versie %3.%4 is online beschikbaar. Wilt u meer informatie zien?</translation>
     </message>
     <message>
-        <source>You already have the latest version of Calderwave installed.</source>
-        <translation type="unfinished"></translation>
+      <source>You already have the latest version of Calderwave installed.</source>
+      <translation>U hebt de nieuwste versie van Calderwave al geïnstalleerd.</translation>
     </message>
     <message>
-        <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+      <source>Unable to check for updates.</source>
+      <translation>Kan niet controleren op updates.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CUpdateNotifier</name>
     <message>
-        <source>Calderwave</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave</source>
+      <translation>Calderwave</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CommandLine</name>
     <message>
-        <source>only one of --record, --stop, --pause and --new-track at a time</source>
-        <translation type="unfinished"></translation>
+      <source>only one of --record, --stop, --pause and --new-track at a time</source>
+      <translation>slechts één van --record, --stop, --pause en --new-track tegelijk</translation>
     </message>
     <message>
-        <source>Usage: calderwave [OPTION]
+      <source>Usage: calderwave [OPTION]
 Records what the computer plays as MP3 files, one per track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
@@ -558,420 +564,440 @@ window opens and does it:
   -h, --help    show this help and exit
       --version print the version and exit
 
-Qt&apos;s standard options (such as -platform) are accepted too.
+Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
 1 when no sound server answers, 2 for options that cannot be used together.
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Gebruik: calderwave [OPTIE]
+Neemt in een klein venster op wat de computer afspeelt als MP3-bestanden, één per nummer.
+
+Met een van deze opties en een al geopend venster voert het open venster die uit en eindigt
+deze opdracht meteen (voor sneltoetsen van het bureaublad en scripts); zonder open venster
+opent het venster en voert het die uit:
+  --record      opname starten (niets als er al een opname loopt)
+  --stop        opname stoppen (niets als er geen loopt)
+  --pause       opname pauzeren, of een gepauzeerde hervatten
+  --new-track   huidig nummer beëindigen en een nieuw beginnen (of opname starten)
+
+  -h, --help    deze hulp tonen en afsluiten
+      --version de versie tonen en afsluiten
+
+De standaardopties van Qt (zoals -platform) worden ook geaccepteerd.
+In het venster: Ctrl+R opnemen/stoppen, Ctrl+P pauzeren, Ctrl+N nieuw nummer, Ctrl+O opties, F1 hulp.
+
+Afsluitstatus: 0 als het venster normaal is gesloten of het open venster de opdracht heeft
+overgenomen, 1 als er geen geluidsserver antwoordt, 2 voor opties die niet samen kunnen.
+</translation>
     </message>
     <message>
-        <source>Try &apos;calderwave --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Probeer ‘calderwave --help’ voor meer informatie.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EncoderStream</name>
     <message>
-        <source>Error loading lame_enc.DLL
+      <source>Error loading lame_enc.DLL
 The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
-        <translation type="unfinished"></translation>
+      <translation>Fout bij laden van lame_enc.DLL
+De MP3-encoder %1 kon niet worden geladen (Debian-pakket %2): %3</translation>
     </message>
     <message>
-        <source>Unable to get LAME interfaces</source>
-        <translation type="unfinished"></translation>
+      <source>Unable to get LAME interfaces</source>
+      <translation>Kan de LAME-interfaces niet verkrijgen</translation>
     </message>
     <message>
-        <source>The MP3 encoder failed (LAME error %1).</source>
-        <translation type="unfinished"></translation>
+      <source>The MP3 encoder failed (LAME error %1).</source>
+      <translation>De MP3-encoder is mislukt (LAME-fout %1).</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>OptionDlg</name>
     <message>
-        <source>Option</source>
-        <translation type="unfinished"></translation>
+      <source>Option</source>
+      <translation>Opties</translation>
     </message>
     <message>
-        <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+      <source>Output Format:</source>
+      <translation>Uitvoerformaat:</translation>
     </message>
     <message>
-        <source>MP3-MPEG Layer-3 Audio(*mp3)</source>
-        <translation type="unfinished"></translation>
+      <source>MP3-MPEG Layer-3 Audio(*mp3)</source>
+      <translation>MP3-MPEG Layer-3 Audio(*mp3)</translation>
     </message>
     <message>
-        <source>FLAC-Free Lossless Audio(*flac)</source>
-        <translation type="unfinished"></translation>
+      <source>FLAC-Free Lossless Audio(*flac)</source>
+      <translation>FLAC-Free Lossless Audio(*flac)</translation>
     </message>
     <message>
-        <source>Opus-Ogg Opus Audio(*opus)</source>
-        <translation type="unfinished"></translation>
+      <source>Opus-Ogg Opus Audio(*opus)</source>
+      <translation>Opus-Ogg Opus Audio(*opus)</translation>
     </message>
     <message>
-        <source>Audio Recording:</source>
-        <translation type="unfinished"></translation>
+      <source>Audio Recording:</source>
+      <translation>Audio-opname:</translation>
     </message>
     <message>
-        <source>Bit Rate:</source>
-        <translation type="unfinished"></translation>
+      <source>Bit Rate:</source>
+      <translation>Bitsnelheid:</translation>
     </message>
     <message>
-        <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+      <source>Sample Rate:</source>
+      <translation>Samplefrequentie:</translation>
     </message>
     <message>
-        <source>Compression Level:</source>
-        <translation type="unfinished"></translation>
+      <source>Compression Level:</source>
+      <translation>Compressieniveau:</translation>
     </message>
     <message>
-        <source>Every level keeps the same audio; a higher one takes more time for a smaller file.</source>
-        <translation type="unfinished"></translation>
+      <source>Every level keeps the same audio; a higher one takes more time for a smaller file.</source>
+      <translation>Elk niveau behoudt dezelfde audio; een hoger niveau kost meer tijd voor een kleiner bestand.</translation>
     </message>
     <message>
-        <source>Control:</source>
-        <translation type="unfinished"></translation>
+      <source>Control:</source>
+      <translation>Bediening:</translation>
     </message>
     <message>
-        <source>Automatically split when the silence is more than</source>
-        <translation type="unfinished"></translation>
+      <source>Automatically split when the silence is more than</source>
+      <translation>Automatisch splitsen als de stilte langer duurt dan</translation>
     </message>
     <message>
-        <source>Silence length, milliseconds</source>
-        <translation type="unfinished"></translation>
+      <source>Silence length, milliseconds</source>
+      <translation>Lengte van de stilte, milliseconden</translation>
     </message>
     <message>
-        <source>Do not save if the track is less than</source>
-        <translation type="unfinished"></translation>
+      <source>Do not save if the track is less than</source>
+      <translation>Niet opslaan als het nummer korter is dan</translation>
     </message>
     <message>
-        <source>Shortest track saved, seconds</source>
-        <translation type="unfinished"></translation>
+      <source>Shortest track saved, seconds</source>
+      <translation>Kortste opgeslagen nummer, seconden</translation>
     </message>
     <message>
-        <source>Check update automatically</source>
-        <translation type="unfinished"></translation>
+      <source>Check update automatically</source>
+      <translation>Automatisch op updates controleren</translation>
     </message>
     <message>
-        <source>milliseconds.</source>
-        <translation type="unfinished"></translation>
+      <source>milliseconds.</source>
+      <translation>milliseconden.</translation>
     </message>
     <message>
-        <source>seconds.</source>
-        <translation type="unfinished"></translation>
+      <source>seconds.</source>
+      <translation>seconden.</translation>
     </message>
     <message>
-        <source>This feature enable music to be recorded one by one automatically.</source>
-        <translation type="unfinished"></translation>
+      <source>This feature enable music to be recorded one by one automatically.</source>
+      <translation>Hiermee wordt muziek automatisch nummer voor nummer opgenomen.</translation>
     </message>
     <message>
-        <source>Check update automatically.</source>
-        <translation type="unfinished"></translation>
+      <source>Check update automatically.</source>
+      <translation>Automatisch op updates controleren.</translation>
     </message>
     <message>
-        <source>Now Playing:</source>
-        <translation type="unfinished"></translation>
+      <source>Now Playing:</source>
+      <translation>Speelt nu:</translation>
     </message>
     <message>
-        <source>Write the title, artist, album and cover into each track</source>
-        <translation type="unfinished"></translation>
+      <source>Write the title, artist, album and cover into each track</source>
+      <translation>Titel, artiest, album en hoes in elk nummer schrijven</translation>
     </message>
     <message>
-        <source>Start a new track when the player plays the next one</source>
-        <translation type="unfinished"></translation>
+      <source>Start a new track when the player plays the next one</source>
+      <translation>Een nieuw nummer beginnen als de speler het volgende speelt</translation>
     </message>
     <message>
-        <source>%artist%, %title%, %album% and %track% are replaced by what the player reports; empty: tracks are named by the time they began.</source>
-        <translation type="unfinished"></translation>
+      <source>%artist%, %title%, %album% and %track% are replaced by what the player reports; empty: tracks are named by the time they began.</source>
+      <translation>%artist%, %title%, %album% en %track% worden vervangen door wat de speler meldt; leeg: nummers worden genoemd naar het tijdstip waarop ze begonnen.</translation>
     </message>
     <message>
-        <source>Write the title, artist, album and cover into each track.</source>
-        <translation type="unfinished"></translation>
+      <source>Write the title, artist, album and cover into each track.</source>
+      <translation>Titel, artiest, album en hoes in elk nummer schrijven.</translation>
     </message>
     <message>
-        <source>Start a new track when the player plays the next one.</source>
-        <translation type="unfinished"></translation>
+      <source>Start a new track when the player plays the next one.</source>
+      <translation>Een nieuw nummer beginnen als de speler het volgende speelt.</translation>
     </message>
     <message>
-        <source>Name tracks:</source>
-        <translation type="unfinished"></translation>
+      <source>Name tracks:</source>
+      <translation>Nummers benoemen:</translation>
     </message>
     <message>
-        <source>Record From:</source>
-        <translation type="unfinished"></translation>
+      <source>Record From:</source>
+      <translation>Opnemen van:</translation>
     </message>
     <message>
-        <source>Everything that plays</source>
-        <translation type="unfinished"></translation>
+      <source>Everything that plays</source>
+      <translation>Alles wat afspeelt</translation>
     </message>
     <message>
-        <source>Only the checked programs</source>
-        <translation type="unfinished"></translation>
+      <source>Only the checked programs</source>
+      <translation>Alleen de aangevinkte programma's</translation>
     </message>
     <message>
-        <source>Everything except the checked programs</source>
-        <translation type="unfinished"></translation>
+      <source>Everything except the checked programs</source>
+      <translation>Alles behalve de aangevinkte programma's</translation>
     </message>
     <message>
-        <source>The programs playing now and those chosen before; Space checks or unchecks the current one.</source>
-        <translation type="unfinished"></translation>
+      <source>The programs playing now and those chosen before; Space checks or unchecks the current one.</source>
+      <translation>De programma's die nu spelen en die eerder zijn gekozen; Spatie vinkt het huidige aan of uit.</translation>
     </message>
     <message>
-        <source>Record:</source>
-        <translation type="unfinished"></translation>
+      <source>Record:</source>
+      <translation>Opnemen:</translation>
     </message>
     <message>
-        <source>Programs:</source>
-        <translation type="unfinished"></translation>
+      <source>Programs:</source>
+      <translation>Programma's:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>Annuleren</translation>
     </message>
     <message>
-        <source>%1 (not playing)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (not playing)</source>
+      <translation>%1 (speelt niet)</translation>
     </message>
     <message>
-        <source>%1 (fastest)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (fastest)</source>
+      <translation>%1 (snelst)</translation>
     </message>
     <message>
-        <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (default)</source>
+      <translation>%1 (standaard)</translation>
     </message>
     <message>
-        <source>%1 (smallest)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (smallest)</source>
+      <translation>%1 (kleinst)</translation>
     </message>
     <message>
-        <source>MP3 has no %1 Hz: the file gets %2 Hz.</source>
-        <translation type="unfinished"></translation>
+      <source>MP3 has no %1 Hz: the file gets %2 Hz.</source>
+      <translation>MP3 kent geen %1 Hz: het bestand krijgt %2 Hz.</translation>
     </message>
     <message>
-        <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+      <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.</source>
+      <translation>MP3 kent geen %1 kbit/s bij %2 Hz: het bestand krijgt %3 kbit/s.</translation>
     </message>
     <message>
-        <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
-        <translation type="unfinished"></translation>
+      <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
+      <translation>MP3 kent geen %1 kbit/s bij %2 Hz: het bestand krijgt %3 kbit/s bij %4 Hz.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ProgramChoice</name>
     <message>
-        <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (%2)</source>
+      <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+      <source>, </source>
+      <translation>, </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%1 and %n more</source>
+      <translation>
+        <numerusform>%1 en nog %n</numerusform>
+        <numerusform>%1 en nog %n</numerusform>
+      </translation>
     </message>
     <message>
-        <source>everything except %1</source>
-        <translation type="unfinished"></translation>
+      <source>everything except %1</source>
+      <translation>alles behalve %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>RecordOptions</name>
     <message>
-        <source>wants a whole number of %1 from %2 to %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>wants a whole number of %1 from %2 to %3, not '%4'</source>
+      <translation>verwacht een geheel getal %1 van %2 tot %3, niet ‘%4’</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+      <source>, </source>
+      <translation>, </translation>
     </message>
     <message>
-        <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+      <source>%1 or %2</source>
+      <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>wants a program&apos;s name (see --list-apps), not an empty text</source>
-        <translation type="unfinished"></translation>
+      <source>wants a program's name (see --list-apps), not an empty text</source>
+      <translation>verwacht de naam van een programma (zie --list-apps), geen lege tekst</translation>
     </message>
     <message>
-        <source>wants a program&apos;s name of at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+      <source>wants a program's name of at most %1 bytes</source>
+      <translation>verwacht een programmanaam van hoogstens %1 bytes</translation>
     </message>
     <message>
-        <source>takes at most %1 programs</source>
-        <translation type="unfinished"></translation>
+      <source>takes at most %1 programs</source>
+      <translation>neemt hoogstens %1 programma's</translation>
     </message>
     <message>
-        <source>stop after N seconds (1 to %1)</source>
-        <translation type="unfinished"></translation>
+      <source>stop after N seconds (1 to %1)</source>
+      <translation>stoppen na N seconden (1 tot %1)</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation type="unfinished"></translation>
+      <source>seconds</source>
+      <translation>seconden</translation>
     </message>
     <message>
-        <source>write the tracks into the folder DIR, made if missing</source>
-        <translation type="unfinished"></translation>
+      <source>write the tracks into the folder DIR, made if missing</source>
+      <translation>de nummers in de map DIR schrijven, die zo nodig wordt aangemaakt</translation>
     </message>
     <message>
-        <source>wants a folder, not an empty text</source>
-        <translation type="unfinished"></translation>
+      <source>wants a folder, not an empty text</source>
+      <translation>verwacht een map, geen lege tekst</translation>
     </message>
     <message>
-        <source>wants a folder, not &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+      <source>wants a folder, not '%1' (%2)</source>
+      <translation>verwacht een map, niet ‘%1’ (%2)</translation>
     </message>
     <message>
-        <source>the tracks&apos; format: mp3, flac (lossless, 16-bit at the input&apos;s sample rate) or opus (Ogg Opus, 48000 Hz)</source>
-        <translation type="unfinished"></translation>
+      <source>the tracks' format: mp3, flac (lossless, 16-bit at the input's sample rate) or opus (Ogg Opus, 48000 Hz)</source>
+      <translation>het formaat van de nummers: mp3, flac (verliesvrij, 16 bit op de samplefrequentie van de invoer) of opus (Ogg Opus, 48000 Hz)</translation>
     </message>
     <message>
-        <source>wants mp3, flac or opus, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>wants mp3, flac or opus, not '%1'</source>
+      <translation>verwacht mp3, flac of opus, niet ‘%1’</translation>
     </message>
     <message>
-        <source>bit rate in kbit/s of the format: MP3 %1 (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32); Opus %2 to %3 (default %4); FLAC has none. Without --format one of the MP3 rates, used by the settings&apos; format</source>
-        <translation type="unfinished"></translation>
+      <source>bit rate in kbit/s of the format: MP3 %1 (at 22050 Hz MP3 has at most 160, at 32000 Hz and up at least 32); Opus %2 to %3 (default %4); FLAC has none. Without --format one of the MP3 rates, used by the settings' format</source>
+      <translation>bitsnelheid van het formaat in kbit/s: MP3 %1 (bij 22050 Hz kent MP3 hoogstens 160, vanaf 32000 Hz minstens 32); Opus %2 tot %3 (standaard %4); FLAC heeft er geen. Zonder --format een van de MP3-waarden, gebruikt door het formaat uit de instellingen</translation>
     </message>
     <message>
-        <source>FLAC compression level, %1 (fastest) to %2 (smallest files), default %3; the audio is the same at every level</source>
-        <translation type="unfinished"></translation>
+      <source>FLAC compression level, %1 (fastest) to %2 (smallest files), default %3; the audio is the same at every level</source>
+      <translation>FLAC-compressieniveau, %1 (snelst) tot %2 (kleinste bestanden), standaard %3; de audio is op elk niveau hetzelfde</translation>
     </message>
     <message>
-        <source>wants a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>wants a whole number from %1 to %2, not '%3'</source>
+      <translation>verwacht een geheel getal van %1 tot %2, niet ‘%3’</translation>
     </message>
     <message>
-        <source>MP3 sample rate in Hz: %1 (96000 becomes 48000); FLAC keeps the input&apos;s rate, Opus is always 48000</source>
-        <translation type="unfinished"></translation>
+      <source>MP3 sample rate in Hz: %1 (96000 becomes 48000); FLAC keeps the input's rate, Opus is always 48000</source>
+      <translation>MP3-samplefrequentie in Hz: %1 (96000 wordt 48000); FLAC behoudt de frequentie van de invoer, Opus is altijd 48000</translation>
     </message>
     <message>
-        <source>wants one of %1 (Hz), not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>wants one of %1 (Hz), not '%2'</source>
+      <translation>verwacht een van %1 (Hz), niet ‘%2’</translation>
     </message>
     <message>
-        <source>start a new track after MS milliseconds of digital silence (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+      <source>start a new track after MS milliseconds of digital silence (%1 to %2)</source>
+      <translation>een nieuw nummer beginnen na MS milliseconden digitale stilte (%1 tot %2)</translation>
     </message>
     <message>
-        <source>milliseconds</source>
-        <translation type="unfinished"></translation>
+      <source>milliseconds</source>
+      <translation>milliseconden</translation>
     </message>
     <message>
-        <source>never start a new track on silence</source>
-        <translation type="unfinished"></translation>
+      <source>never start a new track on silence</source>
+      <translation>nooit een nieuw nummer beginnen bij stilte</translation>
     </message>
     <message>
-        <source>delete a finished track holding less than N seconds of audio (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+      <source>delete a finished track holding less than N seconds of audio (%1 to %2)</source>
+      <translation>een afgerond nummer met minder dan N seconden audio verwijderen (%1 tot %2)</translation>
     </message>
     <message>
-        <source>keep every track, however short</source>
-        <translation type="unfinished"></translation>
+      <source>keep every track, however short</source>
+      <translation>elk nummer bewaren, hoe kort ook</translation>
     </message>
     <message>
-        <source>write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)</source>
-        <translation type="unfinished"></translation>
+      <source>write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)</source>
+      <translation>geen tags in de nummers schrijven (ID3 in MP3, Vorbis-commentaar in FLAC en Opus)</translation>
     </message>
     <message>
-        <source>do not start a new track when the media player reports the next one</source>
-        <translation type="unfinished"></translation>
+      <source>do not start a new track when the media player reports the next one</source>
+      <translation>geen nieuw nummer beginnen als de mediaspeler het volgende meldt</translation>
     </message>
     <message>
-        <source>name the tracks from what the media player reports, e.g. &apos;%artist% - %title%&apos; (also %album% and %track%); a track whose details are not known, or an empty PATTERN, is named by time</source>
-        <translation type="unfinished"></translation>
+      <source>name the tracks from what the media player reports, e.g. '%artist% - %title%' (also %album% and %track%); a track whose details are not known, or an empty PATTERN, is named by time</source>
+      <translation>de nummers benoemen naar wat de mediaspeler meldt, bijv. '%artist% - %title%' (ook %album% en %track%); een nummer zonder bekende gegevens, of een leeg PATTERN, wordt naar de tijd genoemd</translation>
     </message>
     <message>
-        <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-        <translation type="unfinished"></translation>
+      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>alleen het programma NAME opnemen (herhaal voor meer), zoals --list-apps het noemt: zijn lopende streams en elke nieuwe worden naar het virtuele apparaat verplaatst en via het meeluisteren gehoord; de standaarduitvoer en alle andere programma's blijven ongemoeid. Op een programma dat nog niet draait, wordt gewacht</translation>
     </message>
     <message>
-        <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
-        <translation type="unfinished"></translation>
+      <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
+      <translation>alles opnemen behalve het programma NAME (herhaal voor meer): zijn streams spelen op uw eigen uitvoer en worden niet opgenomen</translation>
     </message>
     <message>
-        <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-        <translation type="unfinished"></translation>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
+      <translation>de programma's tonen die nu spelen, één per regel: de NAME voor --app of --except, een tab, en hoe de geluidsserver het programma noemt; daarna afsluiten</translation>
     </message>
     <message>
-        <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
-        <translation type="unfinished"></translation>
+      <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
+      <translation>de standaarduitvoer en het meeluisteren ongemoeid laten en alleen opnemen wat naar het virtuele apparaat wordt gestuurd (bijv. paplay --device=brindlecast_recorder)</translation>
     </message>
     <message>
-        <source>print nothing but errors</source>
-        <translation type="unfinished"></translation>
+      <source>print nothing but errors</source>
+      <translation>alleen fouten tonen</translation>
     </message>
     <message>
-        <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+      <source>print the version and exit</source>
+      <translation>de versie tonen en afsluiten</translation>
     </message>
     <message>
-        <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+      <source>show this help and exit</source>
+      <translation>deze hulp tonen en afsluiten</translation>
     </message>
     <message>
-        <source>does not apply to FLAC (lossless)</source>
-        <translation type="unfinished"></translation>
+      <source>does not apply to FLAC (lossless)</source>
+      <translation>geldt niet voor FLAC (verliesvrij)</translation>
     </message>
     <message>
-        <source>for Opus %1</source>
-        <translation type="unfinished"></translation>
+      <source>for Opus %1</source>
+      <translation>voor Opus %1</translation>
     </message>
     <message>
-        <source>wants one of %1 (kbit/s), not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>wants one of %1 (kbit/s), not '%2'</source>
+      <translation>verwacht een van %1 (kbit/s), niet ‘%2’</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>unknown option '%1'</source>
+      <translation>onbekende optie ‘%1’</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+      <source>unexpected argument '%1'</source>
+      <translation>onverwacht argument ‘%1’</translation>
     </message>
     <message>
-        <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+      <source>%1 takes no value</source>
+      <translation>%1 neemt geen waarde</translation>
     </message>
     <message>
-        <source>%1 needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 needs a value (%2)</source>
+      <translation>%1 heeft een waarde nodig (%2)</translation>
     </message>
     <message>
-        <source>%1 and %2 contradict each other</source>
-        <translation type="unfinished"></translation>
+      <source>%1 and %2 contradict each other</source>
+      <translation>%1 en %2 spreken elkaar tegen</translation>
     </message>
     <message>
-        <source>--rate applies to MP3 only (FLAC keeps the input&apos;s sample rate, Opus is always 48000 Hz)</source>
-        <translation type="unfinished"></translation>
+      <source>--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)</source>
+      <translation>--rate geldt alleen voor MP3 (FLAC behoudt de samplefrequentie van de invoer, Opus is altijd 48000 Hz)</translation>
     </message>
     <message>
-        <source>--flac-level applies to FLAC only</source>
-        <translation type="unfinished"></translation>
+      <source>--flac-level applies to FLAC only</source>
+      <translation>--flac-level geldt alleen voor FLAC</translation>
     </message>
     <message>
-        <source>Usage: calderwave-record [OPTION]...
+      <source>Usage: calderwave-record [OPTION]...
 
 Records whatever the computer plays into MP3, FLAC or Opus files, one per track, named by the
-local time each track began. Sound reaches it through the virtual device &quot;Brindlecast Recorder&quot;, which is created
+local time each track began. Sound reaches it through the virtual device "Brindlecast Recorder", which is created
 on the sound server if it is missing and made the default output while the recorder runs; a
 monitoring pipe keeps the sound audible on your own output device, which is the default again
 when the recorder ends. With --no-monitor neither happens: only what programs send to the virtual
 device is recorded.
 
-The output folder, format, bit rate, sample rate and track rules are those of Calderwave&apos;s
+The output folder, format, bit rate, sample rate and track rules are those of Calderwave's
 settings (~/.config/Calderwave/Settings.conf). The options below change them for this run only;
 a run with any of them saves no settings. What is recorded (everything, only some programs or all
-but some) is the settings&apos; choice too, unless --app or --except is given.
+but some) is the settings' choice too, unless --app or --except is given.
 
 Recording ends on Ctrl-C, SIGTERM or SIGHUP, or after --seconds; the last track is finished.
 On a terminal a status line shows the elapsed time and the level; otherwise the output is one
@@ -979,215 +1005,243 @@ plain line per track event. Errors go to standard error.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Gebruik: calderwave-record [OPTIE]...
+
+Neemt alles wat de computer afspeelt op in MP3-, FLAC- of Opus-bestanden, één per nummer, genoemd
+naar de lokale tijd waarop elk nummer begon. Het geluid bereikt het via het virtuele apparaat
+‘Brindlecast Recorder’, dat op de geluidsserver wordt aangemaakt als het ontbreekt en tijdens de
+opname de standaarduitvoer is; een meeluisterkanaal houdt het geluid hoorbaar op uw eigen
+uitvoerapparaat, dat na afloop weer de standaard is. Met --no-monitor gebeurt geen van beide:
+alleen wat programma's naar het virtuele apparaat sturen, wordt opgenomen.
+
+De uitvoermap, het formaat, de bitsnelheid, de samplefrequentie en de nummerregels zijn die uit de
+instellingen van Calderwave (~/.config/Calderwave/Settings.conf). De opties hieronder wijzigen ze
+alleen voor deze uitvoering; een uitvoering met een ervan slaat geen instellingen op. Wat wordt
+opgenomen (alles, alleen sommige programma's of alle behalve sommige) volgt ook de instellingen,
+tenzij --app of --except is opgegeven.
+
+De opname eindigt bij Ctrl+C, SIGTERM of SIGHUP, of na --seconds; het laatste nummer wordt
+afgerond. In een terminal toont een statusregel de verstreken tijd en het niveau; anders is de
+uitvoer één eenvoudige regel per nummergebeurtenis. Fouten gaan naar standaardfout.
+
+Opties:
+</translation>
     </message>
     <message>
-        <source>
+      <source>
 Exit status:
 </source>
-        <translation type="unfinished"></translation>
+      <translation>
+Afsluitstatus:
+</translation>
     </message>
     <message>
-        <source>the recording ended normally (a signal, or the time given with --seconds)
+      <source>the recording ended normally (a signal, or the time given with --seconds)
 </source>
-        <translation type="unfinished"></translation>
+      <translation>de opname is normaal geëindigd (een signaal, of de tijd opgegeven met --seconds)
+</translation>
     </message>
     <message>
-        <source>the recording failed, or the virtual device has no input (no sound server answers)
+      <source>the recording failed, or the virtual device has no input (no sound server answers)
 </source>
-        <translation type="unfinished"></translation>
+      <translation>de opname is mislukt, of het virtuele apparaat heeft geen invoer (er antwoordt geen geluidsserver)
+</translation>
     </message>
     <message>
-        <source>the command line was not understood, a value is out of range, or the output folder
+      <source>the command line was not understood, a value is out of range, or the output folder
      cannot be written
 </source>
-        <translation type="unfinished"></translation>
+      <translation>de opdrachtregel werd niet begrepen, een waarde valt buiten het bereik, of er kan niet in de
+     uitvoermap worden geschreven
+</translation>
     </message>
     <message>
-        <source>Calderwave (the window or another recorder) is already running in this user session;
+      <source>Calderwave (the window or another recorder) is already running in this user session;
      nothing was changed
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Calderwave (het venster of een andere recorder) draait al in deze gebruikerssessie;
+     er is niets gewijzigd
+</translation>
     </message>
     <message>
-        <source>Format: FLAC, lossless, 16-bit stereo at the input&apos;s sample rate, compression level %1</source>
-        <translation type="unfinished"></translation>
+      <source>Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level %1</source>
+      <translation>Formaat: FLAC, verliesvrij, 16-bit stereo op de samplefrequentie van de invoer, compressieniveau %1</translation>
     </message>
     <message>
-        <source>Format: Opus, %1 kbit/s, 48000 Hz, stereo</source>
-        <translation type="unfinished"></translation>
+      <source>Format: Opus, %1 kbit/s, 48000 Hz, stereo</source>
+      <translation>Formaat: Opus, %1 kbit/s, 48000 Hz, stereo</translation>
     </message>
     <message>
-        <source>Format: MP3, %1 kbit/s, the sample rate the encoder chooses, joint stereo</source>
-        <translation type="unfinished"></translation>
+      <source>Format: MP3, %1 kbit/s, the sample rate the encoder chooses, joint stereo</source>
+      <translation>Formaat: MP3, %1 kbit/s, samplefrequentie gekozen door de encoder, joint stereo</translation>
     </message>
     <message>
-        <source>Format: MP3, %1 kbit/s, %2 Hz, joint stereo</source>
-        <translation type="unfinished"></translation>
+      <source>Format: MP3, %1 kbit/s, %2 Hz, joint stereo</source>
+      <translation>Formaat: MP3, %1 kbit/s, %2 Hz, joint stereo</translation>
     </message>
     <message>
-        <source> (%1 Hz chosen: MP3 has no such rate)</source>
-        <translation type="unfinished"></translation>
+      <source> (%1 Hz chosen: MP3 has no such rate)</source>
+      <translation> (%1 Hz gekozen: MP3 kent deze frequentie niet)</translation>
     </message>
     <message>
-        <source> (%1 kbit/s chosen: MP3 has no such bit rate at %2 Hz)</source>
-        <translation type="unfinished"></translation>
+      <source> (%1 kbit/s chosen: MP3 has no such bit rate at %2 Hz)</source>
+      <translation> (%1 kbit/s gekozen: MP3 kent deze bitsnelheid niet bij %2 Hz)</translation>
     </message>
     <message>
-        <source>(no program chosen)</source>
-        <translation type="unfinished"></translation>
+      <source>(no program chosen)</source>
+      <translation>(geen programma gekozen)</translation>
     </message>
     <message>
-        <source>Recording only: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Recording only: %1</source>
+      <translation>Alleen opname van: %1</translation>
     </message>
     <message>
-        <source>Recording everything except: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Recording everything except: %1</source>
+      <translation>Opname van alles behalve: %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>RecordSourceMenu</name>
     <message>
-        <source>Record &amp;everything</source>
-        <translation type="unfinished"></translation>
+      <source>Record &amp;everything</source>
+      <translation>&amp;Alles opnemen</translation>
     </message>
     <message>
-        <source>Record &amp;only</source>
-        <translation type="unfinished"></translation>
+      <source>Record &amp;only</source>
+      <translation>Alleen &amp;opnemen</translation>
     </message>
     <message>
-        <source>Record everything e&amp;xcept</source>
-        <translation type="unfinished"></translation>
+      <source>Record everything e&amp;xcept</source>
+      <translation>Alles opnemen &amp;behalve</translation>
     </message>
     <message>
-        <source>%1 (not playing)</source>
-        <translation type="unfinished"></translation>
+      <source>%1 (not playing)</source>
+      <translation>%1 (speelt niet)</translation>
     </message>
     <message>
-        <source>No program plays now</source>
-        <translation type="unfinished"></translation>
+      <source>No program plays now</source>
+      <translation>Er speelt nu geen programma</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ScheduleDlg</name>
     <message>
-        <source>Task Scheduler</source>
-        <translation type="unfinished"></translation>
+      <source>Task Scheduler</source>
+      <translation>Taakplanner</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
+      <source>Enable</source>
+      <translation>Inschakelen</translation>
     </message>
     <message>
-        <source>Moments</source>
-        <translation type="unfinished"></translation>
+      <source>Moments</source>
+      <translation>Tijdstippen</translation>
     </message>
     <message>
-        <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+      <source>Start Recording</source>
+      <translation>Opname starten</translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+      <source>Stop Recording</source>
+      <translation>Opname stoppen</translation>
     </message>
     <message>
-        <source>Start Recording:</source>
-        <translation type="unfinished"></translation>
+      <source>Start Recording:</source>
+      <translation>Opname starten:</translation>
     </message>
     <message>
-        <source>Stop Recording:</source>
-        <translation type="unfinished"></translation>
+      <source>Stop Recording:</source>
+      <translation>Opname stoppen:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>Annuleren</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TrackEncoder</name>
     <message>
-        <source>The FLAC encoder could not be created.</source>
-        <translation type="unfinished"></translation>
+      <source>The FLAC encoder could not be created.</source>
+      <translation>De FLAC-encoder kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <source>The FLAC encoder does not take %1 Hz.</source>
-        <translation type="unfinished"></translation>
+      <source>The FLAC encoder does not take %1 Hz.</source>
+      <translation>De FLAC-encoder accepteert geen %1 Hz.</translation>
     </message>
     <message>
-        <source>The FLAC encoder failed (%1).</source>
-        <translation type="unfinished"></translation>
+      <source>The FLAC encoder failed (%1).</source>
+      <translation>De FLAC-encoder is mislukt (%1).</translation>
     </message>
     <message>
-        <source>The Opus encoder could not be created.</source>
-        <translation type="unfinished"></translation>
+      <source>The Opus encoder could not be created.</source>
+      <translation>De Opus-encoder kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <source>The Opus encoder does not take %1 Hz (%2).</source>
-        <translation type="unfinished"></translation>
+      <source>The Opus encoder does not take %1 Hz (%2).</source>
+      <translation>De Opus-encoder accepteert geen %1 Hz (%2).</translation>
     </message>
     <message>
-        <source>The Opus encoder refused its settings.</source>
-        <translation type="unfinished"></translation>
+      <source>The Opus encoder refused its settings.</source>
+      <translation>De Opus-encoder heeft zijn instellingen geweigerd.</translation>
     </message>
     <message>
-        <source>The Opus encoder failed (%1).</source>
-        <translation type="unfinished"></translation>
+      <source>The Opus encoder failed (%1).</source>
+      <translation>De Opus-encoder is mislukt (%1).</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>calderwave-record</name>
     <message>
-        <source>not a folder</source>
-        <translation type="unfinished"></translation>
+      <source>not a folder</source>
+      <translation>geen map</translation>
     </message>
     <message>
-        <source>Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound output&apos;s name in, so the default output stays as it is; only what is sent to &quot;Brindlecast Recorder&quot; is recorded</source>
-        <translation type="unfinished"></translation>
+      <source>Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your sound output's name in, so the default output stays as it is; only what is sent to "Brindlecast Recorder" is recorded</source>
+      <translation>XDG_DATA_HOME en HOME zijn allebei niet ingesteld: er is geen gegevensmap om de naam van uw geluidsuitvoer in te bewaren, dus de standaarduitvoer blijft zoals die is; alleen wat naar ‘Brindlecast Recorder’ wordt gestuurd, wordt opgenomen</translation>
     </message>
     <message>
-        <source>Calderwave is already running in this session; not starting a second one</source>
-        <translation type="unfinished"></translation>
+      <source>Calderwave is already running in this session; not starting a second one</source>
+      <translation>Calderwave draait al in deze sessie; er wordt geen tweede gestart</translation>
     </message>
     <message>
-        <source>The virtual device &quot;Brindlecast Recorder&quot; has no input to record from; is a sound server running?</source>
-        <translation type="unfinished"></translation>
+      <source>The virtual device "Brindlecast Recorder" has no input to record from; is a sound server running?</source>
+      <translation>Het virtuele apparaat ‘Brindlecast Recorder’ heeft geen invoer om op te nemen; draait er een geluidsserver?</translation>
     </message>
     <message>
-        <source> (with --no-monitor, only what is sent to the virtual device is recorded)</source>
-        <translation type="unfinished"></translation>
+      <source> (with --no-monitor, only what is sent to the virtual device is recorded)</source>
+      <translation> (met --no-monitor wordt alleen opgenomen wat naar het virtuele apparaat wordt gestuurd)</translation>
     </message>
     <message>
-        <source>Recording failed.</source>
-        <translation type="unfinished"></translation>
+      <source>Recording failed.</source>
+      <translation>Opname mislukt.</translation>
     </message>
     <message>
-        <source>no sound server answers</source>
-        <translation type="unfinished"></translation>
+      <source>no sound server answers</source>
+      <translation>er antwoordt geen geluidsserver</translation>
     </message>
     <message>
-        <source>No private runtime folder to run in (%1); set XDG_RUNTIME_DIR</source>
-        <translation type="unfinished"></translation>
+      <source>No private runtime folder to run in (%1); set XDG_RUNTIME_DIR</source>
+      <translation>Geen privé-runtimemap beschikbaar (%1); stel XDG_RUNTIME_DIR in</translation>
     </message>
     <message>
-        <source>cannot wait for stop signals: %1</source>
-        <translation type="unfinished"></translation>
+      <source>cannot wait for stop signals: %1</source>
+      <translation>kan niet op stopsignalen wachten: %1</translation>
     </message>
     <message>
-        <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Now playing: %1</source>
+      <translation>Speelt nu: %1</translation>
     </message>
     <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+      <source>Try '%1 --help' for more information.</source>
+      <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
     </message>
     <message>
-        <source>cannot write into the output folder &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+      <source>cannot write into the output folder '%1': %2</source>
+      <translation>kan niet schrijven in de uitvoermap ‘%1’: %2</translation>
     </message>
-</context>
+  </context>
 </TS>
