@@ -589,7 +589,9 @@ void CCalderwaveDlg::ShowRecordStatus()
                                              metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
   pStatus->setText(strShown);
   pStatus->setProperty(kFullTextProperty, strShown == strFull ? QString() : strFull);
-  pStatus->setAccessibleName(tr("Status: %1: %2").arg(strState, strSource));
+  // A screen reader says what is recorded; when the label is cut short, it says the label's whole text.
+  pStatus->setAccessibleName(
+      tr("Status: %1: %2").arg(strState, strShown == strFull ? strSource : strShort));
   QString strTip = tr("What is recorded:\n%1").arg(strSource);
   if (!strTrack.isEmpty())
     strTip += QLatin1Char('\n') + strTrack;
@@ -714,9 +716,13 @@ void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
 {
   // The line is narrow: what does not fit ends in an ellipsis; the tooltip holds the whole text.
   const QFontMetrics metrics(m_pNoticeLabel->font());
-  m_pNoticeLabel->setText(metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width()));
-  m_pNoticeLabel->setToolTip(strFull);
-  m_pNoticeLabel->setAccessibleName(tr("Notice: %1").arg(strFull));
+  const QString strShown = metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width());
+  m_pNoticeLabel->setText(strShown);
+  // A short form cut short that the whole text does not hold goes with it.
+  const QString strTip =
+      strShown == strShort || strFull.contains(strShort) ? strFull : strShort + QLatin1Char('\n') + strFull;
+  m_pNoticeLabel->setToolTip(strTip);
+  m_pNoticeLabel->setAccessibleName(tr("Notice: %1").arg(strTip));
 }
 
 void CCalderwaveDlg::OnElapsedTick()
@@ -897,16 +903,18 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
     const QDateTime start = m_pSchedule->ScheduleStart();
     const QDateTime stop = m_pSchedule->ScheduleStop();
     const QLocale locale;
-    m_pScheduleLabel->setText(QFontMetrics(m_pScheduleLabel->font())
-                                  .elidedText(tr("Scheduled %1\u2013%2")
-                                                  .arg(locale.toString(start.time(), QLocale::ShortFormat),
-                                                       locale.toString(stop.time(), QLocale::ShortFormat)),
-                                              Qt::ElideRight, m_pScheduleLabel->width()));
+    // The line is narrow: cut short, its whole text is in the tooltip and the name as well.
+    const QString strLine = tr("Scheduled %1\u2013%2")
+                                .arg(locale.toString(start.time(), QLocale::ShortFormat),
+                                     locale.toString(stop.time(), QLocale::ShortFormat));
+    const QString strShown = QFontMetrics(m_pScheduleLabel->font())
+                                 .elidedText(strLine, Qt::ElideRight, m_pScheduleLabel->width());
+    m_pScheduleLabel->setText(strShown);
     const QString strFull =
         tr("Scheduled from %1 to %2")
             .arg(locale.toString(start, QLocale::LongFormat), locale.toString(stop, QLocale::LongFormat));
-    m_pScheduleLabel->setToolTip(strFull);
-    m_pScheduleLabel->setAccessibleName(tr("Schedule: %1").arg(strFull));
+    m_pScheduleLabel->setToolTip(strShown == strLine ? strFull : strLine + QLatin1Char('\n') + strFull);
+    m_pScheduleLabel->setAccessibleName(tr("Schedule: %1").arg(strShown == strLine ? strFull : strLine));
   } else {
     m_pScheduleLabel->clear();
     m_pScheduleLabel->setToolTip(QString());

@@ -319,7 +319,7 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
     <message>
       <source>Scheduled %1–%2</source>
-      <translation>Запланировано %1–%2</translation>
+      <translation>Запись %1–%2</translation>
     </message>
     <message>
       <source>Scheduled from %1 to %2</source>
