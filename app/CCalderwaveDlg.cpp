@@ -48,6 +48,9 @@ namespace {
 namespace L = MainWindowLayout;
 
 const QColor kYellow(255, 255, 0);
+// The labels' font size, and the smallest a text too long for its column may take.
+constexpr int kLabelFontPx = 12;
+constexpr int kSmallestLabelFontPx = 10;
 // Text on the gold parts of the background (the grille, the footer): dark brown, at least 7:1.
 const QColor kDarkText(40, 26, 4);
 
@@ -82,6 +85,13 @@ const ButtonName kButtonNames[] = {
 // The engine's "Recording failed.", which the window shows through tr().
 [[maybe_unused]] const char* const kRecordingFailedSource = QT_TRANSLATE_NOOP("CCalderwaveDlg", "Recording failed.");
 
+// The locale's short time without seconds (some locales' short form has them): "HH:mm", "h:mm AP".
+QString ShortTimeFormat(const QLocale& locale)
+{
+  static const QRegularExpression s_seconds(QStringLiteral("[.:]ss?"));
+  return locale.timeFormat(QLocale::ShortFormat).remove(s_seconds);
+}
+
 // The whole text of a label shown cut short (empty when it is shown whole).
 const char* const kFullTextProperty = "calderwaveFullText";
 
@@ -91,6 +101,25 @@ void SetLabelTip(QLabel* pLabel, const QString& strTip)
   const QString strFull = pLabel->property(kFullTextProperty).toString();
   pLabel->setToolTip(strFull.isEmpty() || strTip.isEmpty() ? strFull + strTip
                                                            : strFull + QLatin1Char('\n') + strTip);
+}
+
+// The page in the user's language beside an English one ("index.de.html" beside "index.html"), when
+// there is one; else the English page.
+QString TranslatedPage(const QString& strPage)
+{
+  const QFileInfo page(strPage);
+  for (QString strLanguage : QLocale().uiLanguages()) {
+    strLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const QString& strName : {strLanguage, strLanguage.section(QLatin1Char('_'), 0, 0)}) {
+      const QString strTranslated =
+          page.dir().filePath(page.completeBaseName() + QLatin1Char('.') + strName + QLatin1Char('.') + page.suffix());
+      if (strName != QLatin1String("en") && QFileInfo::exists(strTranslated))
+        return strTranslated;
+      if (strName.startsWith(QLatin1String("en")))
+        return strPage;
+    }
+  }
+  return strPage;
 }
 
 QString FromUtf8(const std::string& str)
@@ -147,7 +176,7 @@ CCalderwaveDlg::~CCalderwaveDlg()
 void CCalderwaveDlg::CreateControls()
 {
   QFont labelFont = font();
-  labelFont.setPixelSize(12);
+  labelFont.setPixelSize(kLabelFontPx);
   labelFont.setBold(true);
   QPalette labelPalette = palette();
   labelPalette.setColor(QPalette::WindowText, kYellow);
@@ -281,8 +310,16 @@ void CCalderwaveDlg::SetLabel(int nId, const QString& strText)
 {
   QLabel* pLabel = Label(nId);
   // The columns have the background's fixed widths: a text too long for its column (a long word of
-  // another language) ends in an ellipsis, and the whole text is in the tooltip and the name.
-  const QString strShown = QFontMetrics(pLabel->font()).elidedText(strText, Qt::ElideRight, pLabel->width());
+  // another language) is set a little smaller, and where even that does not fit it ends in an
+  // ellipsis, with the whole text in the tooltip and the name.
+  QFont font = pLabel->font();
+  for (int nPx = kLabelFontPx; nPx >= kSmallestLabelFontPx; --nPx) {
+    font.setPixelSize(nPx);
+    if (QFontMetrics(font).horizontalAdvance(strText) <= pLabel->width())
+      break;
+  }
+  pLabel->setFont(font);
+  const QString strShown = QFontMetrics(font).elidedText(strText, Qt::ElideRight, pLabel->width());
   pLabel->setText(strShown);
   pLabel->setProperty(kFullTextProperty, strShown == strText ? QString() : strText);
   SetLabelTip(pLabel, QString());
@@ -589,9 +626,7 @@ void CCalderwaveDlg::ShowRecordStatus()
                                              metrics.elidedText(strShort, Qt::ElideRight, pStatus->width()));
   pStatus->setText(strShown);
   pStatus->setProperty(kFullTextProperty, strShown == strFull ? QString() : strFull);
-  // A screen reader says what is recorded; when the label is cut short, it says the label's whole text.
-  pStatus->setAccessibleName(
-      tr("Status: %1: %2").arg(strState, strShown == strFull ? strSource : strShort));
+  pStatus->setAccessibleName(tr("Status: %1: %2").arg(strState, strSource));
   QString strTip = tr("What is recorded:\n%1").arg(strSource);
   if (!strTrack.isEmpty())
     strTip += QLatin1Char('\n') + strTrack;
@@ -716,13 +751,9 @@ void CCalderwaveDlg::ShowNotice(const QString& strShort, const QString& strFull)
 {
   // The line is narrow: what does not fit ends in an ellipsis; the tooltip holds the whole text.
   const QFontMetrics metrics(m_pNoticeLabel->font());
-  const QString strShown = metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width());
-  m_pNoticeLabel->setText(strShown);
-  // A short form cut short that the whole text does not hold goes with it.
-  const QString strTip =
-      strShown == strShort || strFull.contains(strShort) ? strFull : strShort + QLatin1Char('\n') + strFull;
-  m_pNoticeLabel->setToolTip(strTip);
-  m_pNoticeLabel->setAccessibleName(tr("Notice: %1").arg(strTip));
+  m_pNoticeLabel->setText(metrics.elidedText(strShort, Qt::ElideRight, m_pNoticeLabel->width()));
+  m_pNoticeLabel->setToolTip(strFull);
+  m_pNoticeLabel->setAccessibleName(tr("Notice: %1").arg(strFull));
 }
 
 void CCalderwaveDlg::OnElapsedTick()
@@ -799,8 +830,8 @@ QUrl CCalderwaveDlg::HelpPageUrl()
                                                QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
   const QString strInSources = QStringLiteral(CALDERWAVE_HELP_IN_SOURCES);
   if (!QFileInfo::exists(strInstalled) && QFileInfo::exists(strInSources))
-    return QUrl::fromLocalFile(strInSources);
-  return QUrl::fromLocalFile(strInstalled);
+    return QUrl::fromLocalFile(TranslatedPage(strInSources));
+  return QUrl::fromLocalFile(TranslatedPage(strInstalled));
 }
 
 void CCalderwaveDlg::OnOptions()
@@ -904,9 +935,9 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
     const QDateTime stop = m_pSchedule->ScheduleStop();
     const QLocale locale;
     // The line is narrow: cut short, its whole text is in the tooltip and the name as well.
-    const QString strLine = tr("Scheduled %1\u2013%2")
-                                .arg(locale.toString(start.time(), QLocale::ShortFormat),
-                                     locale.toString(stop.time(), QLocale::ShortFormat));
+    const QString strTime = ShortTimeFormat(locale);
+    const QString strLine =
+        tr("Scheduled %1\u2013%2").arg(locale.toString(start.time(), strTime), locale.toString(stop.time(), strTime));
     const QString strShown = QFontMetrics(m_pScheduleLabel->font())
                                  .elidedText(strLine, Qt::ElideRight, m_pScheduleLabel->width());
     m_pScheduleLabel->setText(strShown);

@@ -97,6 +97,9 @@ check_version() {
 check "/usr/bin/calderwave-record --version prints 'calderwave-record $VERSION'" check_version
 check "/usr/bin/calderwave-record --help explains the options" \
   sh -c '/usr/bin/calderwave-record --help | grep -q -- "--seconds"'
+# The translations are built into the programs: the installed recorder answers in German.
+check "LANG=de_DE.UTF-8 /usr/bin/calderwave-record --help is German" \
+  sh -c 'env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 /usr/bin/calderwave-record --help | grep -q "^Aufruf: calderwave-record"'
 check_libraries() {
   local program out status=0
   for program in /usr/bin/calderwave /usr/bin/calderwave-record; do
@@ -115,7 +118,10 @@ check "appstreamcli validate --no-net /usr/share/metainfo/org.calderwave.Calderw
 check_files() {
   local file status=0
   for file in /usr/share/calderwave/help/index.html \
+              /usr/share/calderwave/help/index.de.html /usr/share/calderwave/help/index.fr.html \
               /usr/share/man/man1/calderwave.1.gz /usr/share/man/man1/calderwave-record.1.gz \
+              /usr/share/man/de/man1/calderwave.1.gz /usr/share/man/de/man1/calderwave-record.1.gz \
+              /usr/share/man/fr/man1/calderwave.1.gz /usr/share/man/fr/man1/calderwave-record.1.gz \
               /usr/share/doc/calderwave/copyright /usr/share/doc/calderwave/changelog.gz \
               /usr/share/icons/hicolor/48x48/apps/calderwave.png \
               /usr/share/icons/hicolor/256x256/apps/calderwave.png; do
@@ -125,10 +131,12 @@ check_files() {
 }
 check "help page, manual pages, copyright, changelog and icons are installed" check_files
 check_manual_pages() {
-  local page
-  for page in calderwave calderwave-record; do
-    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-      "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null | { ! grep .; } || return 1
+  local page folder
+  for folder in man1 de/man1 fr/man1; do
+    for page in calderwave calderwave-record; do
+      LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+        "/usr/share/man/$folder/$page.1.gz" 2>&1 >/dev/null | { ! grep .; } || return 1
+    done
   done
 }
 if command -v man >/dev/null; then

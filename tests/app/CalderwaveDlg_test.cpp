@@ -40,6 +40,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -1254,8 +1255,10 @@ TEST_F(CalderwaveDlgTest, ScheduleShowsAndStopInsideItsWindowEndsIt)
     dlg.Schedule().Arm(start, stop);
     EXPECT_EQ(dlg.ScheduleLabel()->text(),
               QStringLiteral("Scheduled %1\u2013%2")
-                  .arg(QLocale().toString(start.time(), QLocale::ShortFormat),
-                       QLocale().toString(stop.time(), QLocale::ShortFormat)));
+                  .arg(QLocale().toString(start.time(), QLocale().timeFormat(QLocale::ShortFormat).remove(
+                                                            QRegularExpression(QStringLiteral("[.:]ss?")))),
+                       QLocale().toString(stop.time(), QLocale().timeFormat(QLocale::ShortFormat).remove(
+                                                           QRegularExpression(QStringLiteral("[.:]ss?"))))));
     EXPECT_TRUE(dlg.ScheduleLabel()->accessibleName().startsWith(QStringLiteral("Schedule: Scheduled from")));
     if (c.nStartS < 0) {
       dlg.Schedule().OnScheduleTick(dlg);

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -61,10 +63,17 @@ void ExpectNoClippedText(QWidget* pTop, const QString& strWhere)
     const QFontMetrics metrics(pLabel->font());
     for (const QString& strLine : pLabel->text().split(QLatin1Char('\n'))) {
       EXPECT_LE(metrics.horizontalAdvance(strLine), rcText.width()) << strName.toStdString();
-      if (strLine.contains(kEllipsis)) {
+      if (strLine.contains(kEllipsis) && pLabel->objectName() == QLatin1String("Notice")) {
+        // A notice's line is its short form: the whole notice is in the tooltip and the name.
+        EXPECT_GT(pLabel->toolTip().size(), strLine.size()) << strName.toStdString();
+        EXPECT_TRUE(pLabel->accessibleName().contains(pLabel->toolTip())) << strName.toStdString();
+      } else if (strLine.contains(kEllipsis)) {
         // Cut short: the whole text is where the pointer and a screen reader find it.
         EXPECT_TRUE(pLabel->toolTip().contains(ShownPart(strLine))) << strName.toStdString();
-        EXPECT_TRUE(pLabel->accessibleName().contains(ShownPart(strLine))) << strName.toStdString();
+        // (The status line's name says what is recorded in whole words: "everything except ...".)
+        if (pLabel->objectName() != QString::number(CCalderwaveDlg::IDC_STATUS_LABEL)) {
+          EXPECT_TRUE(pLabel->accessibleName().contains(ShownPart(strLine))) << strName.toStdString();
+        }
         EXPECT_GT(pLabel->toolTip().size(), ShownPart(strLine).size()) << strName.toStdString();
       }
     }
@@ -173,6 +182,20 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
     about.show();
     ExpectNoClippedText(&about, QStringLiteral("about"));
   }
+}
+
+// The help page opens in the user's language where it is translated, else in English.
+TEST_P(TranslationsTest, HelpPageIsInTheLanguageWhereItIsTranslated)
+{
+  const QString strLanguage = QLatin1String(GetParam());
+  const QUrl help = CCalderwaveDlg::HelpPageUrl();
+  ASSERT_TRUE(help.isLocalFile());
+  QFile page(help.toLocalFile());
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
+  const QString strText = QString::fromUtf8(page.readAll());
+  const bool bTranslated = strLanguage == QLatin1String("de") || strLanguage == QLatin1String("fr");
+  EXPECT_TRUE(strText.contains(QStringLiteral("<html lang=\"%1\">").arg(bTranslated ? strLanguage : QStringLiteral("en"))))
+      << help.toLocalFile().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
