@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <system_error>
 
@@ -86,11 +88,16 @@ void CTrackFinisher::Finish(ClosedTrack& track)
     const std::string strName = PatternTrackName(track.strNamePattern, track.info, track.strExtension);
     if (!strName.empty()) {
       if (track.nFd >= 0 && !IsSameFile(track.strPath, track.nFd)) {
-        AddNote("not renamed to " + strName + ": the track's name no longer names the recorded file");
+        AddNote(QCoreApplication::translate(
+                    "CTrackFinisher", "not renamed to %1: the track's name no longer names the recorded file")
+                    .arg(QString::fromStdString(strName))
+                    .toStdString());
       } else {
         const std::string strRenamed = RenameTrackFile(track.strPath, strName);
         if (strRenamed.empty())
-          AddNote("not renamed to " + strName + ": " + std::system_category().message(errno));
+          AddNote(QCoreApplication::translate("CTrackFinisher", "not renamed to %1: %2")
+                      .arg(QString::fromStdString(strName), QString::fromLocal8Bit(std::system_category().message(errno).c_str()))
+                      .toStdString());
         else
           track.strPath = strRenamed;
       }
@@ -100,7 +107,7 @@ void CTrackFinisher::Finish(ClosedTrack& track)
       const std::string strWhy =
           WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
       if (!strWhy.empty())
-        AddNote("not tagged: " + strWhy);
+        AddNote(QCoreApplication::translate("CTrackFinisher", "not tagged: %1").arg(QString::fromStdString(strWhy)).toStdString());
       else if (!strCoverNote.empty())
         AddNote(strCoverNote);
     }

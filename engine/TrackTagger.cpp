@@ -4,6 +4,7 @@
 
 #include "TrackFiles.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <taglib/attachedpictureframe.h>
@@ -24,6 +25,21 @@
 #include <exception>
 #include <system_error>
 #include <vector>
+
+namespace {
+
+// Why a track got no tag or no cover, in the user's language, its names and causes put in whole.
+std::string Why(const char* pText, const std::string& str1 = std::string(), const std::string& str2 = std::string())
+{
+  QString strWhy = QCoreApplication::translate("TrackTagger", pText);
+  if (strWhy.contains(QLatin1String("%2")))
+    strWhy = strWhy.arg(QString::fromStdString(str1), QString::fromLocal8Bit(str2.c_str()));
+  else if (strWhy.contains(QLatin1String("%1")))
+    strWhy = strWhy.arg(QString::fromStdString(str1));
+  return strWhy.toStdString();
+}
+
+} // namespace
 
 namespace {
 
@@ -141,7 +157,7 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
 {
   const QUrl url = QUrl(QString::fromStdString(strUrl));
   if (!url.isLocalFile()) {
-    *pWhy = "the cover art is not a local file (" + strUrl + ")";
+    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art is not a local file (%1)"), strUrl);
     return {};
   }
   const std::string strFile = url.toLocalFile().toStdString();
@@ -150,14 +166,15 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
   struct stat st {};
   if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<std::size_t>(st.st_size) > kMaxCoverBytes) {
-    *pWhy = "the cover art " + strFile + " is missing, not a file or larger than 16 MiB";
+    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is missing, not a file or larger than 16 MiB"), strFile);
     return {};
   }
   // One byte more than allowed tells a file that grew (or a special file that lies about its size).
   std::vector<char> data(kMaxCoverBytes + 1);
   const ssize_t nRead = ReadAt(fd.Get(), reinterpret_cast<unsigned char*>(data.data()), data.size(), 0);
   if (nRead < 0 || static_cast<std::size_t>(nRead) > kMaxCoverBytes) {
-    *pWhy = "the cover art " + strFile + " could not be read" + (nRead < 0 ? ": " + ErrnoText(errno) : "");
+    *pWhy = nRead < 0 ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read: %2"), strFile, ErrnoText(errno))
+                     : Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read"), strFile);
     return {};
   }
   data.resize(static_cast<std::size_t>(nRead));
@@ -175,7 +192,7 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
   } else if (Starts({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) {
     *pMime = "image/png";
   } else {
-    *pWhy = "the cover art " + strFile + " is not a JPEG or PNG image";
+    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is not a JPEG or PNG image"), strFile);
     return {};
   }
   return data;
@@ -325,11 +342,11 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   const int nFd = nTrackFd < 0 ? ownFd.Get() : nTrackFd;
   struct stat track {};
   if (nFd < 0 || fstat(nFd, &track) != 0 || !S_ISREG(track.st_mode))
-    return "the track could not be opened for tagging";
+    return Why(QT_TRANSLATE_NOOP("TrackTagger", "the track could not be opened for tagging"));
   off_t nAudioStart = 0;
   const ETrackKind kind = TrackKind(nFd, &nAudioStart);
   if (kind == ETrackKind::Unknown)
-    return "the track holds no MP3, FLAC or Opus audio to tag";
+    return Why(QT_TRANSLATE_NOOP("TrackTagger", "the track holds no MP3, FLAC or Opus audio to tag"));
   // MP3: the ID3 tag goes in front of the frames; FLAC and Opus: the whole track is copied and the
   // copy tagged in its own headers.
   const TagLib::ByteVector tag =
@@ -340,8 +357,9 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
                         ".calderwave-tag-XXXXXX";
   const CFd tempFd(mkostemp(strTemp.data(), O_CLOEXEC));
   if (tempFd.Get() < 0)
-    return "no room for the tagged copy beside the track: " + ErrnoText(errno) +
-           "; the track is kept untagged";
+    return Why(QT_TRANSLATE_NOOP("TrackTagger",
+                                 "no room for the tagged copy beside the track: %1; the track is kept untagged"),
+               ErrnoText(errno));
   std::string strWhy;
   bool bWritten = fchmod(tempFd.Get(), track.st_mode & 07777) == 0 &&
                   WriteAll(tempFd.Get(), reinterpret_cast<const unsigned char*>(tag.data()), tag.size());
@@ -354,16 +372,20 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
   if (!bTagged) {
-    strWhy = "the tags could not be written into the copy" +
-             (errno != 0 ? " (" + ErrnoText(errno) + ")" : std::string()) + "; the track is kept untagged";
+    strWhy = errno != 0 ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the tags could not be written into the copy "
+                                                               "(%1); the track is kept untagged"),
+                              ErrnoText(errno))
+                        : Why(QT_TRANSLATE_NOOP("TrackTagger",
+                                                "the tags could not be written into the copy; the track is kept untagged"));
   } else if (!bWritten) {
-    strWhy = "the tagged copy could not be written (" + ErrnoText(errno) + "); the track is kept untagged";
+    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy could not be written (%1); the track is kept untagged"),
+                 ErrnoText(errno));
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.
     if (!IsSameFile(strPath, nFd))
-      strWhy = "the track's name no longer names the recorded file";
+      strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the track's name no longer names the recorded file"));
     else if (rename(strTemp.c_str(), strPath.c_str()) != 0)
-      strWhy = "the tagged copy could not replace the track: " + ErrnoText(errno);
+      strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy could not replace the track: %1"), ErrnoText(errno));
     else
       return {};
   }

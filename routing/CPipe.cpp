@@ -3,6 +3,8 @@
 #include "PlayDevFile.h"
 #include "SoundErrors.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -122,7 +124,9 @@ EPipeStart CPipe::Start(const std::string& strAvoidedOutput, const std::string& 
   m_bStarted = true;
   if (nOutput < 0) {
     m_bStartFailed = true;
-    ReportSoundError(FormatWaveError(true, kWaveErrBadDevice, "No real sound output to play the sound on.", "in start()"));
+    ReportSoundError(FormatWaveError(
+        true, kWaveErrBadDevice,
+        QCoreApplication::translate("CPipe", "No real sound output to play the sound on.").toStdString(), "in start()"));
     return EPipeStart::Started;
   }
   m_output = outputs[static_cast<size_t>(nOutput)];

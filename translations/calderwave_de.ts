@@ -429,6 +429,13 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Kein echtes Ausgabegerät, auf dem der Klang wiedergegeben werden kann.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Der Soundserver wurde neu gestartet; das virtuelle Gerät hat jetzt keinen Eingang</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>nicht in %1 umbenannt: Der Name des Titels bezeichnet nicht mehr die aufgenommene Datei</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>nicht in %1 umbenannt: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>ohne Tags: %1</translation>
     </message>
   </context>
   <context>
@@ -1191,6 +1213,61 @@ Rückgabewert:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Der Opus-Encoder ist fehlgeschlagen (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>das Cover ist keine lokale Datei (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>das Cover %1 fehlt, ist keine Datei oder größer als 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>das Cover %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>das Cover %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>das Cover %1 ist kein JPEG- oder PNG-Bild</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>der Titel konnte zum Schreiben der Tags nicht geöffnet werden</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>der Titel enthält kein MP3-, FLAC- oder Opus-Audio, das Tags erhalten könnte</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>kein Platz für die Kopie mit Tags neben dem Titel: %1; der Titel bleibt ohne Tags</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>die Tags konnten nicht in die Kopie geschrieben werden (%1); der Titel bleibt ohne Tags</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>die Tags konnten nicht in die Kopie geschrieben werden; der Titel bleibt ohne Tags</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>die Kopie mit Tags konnte nicht geschrieben werden (%1); der Titel bleibt ohne Tags</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>der Name des Titels bezeichnet nicht mehr die aufgenommene Datei</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>die Kopie mit Tags konnte den Titel nicht ersetzen: %1</translation>
     </message>
   </context>
   <context>

@@ -429,6 +429,13 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>No hay ninguna salida de sonido real en la que reproducir el sonido.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>El servidor de sonido se reinició; el dispositivo virtual ya no tiene entrada</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>no se renombró a %1: el nombre de la pista ya no corresponde al archivo grabado</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>no se renombró a %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>sin etiquetas: %1</translation>
     </message>
   </context>
   <context>
@@ -1191,6 +1213,61 @@ Estado de salida:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>El codificador Opus falló (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>la carátula no es un archivo local (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>la carátula %1 no existe, no es un archivo o supera los 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>no se pudo leer la carátula %1: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>no se pudo leer la carátula %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>la carátula %1 no es una imagen JPEG ni PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>no se pudo abrir la pista para etiquetarla</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>la pista no contiene audio MP3, FLAC ni Opus que etiquetar</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>no hay sitio para la copia etiquetada junto a la pista: %1; la pista se conserva sin etiquetas</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>no se pudieron escribir las etiquetas en la copia (%1); la pista se conserva sin etiquetas</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>no se pudieron escribir las etiquetas en la copia; la pista se conserva sin etiquetas</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>no se pudo escribir la copia etiquetada (%1); la pista se conserva sin etiquetas</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>el nombre de la pista ya no corresponde al archivo grabado</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>la copia etiquetada no pudo sustituir a la pista: %1</translation>
     </message>
   </context>
   <context>

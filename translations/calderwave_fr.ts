@@ -429,6 +429,13 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Aucune vraie sortie audio sur laquelle jouer le son.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Le serveur de son a redémarré ; le périphérique virtuel n’a plus d’entrée</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>non renommé en %1 : le nom de la piste ne désigne plus le fichier enregistré</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>non renommé en %1 : %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>sans étiquettes : %1</translation>
     </message>
   </context>
   <context>
@@ -1191,6 +1213,61 @@ Code de sortie :
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>L’encodeur Opus a échoué (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>la pochette n’est pas un fichier local (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>la pochette %1 est absente, n’est pas un fichier ou dépasse 16 Mio</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>la pochette %1 n’a pas pu être lue : %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>la pochette %1 n’a pas pu être lue</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>la pochette %1 n’est pas une image JPEG ou PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>la piste n’a pas pu être ouverte pour y écrire les étiquettes</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>la piste ne contient pas d’audio MP3, FLAC ou Opus à étiqueter</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>pas de place pour la copie étiquetée à côté de la piste : %1 ; la piste reste sans étiquettes</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>les étiquettes n’ont pas pu être écrites dans la copie (%1) ; la piste reste sans étiquettes</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>les étiquettes n’ont pas pu être écrites dans la copie ; la piste reste sans étiquettes</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>la copie étiquetée n’a pas pu être écrite (%1) ; la piste reste sans étiquettes</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>le nom de la piste ne désigne plus le fichier enregistré</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>la copie étiquetée n’a pas pu remplacer la piste : %1</translation>
     </message>
   </context>
   <context>

@@ -429,6 +429,13 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Nessuna uscita audio reale su cui riprodurre il suono.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Il server audio è stato riavviato; il dispositivo virtuale ora non ha ingresso</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>non rinominato in %1: il nome della traccia non indica più il file registrato</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>non rinominato in %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>senza tag: %1</translation>
     </message>
   </context>
   <context>
@@ -1193,6 +1215,61 @@ Stato di uscita:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Il codificatore Opus non è riuscito (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>la copertina non è un file locale (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>la copertina %1 manca, non è un file o supera 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>impossibile leggere la copertina %1: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>impossibile leggere la copertina %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>la copertina %1 non è un'immagine JPEG o PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>impossibile aprire la traccia per scrivere i tag</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>la traccia non contiene audio MP3, FLAC o Opus a cui aggiungere tag</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>non c'è spazio per la copia con i tag accanto alla traccia: %1; la traccia resta senza tag</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>impossibile scrivere i tag nella copia (%1); la traccia resta senza tag</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>impossibile scrivere i tag nella copia; la traccia resta senza tag</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>impossibile scrivere la copia con i tag (%1); la traccia resta senza tag</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>il nome della traccia non indica più il file registrato</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>la copia con i tag non ha potuto sostituire la traccia: %1</translation>
     </message>
   </context>
   <context>

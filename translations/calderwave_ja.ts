@@ -429,6 +429,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>音を再生できる実際の出力デバイスがありません。</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>サウンドサーバーが再起動しました。仮想デバイスに入力がありません</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>%1 に名前を変更できませんでした: トラック名が録音したファイルを指していません</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>%1 に名前を変更できませんでした: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>タグなし: %1</translation>
     </message>
   </context>
   <context>
@@ -1188,6 +1210,61 @@ Exit status:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Opus エンコーダーでエラーが発生しました (%1)。</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>カバー画像がローカルファイルではありません (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>カバー画像 %1 がないか、ファイルでないか、16 MiB を超えています</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>カバー画像 %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>カバー画像 %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>カバー画像 %1 は JPEG でも PNG でもありません</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>タグを書き込むためにトラックを開けませんでした</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>トラックにはタグを付けられる MP3、FLAC、Opus の音声がありません</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>トラックの横にタグ付きコピーを置く場所がありません: %1。トラックはタグなしのままです</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>コピーにタグを書き込めませんでした (%1)。トラックはタグなしのままです</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>コピーにタグを書き込めませんでした。トラックはタグなしのままです</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>タグ付きコピーを書き込めませんでした (%1)。トラックはタグなしのままです</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>トラック名が録音したファイルを指していません</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>タグ付きコピーでトラックを置き換えられませんでした: %1</translation>
     </message>
   </context>
   <context>

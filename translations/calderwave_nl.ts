@@ -429,6 +429,13 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Geen echte geluidsuitvoer om het geluid op af te spelen.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>De geluidsserver is herstart; het virtuele apparaat heeft nu geen invoer</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>niet hernoemd naar %1: de naam van het nummer wijst niet meer naar het opgenomen bestand</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>niet hernoemd naar %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>zonder tags: %1</translation>
     </message>
   </context>
   <context>
@@ -1191,6 +1213,61 @@ Afsluitstatus:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>De Opus-encoder is mislukt (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>de hoes is geen lokaal bestand (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>de hoes %1 ontbreekt, is geen bestand of is groter dan 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>de hoes %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>de hoes %1 kon niet worden gelezen</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>de hoes %1 is geen JPEG- of PNG-afbeelding</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>het nummer kon niet worden geopend om tags te schrijven</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>het nummer bevat geen MP3-, FLAC- of Opus-audio om te taggen</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>geen ruimte voor de getagde kopie naast het nummer: %1; het nummer blijft zonder tags</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>de tags konden niet in de kopie worden geschreven (%1); het nummer blijft zonder tags</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>de tags konden niet in de kopie worden geschreven; het nummer blijft zonder tags</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>de getagde kopie kon niet worden geschreven (%1); het nummer blijft zonder tags</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>de naam van het nummer wijst niet meer naar het opgenomen bestand</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>de getagde kopie kon het nummer niet vervangen: %1</translation>
     </message>
   </context>
   <context>

@@ -429,6 +429,13 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Brak rzeczywistego wyjścia dźwięku, na którym można odtworzyć dźwięk.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Serwer dźwięku został zrestartowany; urządzenie wirtualne nie ma teraz wejścia</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>nie zmieniono nazwy na %1: nazwa utworu nie wskazuje już nagranego pliku</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>nie zmieniono nazwy na %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>bez znaczników: %1</translation>
     </message>
   </context>
   <context>
@@ -1193,6 +1215,61 @@ Kod wyjścia:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Koder Opus zawiódł (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>okładka nie jest plikiem lokalnym (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>okładki %1 brak, nie jest plikiem lub ma ponad 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>nie można odczytać okładki %1: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>nie można odczytać okładki %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>okładka %1 nie jest obrazem JPEG ani PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>nie można otworzyć utworu, aby zapisać znaczniki</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>utwór nie zawiera dźwięku MP3, FLAC ani Opus, któremu można nadać znaczniki</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>brak miejsca na kopię ze znacznikami obok utworu: %1; utwór pozostaje bez znaczników</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>nie można zapisać znaczników w kopii (%1); utwór pozostaje bez znaczników</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>nie można zapisać znaczników w kopii; utwór pozostaje bez znaczników</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>nie można zapisać kopii ze znacznikami (%1); utwór pozostaje bez znaczników</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>nazwa utworu nie wskazuje już nagranego pliku</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>kopia ze znacznikami nie mogła zastąpić utworu: %1</translation>
     </message>
   </context>
   <context>

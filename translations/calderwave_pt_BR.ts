@@ -429,6 +429,13 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Nenhuma saída de som real para tocar o som.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>O servidor de som reiniciou; o dispositivo virtual está sem entrada agora</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>não renomeado para %1: o nome da faixa não corresponde mais ao arquivo gravado</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>não renomeado para %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>sem etiquetas: %1</translation>
     </message>
   </context>
   <context>
@@ -1191,6 +1213,61 @@ Status de saída:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>O codificador Opus falhou (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>a capa não é um arquivo local (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>a capa %1 não existe, não é um arquivo ou tem mais de 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>não foi possível ler a capa %1: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>não foi possível ler a capa %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>a capa %1 não é uma imagem JPEG nem PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>não foi possível abrir a faixa para gravar as etiquetas</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>a faixa não contém áudio MP3, FLAC ou Opus para receber etiquetas</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>não há espaço para a cópia com etiquetas ao lado da faixa: %1; a faixa fica sem etiquetas</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>não foi possível gravar as etiquetas na cópia (%1); a faixa fica sem etiquetas</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>não foi possível gravar as etiquetas na cópia; a faixa fica sem etiquetas</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>não foi possível gravar a cópia com etiquetas (%1); a faixa fica sem etiquetas</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>o nome da faixa não corresponde mais ao arquivo gravado</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>a cópia com etiquetas não pôde substituir a faixa: %1</translation>
     </message>
   </context>
   <context>

@@ -429,6 +429,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>Нет настоящего устройства вывода, на котором можно воспроизвести звук.</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Звуковой сервер перезапущен; у виртуального устройства сейчас нет входа</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>не переименовано в %1: имя дорожки больше не указывает на записанный файл</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>не переименовано в %1: %2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>без тегов: %1</translation>
     </message>
   </context>
   <context>
@@ -1192,6 +1214,61 @@ Exit status:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Сбой кодировщика Opus (%1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>обложка не является локальным файлом (%1)</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>обложка %1 отсутствует, не является файлом или больше 16 МиБ</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>не удалось прочитать обложку %1: %2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>не удалось прочитать обложку %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>обложка %1 не является изображением JPEG или PNG</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>не удалось открыть дорожку для записи тегов</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>в дорожке нет звука MP3, FLAC или Opus, в который можно записать теги</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>нет места для копии с тегами рядом с дорожкой: %1; дорожка остаётся без тегов</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>не удалось записать теги в копию (%1); дорожка остаётся без тегов</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>не удалось записать теги в копию; дорожка остаётся без тегов</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>не удалось записать копию с тегами (%1); дорожка остаётся без тегов</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>имя дорожки больше не указывает на записанный файл</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>копия с тегами не смогла заменить дорожку: %1</translation>
     </message>
   </context>
   <context>

@@ -429,6 +429,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CPipe</name>
+    <message>
+      <source>No real sound output to play the sound on.</source>
+      <translation>没有可播放声音的真实声音输出设备。</translation>
+    </message>
+  </context>
+  <context>
     <name>CRecordSession</name>
     <message>
       <source>Unable to write the track file %1: %2</source>
@@ -488,6 +495,21 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>声音服务器已重启；虚拟设备现在没有输入</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTrackFinisher</name>
+    <message>
+      <source>not renamed to %1: the track's name no longer names the recorded file</source>
+      <translation>未重命名为 %1：音轨名称已不再指向录制的文件</translation>
+    </message>
+    <message>
+      <source>not renamed to %1: %2</source>
+      <translation>未重命名为 %1：%2</translation>
+    </message>
+    <message>
+      <source>not tagged: %1</source>
+      <translation>未写入标签：%1</translation>
     </message>
   </context>
   <context>
@@ -1185,6 +1207,61 @@ Exit status:
     <message>
       <source>The Opus encoder failed (%1).</source>
       <translation>Opus 编码器出错（%1）。</translation>
+    </message>
+  </context>
+  <context>
+    <name>TrackTagger</name>
+    <message>
+      <source>the cover art is not a local file (%1)</source>
+      <translation>封面不是本地文件（%1）</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is missing, not a file or larger than 16 MiB</source>
+      <translation>封面 %1 不存在、不是文件或大于 16 MiB</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read: %2</source>
+      <translation>无法读取封面 %1：%2</translation>
+    </message>
+    <message>
+      <source>the cover art %1 could not be read</source>
+      <translation>无法读取封面 %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is not a JPEG or PNG image</source>
+      <translation>封面 %1 不是 JPEG 或 PNG 图像</translation>
+    </message>
+    <message>
+      <source>the track could not be opened for tagging</source>
+      <translation>无法打开音轨以写入标签</translation>
+    </message>
+    <message>
+      <source>the track holds no MP3, FLAC or Opus audio to tag</source>
+      <translation>音轨中没有可写入标签的 MP3、FLAC 或 Opus 音频</translation>
+    </message>
+    <message>
+      <source>no room for the tagged copy beside the track: %1; the track is kept untagged</source>
+      <translation>音轨旁没有空间存放带标签的副本：%1；音轨保持无标签</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
+      <translation>无法将标签写入副本（%1）；音轨保持无标签</translation>
+    </message>
+    <message>
+      <source>the tags could not be written into the copy; the track is kept untagged</source>
+      <translation>无法将标签写入副本；音轨保持无标签</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not be written (%1); the track is kept untagged</source>
+      <translation>无法写入带标签的副本（%1）；音轨保持无标签</translation>
+    </message>
+    <message>
+      <source>the track's name no longer names the recorded file</source>
+      <translation>音轨名称已不再指向录制的文件</translation>
+    </message>
+    <message>
+      <source>the tagged copy could not replace the track: %1</source>
+      <translation>带标签的副本无法替换音轨：%1</translation>
     </message>
   </context>
   <context>

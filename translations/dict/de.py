@@ -260,3 +260,25 @@ T = [
 "Weitere Informationen erhalten Sie mit „%1 --help“.",
 "in den Ausgabeordner „%1“ kann nicht geschrieben werden: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Kein echtes Ausgabegerät, auf dem der Klang wiedergegeben werden kann.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'nicht in %1 umbenannt: Der Name des Titels bezeichnet nicht mehr die aufgenommene Datei',
+    'not renamed to %1: %2': 'nicht in %1 umbenannt: %2',
+    'not tagged: %1': 'ohne Tags: %1',
+    'the cover art is not a local file (%1)': 'das Cover ist keine lokale Datei (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'das Cover %1 fehlt, ist keine Datei oder größer als 16 MiB',
+    'the cover art %1 could not be read: %2': 'das Cover %1 konnte nicht gelesen werden: %2',
+    'the cover art %1 could not be read': 'das Cover %1 konnte nicht gelesen werden',
+    'the cover art %1 is not a JPEG or PNG image': 'das Cover %1 ist kein JPEG- oder PNG-Bild',
+    'the track could not be opened for tagging': 'der Titel konnte zum Schreiben der Tags nicht geöffnet werden',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'der Titel enthält kein MP3-, FLAC- oder Opus-Audio, das Tags erhalten könnte',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'kein Platz für die Kopie mit Tags neben dem Titel: %1; der Titel bleibt ohne Tags',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'die Tags konnten nicht in die Kopie geschrieben werden (%1); der Titel bleibt ohne Tags',
+    'the tags could not be written into the copy; the track is kept untagged': 'die Tags konnten nicht in die Kopie geschrieben werden; der Titel bleibt ohne Tags',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'die Kopie mit Tags konnte nicht geschrieben werden (%1); der Titel bleibt ohne Tags',
+    "the track's name no longer names the recorded file": 'der Name des Titels bezeichnet nicht mehr die aufgenommene Datei',
+    'the tagged copy could not replace the track: %1': 'die Kopie mit Tags konnte den Titel nicht ersetzen: %1',
+})

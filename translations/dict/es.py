@@ -260,3 +260,25 @@ T = [
 "Pruebe «%1 --help» para más información.",
 "no se puede escribir en la carpeta de salida «%1»: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'No hay ninguna salida de sonido real en la que reproducir el sonido.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'no se renombró a %1: el nombre de la pista ya no corresponde al archivo grabado',
+    'not renamed to %1: %2': 'no se renombró a %1: %2',
+    'not tagged: %1': 'sin etiquetas: %1',
+    'the cover art is not a local file (%1)': 'la carátula no es un archivo local (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'la carátula %1 no existe, no es un archivo o supera los 16 MiB',
+    'the cover art %1 could not be read: %2': 'no se pudo leer la carátula %1: %2',
+    'the cover art %1 could not be read': 'no se pudo leer la carátula %1',
+    'the cover art %1 is not a JPEG or PNG image': 'la carátula %1 no es una imagen JPEG ni PNG',
+    'the track could not be opened for tagging': 'no se pudo abrir la pista para etiquetarla',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'la pista no contiene audio MP3, FLAC ni Opus que etiquetar',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'no hay sitio para la copia etiquetada junto a la pista: %1; la pista se conserva sin etiquetas',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'no se pudieron escribir las etiquetas en la copia (%1); la pista se conserva sin etiquetas',
+    'the tags could not be written into the copy; the track is kept untagged': 'no se pudieron escribir las etiquetas en la copia; la pista se conserva sin etiquetas',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'no se pudo escribir la copia etiquetada (%1); la pista se conserva sin etiquetas',
+    "the track's name no longer names the recorded file": 'el nombre de la pista ya no corresponde al archivo grabado',
+    'the tagged copy could not replace the track: %1': 'la copia etiquetada no pudo sustituir a la pista: %1',
+})

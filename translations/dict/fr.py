@@ -260,3 +260,25 @@ T = [
 "Essayez « %1 --help » pour plus d’informations.",
 "impossible d’écrire dans le dossier de sortie « %1 » : %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Aucune vraie sortie audio sur laquelle jouer le son.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'non renommé en %1 : le nom de la piste ne désigne plus le fichier enregistré',
+    'not renamed to %1: %2': 'non renommé en %1 : %2',
+    'not tagged: %1': 'sans étiquettes : %1',
+    'the cover art is not a local file (%1)': 'la pochette n’est pas un fichier local (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'la pochette %1 est absente, n’est pas un fichier ou dépasse 16 Mio',
+    'the cover art %1 could not be read: %2': 'la pochette %1 n’a pas pu être lue : %2',
+    'the cover art %1 could not be read': 'la pochette %1 n’a pas pu être lue',
+    'the cover art %1 is not a JPEG or PNG image': 'la pochette %1 n’est pas une image JPEG ou PNG',
+    'the track could not be opened for tagging': 'la piste n’a pas pu être ouverte pour y écrire les étiquettes',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'la piste ne contient pas d’audio MP3, FLAC ou Opus à étiqueter',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'pas de place pour la copie étiquetée à côté de la piste : %1 ; la piste reste sans étiquettes',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'les étiquettes n’ont pas pu être écrites dans la copie (%1) ; la piste reste sans étiquettes',
+    'the tags could not be written into the copy; the track is kept untagged': 'les étiquettes n’ont pas pu être écrites dans la copie ; la piste reste sans étiquettes',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'la copie étiquetée n’a pas pu être écrite (%1) ; la piste reste sans étiquettes',
+    "the track's name no longer names the recorded file": 'le nom de la piste ne désigne plus le fichier enregistré',
+    'the tagged copy could not replace the track: %1': 'la copie étiquetée n’a pas pu remplacer la piste : %1',
+})

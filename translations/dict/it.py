@@ -260,3 +260,25 @@ T = [
 "Usare «%1 --help» per ulteriori informazioni.",
 "impossibile scrivere nella cartella di destinazione «%1»: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Nessuna uscita audio reale su cui riprodurre il suono.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'non rinominato in %1: il nome della traccia non indica più il file registrato',
+    'not renamed to %1: %2': 'non rinominato in %1: %2',
+    'not tagged: %1': 'senza tag: %1',
+    'the cover art is not a local file (%1)': 'la copertina non è un file locale (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'la copertina %1 manca, non è un file o supera 16 MiB',
+    'the cover art %1 could not be read: %2': 'impossibile leggere la copertina %1: %2',
+    'the cover art %1 could not be read': 'impossibile leggere la copertina %1',
+    'the cover art %1 is not a JPEG or PNG image': "la copertina %1 non è un'immagine JPEG o PNG",
+    'the track could not be opened for tagging': 'impossibile aprire la traccia per scrivere i tag',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'la traccia non contiene audio MP3, FLAC o Opus a cui aggiungere tag',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': "non c'è spazio per la copia con i tag accanto alla traccia: %1; la traccia resta senza tag",
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'impossibile scrivere i tag nella copia (%1); la traccia resta senza tag',
+    'the tags could not be written into the copy; the track is kept untagged': 'impossibile scrivere i tag nella copia; la traccia resta senza tag',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'impossibile scrivere la copia con i tag (%1); la traccia resta senza tag',
+    "the track's name no longer names the recorded file": 'il nome della traccia non indica più il file registrato',
+    'the tagged copy could not replace the track: %1': 'la copia con i tag non ha potuto sostituire la traccia: %1',
+})

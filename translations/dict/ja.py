@@ -260,3 +260,25 @@ T = [
 "詳しくは「%1 --help」を実行してください。",
 "出力フォルダー「%1」に書き込めません: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': '音を再生できる実際の出力デバイスがありません。',
+    "not renamed to %1: the track's name no longer names the recorded file": '%1 に名前を変更できませんでした: トラック名が録音したファイルを指していません',
+    'not renamed to %1: %2': '%1 に名前を変更できませんでした: %2',
+    'not tagged: %1': 'タグなし: %1',
+    'the cover art is not a local file (%1)': 'カバー画像がローカルファイルではありません (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'カバー画像 %1 がないか、ファイルでないか、16 MiB を超えています',
+    'the cover art %1 could not be read: %2': 'カバー画像 %1 を読み込めませんでした: %2',
+    'the cover art %1 could not be read': 'カバー画像 %1 を読み込めませんでした',
+    'the cover art %1 is not a JPEG or PNG image': 'カバー画像 %1 は JPEG でも PNG でもありません',
+    'the track could not be opened for tagging': 'タグを書き込むためにトラックを開けませんでした',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'トラックにはタグを付けられる MP3、FLAC、Opus の音声がありません',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'トラックの横にタグ付きコピーを置く場所がありません: %1。トラックはタグなしのままです',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'コピーにタグを書き込めませんでした (%1)。トラックはタグなしのままです',
+    'the tags could not be written into the copy; the track is kept untagged': 'コピーにタグを書き込めませんでした。トラックはタグなしのままです',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'タグ付きコピーを書き込めませんでした (%1)。トラックはタグなしのままです',
+    "the track's name no longer names the recorded file": 'トラック名が録音したファイルを指していません',
+    'the tagged copy could not replace the track: %1': 'タグ付きコピーでトラックを置き換えられませんでした: %1',
+})

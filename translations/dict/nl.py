@@ -260,3 +260,25 @@ T = [
 "Probeer ‘%1 --help’ voor meer informatie.",
 "kan niet schrijven in de uitvoermap ‘%1’: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Geen echte geluidsuitvoer om het geluid op af te spelen.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'niet hernoemd naar %1: de naam van het nummer wijst niet meer naar het opgenomen bestand',
+    'not renamed to %1: %2': 'niet hernoemd naar %1: %2',
+    'not tagged: %1': 'zonder tags: %1',
+    'the cover art is not a local file (%1)': 'de hoes is geen lokaal bestand (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'de hoes %1 ontbreekt, is geen bestand of is groter dan 16 MiB',
+    'the cover art %1 could not be read: %2': 'de hoes %1 kon niet worden gelezen: %2',
+    'the cover art %1 could not be read': 'de hoes %1 kon niet worden gelezen',
+    'the cover art %1 is not a JPEG or PNG image': 'de hoes %1 is geen JPEG- of PNG-afbeelding',
+    'the track could not be opened for tagging': 'het nummer kon niet worden geopend om tags te schrijven',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'het nummer bevat geen MP3-, FLAC- of Opus-audio om te taggen',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'geen ruimte voor de getagde kopie naast het nummer: %1; het nummer blijft zonder tags',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'de tags konden niet in de kopie worden geschreven (%1); het nummer blijft zonder tags',
+    'the tags could not be written into the copy; the track is kept untagged': 'de tags konden niet in de kopie worden geschreven; het nummer blijft zonder tags',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'de getagde kopie kon niet worden geschreven (%1); het nummer blijft zonder tags',
+    "the track's name no longer names the recorded file": 'de naam van het nummer wijst niet meer naar het opgenomen bestand',
+    'the tagged copy could not replace the track: %1': 'de getagde kopie kon het nummer niet vervangen: %1',
+})

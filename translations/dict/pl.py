@@ -260,3 +260,25 @@ T = [
 "Polecenie „%1 --help” wyświetli więcej informacji.",
 "nie można zapisywać w katalogu docelowym „%1”: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Brak rzeczywistego wyjścia dźwięku, na którym można odtworzyć dźwięk.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'nie zmieniono nazwy na %1: nazwa utworu nie wskazuje już nagranego pliku',
+    'not renamed to %1: %2': 'nie zmieniono nazwy na %1: %2',
+    'not tagged: %1': 'bez znaczników: %1',
+    'the cover art is not a local file (%1)': 'okładka nie jest plikiem lokalnym (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'okładki %1 brak, nie jest plikiem lub ma ponad 16 MiB',
+    'the cover art %1 could not be read: %2': 'nie można odczytać okładki %1: %2',
+    'the cover art %1 could not be read': 'nie można odczytać okładki %1',
+    'the cover art %1 is not a JPEG or PNG image': 'okładka %1 nie jest obrazem JPEG ani PNG',
+    'the track could not be opened for tagging': 'nie można otworzyć utworu, aby zapisać znaczniki',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'utwór nie zawiera dźwięku MP3, FLAC ani Opus, któremu można nadać znaczniki',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'brak miejsca na kopię ze znacznikami obok utworu: %1; utwór pozostaje bez znaczników',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'nie można zapisać znaczników w kopii (%1); utwór pozostaje bez znaczników',
+    'the tags could not be written into the copy; the track is kept untagged': 'nie można zapisać znaczników w kopii; utwór pozostaje bez znaczników',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'nie można zapisać kopii ze znacznikami (%1); utwór pozostaje bez znaczników',
+    "the track's name no longer names the recorded file": 'nazwa utworu nie wskazuje już nagranego pliku',
+    'the tagged copy could not replace the track: %1': 'kopia ze znacznikami nie mogła zastąpić utworu: %1',
+})

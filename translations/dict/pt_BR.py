@@ -260,3 +260,25 @@ T = [
 "Tente \"%1 --help\" para mais informações.",
 "não é possível gravar na pasta de saída \"%1\": %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Nenhuma saída de som real para tocar o som.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'não renomeado para %1: o nome da faixa não corresponde mais ao arquivo gravado',
+    'not renamed to %1: %2': 'não renomeado para %1: %2',
+    'not tagged: %1': 'sem etiquetas: %1',
+    'the cover art is not a local file (%1)': 'a capa não é um arquivo local (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'a capa %1 não existe, não é um arquivo ou tem mais de 16 MiB',
+    'the cover art %1 could not be read: %2': 'não foi possível ler a capa %1: %2',
+    'the cover art %1 could not be read': 'não foi possível ler a capa %1',
+    'the cover art %1 is not a JPEG or PNG image': 'a capa %1 não é uma imagem JPEG nem PNG',
+    'the track could not be opened for tagging': 'não foi possível abrir a faixa para gravar as etiquetas',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'a faixa não contém áudio MP3, FLAC ou Opus para receber etiquetas',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'não há espaço para a cópia com etiquetas ao lado da faixa: %1; a faixa fica sem etiquetas',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'não foi possível gravar as etiquetas na cópia (%1); a faixa fica sem etiquetas',
+    'the tags could not be written into the copy; the track is kept untagged': 'não foi possível gravar as etiquetas na cópia; a faixa fica sem etiquetas',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'não foi possível gravar a cópia com etiquetas (%1); a faixa fica sem etiquetas',
+    "the track's name no longer names the recorded file": 'o nome da faixa não corresponde mais ao arquivo gravado',
+    'the tagged copy could not replace the track: %1': 'a cópia com etiquetas não pôde substituir a faixa: %1',
+})

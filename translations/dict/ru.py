@@ -260,3 +260,25 @@ T = [
 "Для дополнительных сведений выполните «%1 --help».",
 "невозможно записывать в папку для записей «%1»: %2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': 'Нет настоящего устройства вывода, на котором можно воспроизвести звук.',
+    "not renamed to %1: the track's name no longer names the recorded file": 'не переименовано в %1: имя дорожки больше не указывает на записанный файл',
+    'not renamed to %1: %2': 'не переименовано в %1: %2',
+    'not tagged: %1': 'без тегов: %1',
+    'the cover art is not a local file (%1)': 'обложка не является локальным файлом (%1)',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': 'обложка %1 отсутствует, не является файлом или больше 16 МиБ',
+    'the cover art %1 could not be read: %2': 'не удалось прочитать обложку %1: %2',
+    'the cover art %1 could not be read': 'не удалось прочитать обложку %1',
+    'the cover art %1 is not a JPEG or PNG image': 'обложка %1 не является изображением JPEG или PNG',
+    'the track could not be opened for tagging': 'не удалось открыть дорожку для записи тегов',
+    'the track holds no MP3, FLAC or Opus audio to tag': 'в дорожке нет звука MP3, FLAC или Opus, в который можно записать теги',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': 'нет места для копии с тегами рядом с дорожкой: %1; дорожка остаётся без тегов',
+    'the tags could not be written into the copy (%1); the track is kept untagged': 'не удалось записать теги в копию (%1); дорожка остаётся без тегов',
+    'the tags could not be written into the copy; the track is kept untagged': 'не удалось записать теги в копию; дорожка остаётся без тегов',
+    'the tagged copy could not be written (%1); the track is kept untagged': 'не удалось записать копию с тегами (%1); дорожка остаётся без тегов',
+    "the track's name no longer names the recorded file": 'имя дорожки больше не указывает на записанный файл',
+    'the tagged copy could not replace the track: %1': 'копия с тегами не смогла заменить дорожку: %1',
+})

@@ -260,3 +260,25 @@ T = [
 "请尝试执行“%1 --help”以获取更多信息。",
 "无法写入输出文件夹“%1”：%2",
 ]
+
+# Texts added later, by source text (or "context|source").
+EXTRA = {}
+EXTRA.update({
+    'No real sound output to play the sound on.': '没有可播放声音的真实声音输出设备。',
+    "not renamed to %1: the track's name no longer names the recorded file": '未重命名为 %1：音轨名称已不再指向录制的文件',
+    'not renamed to %1: %2': '未重命名为 %1：%2',
+    'not tagged: %1': '未写入标签：%1',
+    'the cover art is not a local file (%1)': '封面不是本地文件（%1）',
+    'the cover art %1 is missing, not a file or larger than 16 MiB': '封面 %1 不存在、不是文件或大于 16 MiB',
+    'the cover art %1 could not be read: %2': '无法读取封面 %1：%2',
+    'the cover art %1 could not be read': '无法读取封面 %1',
+    'the cover art %1 is not a JPEG or PNG image': '封面 %1 不是 JPEG 或 PNG 图像',
+    'the track could not be opened for tagging': '无法打开音轨以写入标签',
+    'the track holds no MP3, FLAC or Opus audio to tag': '音轨中没有可写入标签的 MP3、FLAC 或 Opus 音频',
+    'no room for the tagged copy beside the track: %1; the track is kept untagged': '音轨旁没有空间存放带标签的副本：%1；音轨保持无标签',
+    'the tags could not be written into the copy (%1); the track is kept untagged': '无法将标签写入副本（%1）；音轨保持无标签',
+    'the tags could not be written into the copy; the track is kept untagged': '无法将标签写入副本；音轨保持无标签',
+    'the tagged copy could not be written (%1); the track is kept untagged': '无法写入带标签的副本（%1）；音轨保持无标签',
+    "the track's name no longer names the recorded file": '音轨名称已不再指向录制的文件',
+    'the tagged copy could not replace the track: %1': '带标签的副本无法替换音轨：%1',
+})
