@@ -145,7 +145,8 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
   // its lock below.)
   if (m_strStartAction.isEmpty() ? CWindowLink::AskRunningWindowToShow()
                                  : CWindowLink::SendCommand(m_strStartAction)) {
-    PrintError(QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
+    PrintError(
+        QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
     m_bSaveAtExit = false; // the running one saves its settings
     return false;
   }
@@ -229,9 +230,9 @@ bool CCalderwaveApp::InitInstance(int* pnExitCode)
 bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
 {
   if (!HasPlayDevFolder())
-    PrintError(QCoreApplication::translate("CCalderwaveApp",
-                                           "neither XDG_DATA_HOME nor HOME is set: there is no data folder to "
-                                           "keep your sound output's name in, so the default output stays as it is"));
+    PrintError(QCoreApplication::translate(
+        "CCalderwaveApp", "neither XDG_DATA_HOME nor HOME is set: there is no data folder to "
+                          "keep your sound output's name in, so the default output stays as it is"));
   const CRouting::EStart eStart = m_pRouting->Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
     if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
@@ -250,19 +251,22 @@ bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
       return false;
     }
     // The headless recorder holds the session's lock; it has no window to show.
-    PrintError(QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
+    PrintError(
+        QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
     m_bSaveAtExit = false; // the running one saves its settings
     dlg.hide();
-    QMessageBox box(QMessageBox::Information, CCalderwaveDlg::ApplicationTitle(),
-                    QCoreApplication::translate("CCalderwaveApp",
-                                                "Calderwave is already recording in this session (calderwave-record)."),
-                    QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::Information, CCalderwaveDlg::ApplicationTitle(),
+        QCoreApplication::translate("CCalderwaveApp",
+                                    "Calderwave is already recording in this session (calderwave-record)."),
+        QMessageBox::Ok);
     box.exec();
     return false;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    PrintError(QCoreApplication::translate("CCalderwaveApp", "no sound server answers: the virtual device "
-                                                             "\"Brindlecast Recorder\" has nothing to record from"));
+    PrintError(QCoreApplication::translate("CCalderwaveApp",
+                                           "no sound server answers: the virtual device "
+                                           "\"Brindlecast Recorder\" has nothing to record from"));
     // Started from the desktop's menu, standard error is read by no one: the window program says it
     // where the user looks.
     dlg.hide();

@@ -56,9 +56,12 @@ const QColor kDarkText(40, 26, 4);
 
 // What a screen reader says each label holds: the heading the background paints above it.
 const std::pair<int, const char*> kLabelHeadings[] = {
-    {CCalderwaveDlg::IDC_STATUS_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Status")}, {CCalderwaveDlg::IDC_TIME_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Time")},
-    {CCalderwaveDlg::IDC_TYPE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Type")},     {CCalderwaveDlg::IDC_BITRATE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Bit rate, kbit/s")},
-    {CCalderwaveDlg::IDC_MODE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Mode")},     {CCalderwaveDlg::IDC_SAMPLE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Sample rate, Hz")},
+    {CCalderwaveDlg::IDC_STATUS_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Status")},
+    {CCalderwaveDlg::IDC_TIME_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Time")},
+    {CCalderwaveDlg::IDC_TYPE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Type")},
+    {CCalderwaveDlg::IDC_BITRATE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Bit rate, kbit/s")},
+    {CCalderwaveDlg::IDC_MODE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Mode")},
+    {CCalderwaveDlg::IDC_SAMPLE_LABEL, QT_TRANSLATE_NOOP("CCalderwaveDlg", "Sample rate, Hz")},
 };
 
 // Each button's name (for screen readers, and its tooltip with the key that presses it).
@@ -83,7 +86,8 @@ const ButtonName kButtonNames[] = {
 };
 
 // The engine's "Recording failed.", which the window shows through tr().
-[[maybe_unused]] const char* const kRecordingFailedSource = QT_TRANSLATE_NOOP("CCalderwaveDlg", "Recording failed.");
+[[maybe_unused]] const char* const kRecordingFailedSource =
+    QT_TRANSLATE_NOOP("CCalderwaveDlg", "Recording failed.");
 
 // The locale's short time without seconds (some locales' short form has them): "HH:mm", "h:mm AP".
 QString ShortTimeFormat(const QLocale& locale)
@@ -111,8 +115,8 @@ QString TranslatedPage(const QString& strPage)
   for (QString strLanguage : QLocale().uiLanguages()) {
     strLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
     for (const QString& strName : {strLanguage, strLanguage.section(QLatin1Char('_'), 0, 0)}) {
-      const QString strTranslated =
-          page.dir().filePath(page.completeBaseName() + QLatin1Char('.') + strName + QLatin1Char('.') + page.suffix());
+      const QString strTranslated = page.dir().filePath(page.completeBaseName() + QLatin1Char('.') + strName +
+                                                        QLatin1Char('.') + page.suffix());
       if (strName != QLatin1String("en") && QFileInfo::exists(strTranslated))
         return strTranslated;
       if (strName.startsWith(QLatin1String("en")))
@@ -287,8 +291,10 @@ void CCalderwaveDlg::CreateControls()
   for (const ButtonName& name : kButtonNames) {
     const QString strName = tr(name.pName);
     Button(name.nId)->setAccessibleName(strName);
-    Button(name.nId)->setToolTip(name.pKey ? tr("%1 (%2)").arg(strName, QKeySequence(QLatin1String(name.pKey)).toString(QKeySequence::NativeText))
-                                           : strName);
+    Button(name.nId)->setToolTip(
+        name.pKey ? tr("%1 (%2)").arg(
+                        strName, QKeySequence(QLatin1String(name.pKey)).toString(QKeySequence::NativeText))
+                  : strName);
     if (name.pKey) {
       // The key acts as a click: the record and pause buttons change their look first.
       auto* pShortcut = new QShortcut(QKeySequence(QLatin1String(name.pKey)), this);
@@ -603,9 +609,7 @@ void CCalderwaveDlg::ShowRecordStatus()
                                ? tr("Recording into:\n%1").arg(m_strCurrentTrack)
                                : QString();
   // Steady, and the first thing that tells a paused recording from a running one.
-  const QString strState = !m_bRecording ? tr("Ready")
-                           : IsPaused()  ? tr("Paused")
-                                         : tr("Recording");
+  const QString strState = !m_bRecording ? tr("Ready") : IsPaused() ? tr("Paused") : tr("Recording");
   const std::vector<std::string> programs = Settings().RecordPrograms();
   const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, programs);
   const QStringList labels = ProgramChoice::ChosenLabels(programs, m_knownPrograms);
@@ -715,7 +719,8 @@ QString CCalderwaveDlg::ShortRoutingNotice(const QString& strLine)
       {QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed again; the sound is not monitored "
                                      "until an output device comes or goes"),
        QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1 failed; not monitored")},
-      {QT_TRANSLATE_NOOP("CRouting", "Sound output back on %1"), QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: back")},
+      {QT_TRANSLATE_NOOP("CRouting", "Sound output back on %1"),
+       QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: back")},
       {QT_TRANSLATE_NOOP("CRouting", "Playing the sound on %1 again"),
        QT_TRANSLATE_NOOP("CCalderwaveDlg", "%1: playing again")},
       {QT_TRANSLATE_NOOP("CRouting", "Monitoring of the virtual device failed; playing on %1 again"),
@@ -775,10 +780,10 @@ void CCalderwaveDlg::ShowRateLabels()
                                .toUpper()
                                .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
   SetLabelTip(Label(IDC_TYPE_LABEL), nFormat == RecorderSettings::kFormatFlac
-                       ? tr("FLAC, lossless, at the sample rate the sound arrives in")
-                   : nFormat == RecorderSettings::kFormatOpus
-                       ? tr("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
-                       : QString());
+                                         ? tr("FLAC, lossless, at the sample rate the sound arrives in")
+                                     : nFormat == RecorderSettings::kFormatOpus
+                                         ? tr("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
+                                         : QString());
   if (nFormat == RecorderSettings::kFormatFlac) {
     SetLabel(IDC_BITRATE_LABEL, tr("Lossless"));
     SetLabel(IDC_SAMPLE_LABEL, tr("Input"));
@@ -864,7 +869,8 @@ void CCalderwaveDlg::ShowFolderReplaced(const QString& strWanted, const QString&
 {
   if (strWanted.isEmpty() || strWanted == strUsed)
     return;
-  ShowNotice(tr("Saving to %1").arg(strUsed), tr("Cannot write into %1: the tracks go to %2.").arg(strWanted, strUsed));
+  ShowNotice(tr("Saving to %1").arg(strUsed),
+             tr("Cannot write into %1: the tracks go to %2.").arg(strWanted, strUsed));
 }
 
 void CCalderwaveDlg::OnOpenFolder()
@@ -937,9 +943,10 @@ void CCalderwaveDlg::OnScheduleArmedChanged(bool bArmed)
     // The line is narrow: cut short, its whole text is in the tooltip and the name as well.
     const QString strTime = ShortTimeFormat(locale);
     const QString strLine =
-        tr("Scheduled %1\u2013%2").arg(locale.toString(start.time(), strTime), locale.toString(stop.time(), strTime));
-    const QString strShown = QFontMetrics(m_pScheduleLabel->font())
-                                 .elidedText(strLine, Qt::ElideRight, m_pScheduleLabel->width());
+        tr("Scheduled %1\u2013%2")
+            .arg(locale.toString(start.time(), strTime), locale.toString(stop.time(), strTime));
+    const QString strShown =
+        QFontMetrics(m_pScheduleLabel->font()).elidedText(strLine, Qt::ElideRight, m_pScheduleLabel->width());
     m_pScheduleLabel->setText(strShown);
     const QString strFull =
         tr("Scheduled from %1 to %2")
@@ -1105,8 +1112,7 @@ void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, do
 {
   if (end != ETrackEnd::Lost)
     return;
-  const QString strFull =
-      tr("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+  const QString strFull = tr("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
   QMetaObject::invokeMethod(
       this, [this, strFull] { ShowNotice(tr("Track lost!"), strFull); }, Qt::QueuedConnection);
 }
@@ -1118,7 +1124,8 @@ void CCalderwaveDlg::OnAudioLost(double dLostSeconds)
   QMetaObject::invokeMethod(
       this,
       [this, strSeconds] {
-        ShowNotice(tr("Lost %1 s").arg(strSeconds), tr("%1 s of audio were lost: the recording fell behind.").arg(strSeconds));
+        ShowNotice(tr("Lost %1 s").arg(strSeconds),
+                   tr("%1 s of audio were lost: the recording fell behind.").arg(strSeconds));
       },
       Qt::QueuedConnection);
 }

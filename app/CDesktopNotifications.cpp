@@ -31,20 +31,16 @@ void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
 {
   connect(&window.Schedule(), &CSchedule::RecordingStarted, this, [this] {
     const QString strStop = QLocale().toString(m_window.Schedule().ScheduleStop(), QLocale::ShortFormat);
-    Notify(tr("Scheduled recording started"), tr("Recording until %1.").arg(strStop),
-           EUrgency::Normal);
+    Notify(tr("Scheduled recording started"), tr("Recording until %1.").arg(strStop), EUrgency::Normal);
   });
   connect(&window.Schedule(), &CSchedule::RecordingStopped, this, [this] {
     Notify(tr("Scheduled recording stopped"),
-           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
-           EUrgency::Normal);
+           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())), EUrgency::Normal);
   });
-  connect(&window, &CCalderwaveDlg::RecordingFailed, this, [this](const QString& strText) {
-    Notify(tr("Recording failed"), strText, EUrgency::Critical);
-  });
-  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this, [this](const QString& strText) {
-    Notify(tr("Sound device error"), strText, EUrgency::Critical);
-  });
+  connect(&window, &CCalderwaveDlg::RecordingFailed, this,
+          [this](const QString& strText) { Notify(tr("Recording failed"), strText, EUrgency::Critical); });
+  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this,
+          [this](const QString& strText) { Notify(tr("Sound device error"), strText, EUrgency::Critical); });
 }
 
 bool CDesktopNotifications::Notify(const QString& strSummary, const QString& strBody, EUrgency eUrgency)
@@ -58,8 +54,8 @@ bool CDesktopNotifications::Notify(const QString& strSummary, const QString& str
   hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(eUrgency)));
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("calderwave"));
   // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the server's)
-  message << tr("Calderwave") << 0u << QStringLiteral("calderwave") << strSummary << strBody
-          << QStringList() << hints << -1;
+  message << tr("Calderwave") << 0u << QStringLiteral("calderwave") << strSummary << strBody << QStringList()
+          << hints << -1;
   // Sent without waiting: the answer (the notice's id, or an error when no service runs) is dropped.
   return m_connection->send(message);
 }

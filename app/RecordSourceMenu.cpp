@@ -16,7 +16,8 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
   const int32_t nSource = ProgramChoice::EffectiveSource(Settings().RecordSource, chosen);
   QList<QAction*> added;
 
-  auto* pEverything = new QAction(QCoreApplication::translate("RecordSourceMenu", "Record &everything"), &menu);
+  auto* pEverything =
+      new QAction(QCoreApplication::translate("RecordSourceMenu", "Record &everything"), &menu);
   pEverything->setObjectName(QStringLiteral("RecordEverythingAction"));
   pEverything->setCheckable(true);
   pEverything->setChecked(nSource == RecorderSettings::kSourceAll);
@@ -30,9 +31,10 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
     int32_t nSource;
     const char* pTitle;
     const char* pObjectName;
-  } kChoices[] = {{RecorderSettings::kSourceOnly, QT_TRANSLATE_NOOP("RecordSourceMenu", "Record &only"), "RecordOnlyMenu"},
-                  {RecorderSettings::kSourceExcept, QT_TRANSLATE_NOOP("RecordSourceMenu", "Record everything e&xcept"),
-                   "RecordExceptMenu"}};
+  } kChoices[] = {{RecorderSettings::kSourceOnly, QT_TRANSLATE_NOOP("RecordSourceMenu", "Record &only"),
+                   "RecordOnlyMenu"},
+                  {RecorderSettings::kSourceExcept,
+                   QT_TRANSLATE_NOOP("RecordSourceMenu", "Record everything e&xcept"), "RecordExceptMenu"}};
   for (const auto& choice : kChoices) {
     auto* pSubmenu = new QMenu(QCoreApplication::translate("RecordSourceMenu", choice.pTitle), &menu);
     pSubmenu->setObjectName(QLatin1String(choice.pObjectName));
@@ -44,7 +46,9 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
       QString strLabel = program.strLabel;
       strLabel.replace(QLatin1Char('&'), QStringLiteral("&&"));
       const QString strText =
-          program.bPlaying ? strLabel : QCoreApplication::translate("RecordSourceMenu", "%1 (not playing)").arg(strLabel);
+          program.bPlaying
+              ? strLabel
+              : QCoreApplication::translate("RecordSourceMenu", "%1 (not playing)").arg(strLabel);
       QAction* pProgram = pSubmenu->addAction(ProgramChoice::ProgramIcon(program.strIconName), strText);
       pProgram->setData(QString::fromStdString(program.strName));
       pProgram->setCheckable(true);
@@ -56,7 +60,8 @@ QList<QAction*> AddRecordSourceActions(QMenu& menu, CCalderwaveDlg& window, QAct
       });
     }
     if (programs.empty())
-      pSubmenu->addAction(QCoreApplication::translate("RecordSourceMenu", "No program plays now"))->setEnabled(false);
+      pSubmenu->addAction(QCoreApplication::translate("RecordSourceMenu", "No program plays now"))
+          ->setEnabled(false);
     menu.insertAction(pBefore, pSubmenuAction);
     added.append(pSubmenuAction);
   }

@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     InstallTranslations();
     const CommandLine cmd = ParseCommandLine(argc, argv);
     if (!cmd.strError.empty()) {
-      std::fprintf(stderr, "calderwave: %s\n%s\n", QString::fromStdString(cmd.strError).toLocal8Bit().constData(),
+      std::fprintf(stderr, "calderwave: %s\n%s\n",
+                   QString::fromStdString(cmd.strError).toLocal8Bit().constData(),
                    QCoreApplication::translate("CommandLine", "Try 'calderwave --help' for more information.")
                        .toLocal8Bit()
                        .constData());

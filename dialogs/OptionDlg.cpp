@@ -143,19 +143,22 @@ void OptionDlg::BuildControls()
 
   auto* pControlGroup = new QGroupBox(tr("Control:"), this);
   auto* pControlGrid = new QGridLayout(pControlGroup);
-  m_pAutoSplitCheck =
-      MakeCheck("AutoSplitCheck", QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup);
+  m_pAutoSplitCheck = MakeCheck(
+      "AutoSplitCheck", QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup);
   m_pAutoSplitTimeEdit = new CSpinNumberEdit(kMinAutoSplitTimeMs, kMaxAutoSplitTimeMs, pControlGroup);
   m_pAutoSplitTimeEdit->setObjectName(QStringLiteral("AutoSplitTimeEdit"));
   m_pAutoSplitTimeEdit->setAccessibleName(tr("Silence length, milliseconds"));
-  m_pAutoNoSaveCheck = MakeCheck("AutoNoSaveCheck", QT_TR_NOOP("Do not save if the track is less than"), pControlGroup);
+  m_pAutoNoSaveCheck =
+      MakeCheck("AutoNoSaveCheck", QT_TR_NOOP("Do not save if the track is less than"), pControlGroup);
   m_pNotSaveTimeEdit = new CSpinNumberEdit(kMinNotSaveTimeS, kMaxNotSaveTimeS, pControlGroup);
   m_pNotSaveTimeEdit->setObjectName(QStringLiteral("NotSaveTimeEdit"));
   m_pNotSaveTimeEdit->setAccessibleName(tr("Shortest track saved, seconds"));
-  m_pCheckUpdateCheck = MakeCheck("CheckUpdateCheck", QT_TR_NOOP("Check update automatically"), pControlGroup);
+  m_pCheckUpdateCheck =
+      MakeCheck("CheckUpdateCheck", QT_TR_NOOP("Check update automatically"), pControlGroup);
 
   auto* pSplitRow = new QHBoxLayout;
-  pSplitRow->addWidget(MakeLabel(QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup));
+  pSplitRow->addWidget(
+      MakeLabel(QT_TR_NOOP("Automatically split when the silence is more than"), pControlGroup));
   pSplitRow->addWidget(m_pAutoSplitTimeEdit);
   pSplitRow->addWidget(MakeLabel(QT_TR_NOOP("milliseconds."), pControlGroup));
   pSplitRow->addStretch(1);
@@ -167,7 +170,9 @@ void OptionDlg::BuildControls()
   pControlGrid->addWidget(m_pAutoSplitCheck, 0, 0);
   pControlGrid->addLayout(pSplitRow, 0, 1);
   pControlGrid->addWidget(
-      MakeLabel(QT_TR_NOOP("This feature enable music to be recorded one by one automatically."), pControlGroup), 1, 1);
+      MakeLabel(QT_TR_NOOP("This feature enable music to be recorded one by one automatically."),
+                pControlGroup),
+      1, 1);
   pControlGrid->addWidget(m_pAutoNoSaveCheck, 2, 0);
   pControlGrid->addLayout(pNoSaveRow, 2, 1);
   pControlGrid->addWidget(m_pCheckUpdateCheck, 3, 0);
@@ -179,9 +184,11 @@ void OptionDlg::BuildControls()
   // What the media player reports as playing: tags, splits and names of the tracks.
   auto* pPlayerGroup = new QGroupBox(tr("Now Playing:"), this);
   auto* pPlayerGrid = new QGridLayout(pPlayerGroup);
-  m_pWriteTagsCheck =
-      MakeCheck("WriteTagsCheck", QT_TR_NOOP("Write the title, artist, album and cover into each track"), pPlayerGroup);
-  m_pSplitOnTrackChangeCheck = MakeCheck("SplitOnTrackChangeCheck", QT_TR_NOOP("Start a new track when the player plays the next one"), pPlayerGroup);
+  m_pWriteTagsCheck = MakeCheck(
+      "WriteTagsCheck", QT_TR_NOOP("Write the title, artist, album and cover into each track"), pPlayerGroup);
+  m_pSplitOnTrackChangeCheck =
+      MakeCheck("SplitOnTrackChangeCheck", QT_TR_NOOP("Start a new track when the player plays the next one"),
+                pPlayerGroup);
   m_pTrackNamePatternEdit = new QLineEdit(pPlayerGroup);
   m_pTrackNamePatternEdit->setObjectName(QStringLiteral("TrackNamePatternEdit"));
   m_pTrackNamePatternEdit->setPlaceholderText(QStringLiteral("%artist% - %title%"));
@@ -189,11 +196,11 @@ void OptionDlg::BuildControls()
       tr("%artist%, %title%, %album% and %track% are replaced by what the player reports; "
          "empty: tracks are named by the time they began."));
   pPlayerGrid->addWidget(m_pWriteTagsCheck, 0, 0);
-  pPlayerGrid->addWidget(MakeLabel(QT_TR_NOOP("Write the title, artist, album and cover into each track."), pPlayerGroup),
-                         0, 1);
+  pPlayerGrid->addWidget(
+      MakeLabel(QT_TR_NOOP("Write the title, artist, album and cover into each track."), pPlayerGroup), 0, 1);
   pPlayerGrid->addWidget(m_pSplitOnTrackChangeCheck, 1, 0);
-  pPlayerGrid->addWidget(MakeLabel(QT_TR_NOOP("Start a new track when the player plays the next one."), pPlayerGroup), 1,
-                         1);
+  pPlayerGrid->addWidget(
+      MakeLabel(QT_TR_NOOP("Start a new track when the player plays the next one."), pPlayerGroup), 1, 1);
   auto* pNameRow = new QHBoxLayout;
   pNameRow->setSpacing(4);
   pNameRow->addWidget(MakeBuddyLabel(QT_TR_NOOP("Name tracks:"), m_pTrackNamePatternEdit, pPlayerGroup));
@@ -321,9 +328,9 @@ void OptionDlg::SetPrograms(const std::vector<CChoosableProgram>& programs)
   m_programNames.clear();
   for (const CChoosableProgram& program : offered) {
     // Plain text only: an item's text is never taken for markup.
-    auto* pItem = new QListWidgetItem(
-        program.bPlaying ? program.strLabel : tr("%1 (not playing)").arg(program.strLabel),
-        m_pRecordProgramsList);
+    auto* pItem = new QListWidgetItem(program.bPlaying ? program.strLabel
+                                                       : tr("%1 (not playing)").arg(program.strLabel),
+                                      m_pRecordProgramsList);
     pItem->setIcon(ProgramChoice::ProgramIcon(program.strIconName));
     pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool bChosen = std::find(chosen.begin(), chosen.end(), program.strName) != chosen.end();
@@ -408,10 +415,7 @@ QString OptionDlg::RateMark(int nKbps, int nHz, int nOutKbps, int nOutHz)
   if (nKbps == 0)
     return tr("MP3 has no %1 Hz: the file gets %2 Hz.").arg(nHz).arg(nOutHz);
   if (nOutHz == nHz)
-    return tr("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.")
-        .arg(nKbps)
-        .arg(nHz)
-        .arg(nOutKbps);
+    return tr("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s.").arg(nKbps).arg(nHz).arg(nOutKbps);
   return tr("MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.")
       .arg(nKbps)
       .arg(nHz)

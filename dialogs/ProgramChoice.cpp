@@ -114,8 +114,8 @@ std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgra
                      }) > 1);
   for (size_t i = 0; i < programs.size(); ++i)
     if (shared[i])
-      programs[i].strLabel =
-          QCoreApplication::translate("ProgramChoice", "%1 (%2)").arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
+      programs[i].strLabel = QCoreApplication::translate("ProgramChoice", "%1 (%2)")
+                                 .arg(programs[i].strLabel, PlainLine(programs[i].strName, 32));
   return programs;
 }
 
@@ -153,10 +153,12 @@ QString SourceText(int32_t nSource, const QStringList& labels)
     strList += QCoreApplication::translate("ProgramChoice", ", ") + labels[nShown];
   }
   if (nShown < labels.size())
-    strList = QCoreApplication::translate("ProgramChoice", "%1 and %n more", nullptr, int(labels.size() - nShown))
-                  .arg(strList);
-  return nSource == RecorderSettings::kSourceOnly ? strList
-                                                  : QCoreApplication::translate("ProgramChoice", "everything except %1").arg(strList);
+    strList =
+        QCoreApplication::translate("ProgramChoice", "%1 and %n more", nullptr, int(labels.size() - nShown))
+            .arg(strList);
+  return nSource == RecorderSettings::kSourceOnly
+             ? strList
+             : QCoreApplication::translate("ProgramChoice", "everything except %1").arg(strList);
 }
 
 } // namespace ProgramChoice

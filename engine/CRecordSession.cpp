@@ -316,8 +316,9 @@ void CRecordSession::RecordBytes(const uint8_t* pData, size_t nBytes)
     BeginTrack();
   const AudioFormat& fmt = m_fmt;
   if (!m_pEncoder->Encode(pData, nBytes, fmt.nChannels, fmt.nBitsPerSample, m_pFile.get()))
-    throw CTrackError(TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
-                                     m_strPath, ErrnoText(errno)));
+    throw CTrackError(
+        TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
+                       m_strPath, ErrnoText(errno)));
   // Counted in frames: a track is one rate, and its length is then exact (no sum of rounded parts).
   m_nTrackFrames += static_cast<int64_t>(nBytes / fmt.FrameBytes());
   m_dTrackSeconds = static_cast<double>(m_nTrackFrames) / fmt.nSampleRateHz;
@@ -336,8 +337,9 @@ void CRecordSession::BeginTrack()
   std::string strCreated;
   TrackFilePtr pFile = CreateTrackFile(strPath, &strCreated);
   if (!pFile)
-    throw CTrackError(TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to create the track file %1: %2"),
-                                     strPath, ErrnoText(errno)));
+    throw CTrackError(
+        TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to create the track file %1: %2"), strPath,
+                       ErrnoText(errno)));
   m_pFile = std::move(pFile);
   m_pEncoder = std::move(pEncoder);
   m_strPath = strCreated;
@@ -368,8 +370,9 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     const int nError = errno;
     std::fclose(m_pFile.release());
     m_finisher.Add(std::move(closed));
-    throw CTrackError(TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
-                                     m_strPath, ErrnoText(nError)));
+    throw CTrackError(
+        TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
+                       m_strPath, ErrnoText(nError)));
   }
   // The finisher reads the frames through the recorder's own descriptor, whatever the name turns into.
   const int nReadFd = bApplyDiscard ? fcntl(fileno(m_pFile.get()), F_DUPFD_CLOEXEC, 0) : -1;
@@ -395,8 +398,9 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
   }
   m_finisher.Add(std::move(closed));
   if (!bClosed)
-    throw CTrackError(TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
-                                     m_strPath, ErrnoText(nError)));
+    throw CTrackError(
+        TrackFileError(QT_TRANSLATE_NOOP("CRecordSession", "Unable to write the track file %1: %2"),
+                       m_strPath, ErrnoText(nError)));
 }
 
 // Capture thread: closes a track whose file is gone. Its name is never deleted: it may name

@@ -96,7 +96,8 @@ void CTrackFinisher::Finish(ClosedTrack& track)
         const std::string strRenamed = RenameTrackFile(track.strPath, strName);
         if (strRenamed.empty())
           AddNote(QCoreApplication::translate("CTrackFinisher", "not renamed to %1: %2")
-                      .arg(QString::fromStdString(strName), QString::fromLocal8Bit(std::system_category().message(errno).c_str()))
+                      .arg(QString::fromStdString(strName),
+                           QString::fromLocal8Bit(std::system_category().message(errno).c_str()))
                       .toStdString());
         else
           track.strPath = strRenamed;
@@ -107,7 +108,9 @@ void CTrackFinisher::Finish(ClosedTrack& track)
       const std::string strWhy =
           WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
       if (!strWhy.empty())
-        AddNote(QCoreApplication::translate("CTrackFinisher", "not tagged: %1").arg(QString::fromStdString(strWhy)).toStdString());
+        AddNote(QCoreApplication::translate("CTrackFinisher", "not tagged: %1")
+                    .arg(QString::fromStdString(strWhy))
+                    .toStdString());
       else if (!strCoverNote.empty())
         AddNote(strCoverNote);
     }

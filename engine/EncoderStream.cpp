@@ -97,8 +97,9 @@ void LoadEncoderLibrary(const std::string& strFile)
   std::string strWhy;
   std::unique_ptr<CDynamicLibrary> pLibrary = CDynamicLibrary::Open(strFile, &strWhy);
   if (!pLibrary) {
-    throw CEncoderError(QCoreApplication::translate("EncoderStream", "Error loading lame_enc.DLL\nThe MP3 encoder %1 "
-                                                                     "could not be loaded (Debian package %2): %3")
+    throw CEncoderError(QCoreApplication::translate("EncoderStream",
+                                                    "Error loading lame_enc.DLL\nThe MP3 encoder %1 "
+                                                    "could not be loaded (Debian package %2): %3")
                             .arg(QString::fromStdString(strFile), QString::fromLatin1(kLibraryPackage),
                                  QString::fromStdString(strWhy))
                             .toStdString());
@@ -125,7 +126,8 @@ void LoadEncoderLibrary(const std::string& strFile)
       lib.Resolve("lame_get_version", api.get_version) &&
       lib.Resolve("lame_get_lametag_frame", api.get_lametag_frame);
   if (!bAll)
-    throw CEncoderError(QCoreApplication::translate("EncoderStream", "Unable to get LAME interfaces").toStdString()); // pLibrary unloads it again
+    throw CEncoderError(QCoreApplication::translate("EncoderStream", "Unable to get LAME interfaces")
+                            .toStdString()); // pLibrary unloads it again
   g_api = api;
   pLibrary->KeepLoaded();
   g_pLibrary = std::move(pLibrary);
@@ -225,8 +227,9 @@ bool WriteFrames(const unsigned char* pBytes, int nBytes, std::FILE* pFile)
 
 void ThrowEncodeError(int nCode)
 {
-  throw CEncoderError(
-      QCoreApplication::translate("EncoderStream", "The MP3 encoder failed (LAME error %1).").arg(nCode).toStdString());
+  throw CEncoderError(QCoreApplication::translate("EncoderStream", "The MP3 encoder failed (LAME error %1).")
+                          .arg(nCode)
+                          .toStdString());
 }
 
 } // namespace

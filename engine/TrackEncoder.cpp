@@ -86,7 +86,9 @@ public:
   CFlacEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pEncoder(FLAC__stream_encoder_new())
   {
     if (!m_pEncoder)
-      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The FLAC encoder could not be created.").toStdString());
+      throw CEncoderError(
+          QCoreApplication::translate("TrackEncoder", "The FLAC encoder could not be created.")
+              .toStdString());
     const bool bSet =
         FLAC__stream_encoder_set_channels(m_pEncoder, 2) &&
         FLAC__stream_encoder_set_bits_per_sample(m_pEncoder, 16) && nInSampleRateHz > 0 &&
@@ -186,10 +188,10 @@ private:
       errno = m_nWriteErrno;
       return false;
     }
-    throw CEncoderError(
-        QCoreApplication::translate("TrackEncoder", "The FLAC encoder failed (%1).")
-            .arg(QString::fromUtf8(FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)]))
-            .toStdString());
+    throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The FLAC encoder failed (%1).")
+                            .arg(QString::fromUtf8(
+                                FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)]))
+                            .toStdString());
   }
 
   static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
@@ -235,7 +237,9 @@ public:
   COpusEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pComments(ope_comments_create())
   {
     if (!m_pComments)
-      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder could not be created.").toStdString());
+      throw CEncoderError(
+          QCoreApplication::translate("TrackEncoder", "The Opus encoder could not be created.")
+              .toStdString());
     const OpusEncCallbacks callbacks = {&COpusEncoder::Write, &COpusEncoder::Close};
     int nError = OPE_OK;
     m_pEncoder = nInSampleRateHz > 0 ? ope_encoder_create_callbacks(&callbacks, this, m_pComments,
@@ -243,9 +247,10 @@ public:
                                      : nullptr;
     if (!m_pEncoder) {
       ope_comments_destroy(m_pComments);
-      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder does not take %1 Hz (%2).")
-                              .arg(QString::number(nInSampleRateHz), QString::fromUtf8(ope_strerror(nError)))
-                              .toStdString());
+      throw CEncoderError(
+          QCoreApplication::translate("TrackEncoder", "The Opus encoder does not take %1 Hz (%2).")
+              .arg(QString::number(nInSampleRateHz), QString::fromUtf8(ope_strerror(nError)))
+              .toStdString());
     }
     const int32_t nKbps = std::clamp(format.nOpusBitRateKbps, RecorderSettings::kMinOpusBitRateKbps,
                                      RecorderSettings::kMaxOpusBitRateKbps);
@@ -260,7 +265,9 @@ public:
         ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
       ope_encoder_destroy(m_pEncoder);
       ope_comments_destroy(m_pComments);
-      throw CEncoderError(QCoreApplication::translate("TrackEncoder", "The Opus encoder refused its settings.").toStdString());
+      throw CEncoderError(
+          QCoreApplication::translate("TrackEncoder", "The Opus encoder refused its settings.")
+              .toStdString());
     }
   }
   ~COpusEncoder() override

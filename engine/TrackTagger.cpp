@@ -29,7 +29,8 @@
 namespace {
 
 // Why a track got no tag or no cover, in the user's language, its names and causes put in whole.
-std::string Why(const char* pText, const std::string& str1 = std::string(), const std::string& str2 = std::string())
+std::string Why(const char* pText, const std::string& str1 = std::string(),
+                const std::string& str2 = std::string())
 {
   QString strWhy = QCoreApplication::translate("TrackTagger", pText);
   if (strWhy.contains(QLatin1String("%2")))
@@ -166,15 +167,18 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
   struct stat st {};
   if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<std::size_t>(st.st_size) > kMaxCoverBytes) {
-    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is missing, not a file or larger than 16 MiB"), strFile);
+    *pWhy =
+        Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is missing, not a file or larger than 16 MiB"),
+            strFile);
     return {};
   }
   // One byte more than allowed tells a file that grew (or a special file that lies about its size).
   std::vector<char> data(kMaxCoverBytes + 1);
   const ssize_t nRead = ReadAt(fd.Get(), reinterpret_cast<unsigned char*>(data.data()), data.size(), 0);
   if (nRead < 0 || static_cast<std::size_t>(nRead) > kMaxCoverBytes) {
-    *pWhy = nRead < 0 ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read: %2"), strFile, ErrnoText(errno))
-                     : Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read"), strFile);
+    *pWhy = nRead < 0 ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read: %2"),
+                            strFile, ErrnoText(errno))
+                      : Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 could not be read"), strFile);
     return {};
   }
   data.resize(static_cast<std::size_t>(nRead));
@@ -357,9 +361,10 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
                         ".calderwave-tag-XXXXXX";
   const CFd tempFd(mkostemp(strTemp.data(), O_CLOEXEC));
   if (tempFd.Get() < 0)
-    return Why(QT_TRANSLATE_NOOP("TrackTagger",
-                                 "no room for the tagged copy beside the track: %1; the track is kept untagged"),
-               ErrnoText(errno));
+    return Why(
+        QT_TRANSLATE_NOOP("TrackTagger",
+                          "no room for the tagged copy beside the track: %1; the track is kept untagged"),
+        ErrnoText(errno));
   std::string strWhy;
   bool bWritten = fchmod(tempFd.Get(), track.st_mode & 07777) == 0 &&
                   WriteAll(tempFd.Get(), reinterpret_cast<const unsigned char*>(tag.data()), tag.size());
@@ -372,20 +377,24 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
   if (!bTagged) {
-    strWhy = errno != 0 ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the tags could not be written into the copy "
-                                                               "(%1); the track is kept untagged"),
-                              ErrnoText(errno))
-                        : Why(QT_TRANSLATE_NOOP("TrackTagger",
-                                                "the tags could not be written into the copy; the track is kept untagged"));
+    strWhy =
+        errno != 0
+            ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the tags could not be written into the copy "
+                                                   "(%1); the track is kept untagged"),
+                  ErrnoText(errno))
+            : Why(QT_TRANSLATE_NOOP(
+                  "TrackTagger", "the tags could not be written into the copy; the track is kept untagged"));
   } else if (!bWritten) {
-    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy could not be written (%1); the track is kept untagged"),
+    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
+                                   "the tagged copy could not be written (%1); the track is kept untagged"),
                  ErrnoText(errno));
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.
     if (!IsSameFile(strPath, nFd))
       strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the track's name no longer names the recorded file"));
     else if (rename(strTemp.c_str(), strPath.c_str()) != 0)
-      strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy could not replace the track: %1"), ErrnoText(errno));
+      strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy could not replace the track: %1"),
+                   ErrnoText(errno));
     else
       return {};
   }

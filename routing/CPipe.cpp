@@ -126,7 +126,8 @@ EPipeStart CPipe::Start(const std::string& strAvoidedOutput, const std::string& 
     m_bStartFailed = true;
     ReportSoundError(FormatWaveError(
         true, kWaveErrBadDevice,
-        QCoreApplication::translate("CPipe", "No real sound output to play the sound on.").toStdString(), "in start()"));
+        QCoreApplication::translate("CPipe", "No real sound output to play the sound on.").toStdString(),
+        "in start()"));
     return EPipeStart::Started;
   }
   m_output = outputs[static_cast<size_t>(nOutput)];

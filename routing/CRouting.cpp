@@ -24,7 +24,8 @@ namespace {
 
 // A line of what the routing did, in the user's language; the names are put in whole (a "%" in a
 // device's name is never taken for a place holder).
-std::string Line(const char* pText, const std::string& str1 = std::string(), const std::string& str2 = std::string())
+std::string Line(const char* pText, const std::string& str1 = std::string(),
+                 const std::string& str2 = std::string())
 {
   QString strLine = QCoreApplication::translate("CRouting", pText);
   if (strLine.contains(QLatin1String("%2")))
@@ -398,26 +399,30 @@ void CRouting::OnPipeFailed(std::vector<std::string>& lines)
   }
   if (bFailsAgain) {
     m_bPipeGivenUp = true;
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed again; the sound is not monitored "
-                                                       "until an output device comes or goes"),
-                         strFailed));
+    lines.push_back(
+        Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed again; the sound is not monitored "
+                                           "until an output device comes or goes"),
+             strFailed));
     return;
   }
   m_strFailedOutput = strFailed;
   if (StartPipe(m_strFailedOutput) == EPipeStart::NoVirtualInput) {
     m_bPipeGivenUp = true;
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
+    lines.push_back(Line(
+        QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
     return;
   }
   m_bPipeAfterFailure = true;
   const bool bGone = std::find(names.begin(), names.end(), strFailed) == names.end();
   if (m_strPipeOutput == strFailed)
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on it again"), strFailed));
+    lines.push_back(
+        Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on it again"), strFailed));
   else
-    lines.push_back(bGone ? Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
-                                 DeviceName(strFailed), m_strPipeOutput)
-                          : Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on %2 meanwhile"),
-                                 DeviceName(strFailed), m_strPipeOutput));
+    lines.push_back(
+        bGone ? Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
+                     DeviceName(strFailed), m_strPipeOutput)
+              : Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 failed; playing on %2 meanwhile"),
+                     DeviceName(strFailed), m_strPipeOutput));
 }
 
 void CRouting::RestartPipeAfterFailure(std::vector<std::string>& lines)
@@ -443,7 +448,8 @@ std::vector<std::string> CRouting::OnServerEvents()
     StopPipe();
     EnsureVirtualDevice();
     if (!m_bMonitor) { // as at start: the user's output stays, no pipe
-      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device is there again")));
+      lines.push_back(Line(
+          QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device is there again")));
       return lines;
     }
     // The moved streams ended with the server (its memory of their programs stays); the choice is
@@ -453,9 +459,12 @@ std::vector<std::string> CRouting::OnServerEvents()
     if (WantsSwitch())
       SwitchPlaybackToVirtualDevice();
     if (StartPipe() == EPipeStart::NoVirtualInput)
-      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device has no input now")));
+      lines.push_back(Line(
+          QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; the virtual device has no input now")));
     else
-      lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; sound routed again to %1"), m_strPipeOutput));
+      lines.push_back(
+          Line(QT_TRANSLATE_NOOP("CRouting", "The sound server restarted; sound routed again to %1"),
+               m_strPipeOutput));
     ApplyRecordSource();
     return lines;
   }
@@ -493,7 +502,8 @@ std::vector<std::string> CRouting::OnServerEvents()
     return lines;
   StopPipe();
   if (StartPipe() == EPipeStart::NoVirtualInput) {
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
+    lines.push_back(Line(
+        QT_TRANSLATE_NOOP("CRouting", "The virtual device has no input now; the sound is not monitored")));
     return lines;
   }
   if (bSavedBack)

@@ -67,23 +67,25 @@ void CConsoleObserver::OnRecordData(const AudioBlockView& block)
 void CConsoleObserver::OnTrackOpened(const std::string& strPath)
 {
   std::lock_guard lock(m_outputMutex);
-  PrintLocked(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Track opened: %1"), {QString::fromStdString(strPath)}));
+  PrintLocked(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Track opened: %1"),
+                        {QString::fromStdString(strPath)}));
 }
 
 void CConsoleObserver::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
   const QString strSeconds = QLocale().toString(dAudioSeconds, 'f', 1);
   const char* szHow =
-      end == ETrackEnd::Kept        ? QT_TRANSLATE_NOOP("CConsoleObserver", "Track closed: %1 (%2 s, kept)%3")
-      : end == ETrackEnd::Discarded ? QT_TRANSLATE_NOOP("CConsoleObserver", "Track closed: %1 (%2 s, deleted as too short)%3")
-                                    : QT_TRANSLATE_NOOP("CConsoleObserver",
-                                                        "Track closed: %1 (%2 s, lost: the file was removed while it was recorded)%3");
+      end == ETrackEnd::Kept ? QT_TRANSLATE_NOOP("CConsoleObserver", "Track closed: %1 (%2 s, kept)%3")
+      : end == ETrackEnd::Discarded
+          ? QT_TRANSLATE_NOOP("CConsoleObserver", "Track closed: %1 (%2 s, deleted as too short)%3")
+          : QT_TRANSLATE_NOOP("CConsoleObserver",
+                              "Track closed: %1 (%2 s, lost: the file was removed while it was recorded)%3");
   std::lock_guard lock(m_outputMutex);
   const std::string strTitle =
       strPath == m_strClosingPath && !m_strClosingTitle.empty() ? ": " + m_strClosingTitle : std::string();
   m_strClosingPath.clear();
-  PrintLocked(
-      ConsoleTr("CConsoleObserver", szHow, {QString::fromStdString(strPath), strSeconds, QString::fromStdString(strTitle)}));
+  PrintLocked(ConsoleTr("CConsoleObserver", szHow,
+                        {QString::fromStdString(strPath), strSeconds, QString::fromStdString(strTitle)}));
 }
 
 void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlaying& info,
@@ -100,8 +102,10 @@ void CConsoleObserver::OnTrackDetails(const std::string& strPath, const NowPlayi
 
 void CConsoleObserver::OnAudioLost(double dLostSeconds)
 {
-  const std::string strLine = ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Audio lost: %1 s (the recording fell behind)"),
-                                        {QLocale().toString(dLostSeconds, 'f', 1)});
+  const std::string strLine =
+      ConsoleTr("CConsoleObserver",
+                QT_TRANSLATE_NOOP("CConsoleObserver", "Audio lost: %1 s (the recording fell behind)"),
+                {QLocale().toString(dLostSeconds, 'f', 1)});
   std::lock_guard lock(m_outputMutex);
   PrintLocked(strLine);
 }
@@ -109,7 +113,8 @@ void CConsoleObserver::OnAudioLost(double dLostSeconds)
 void CConsoleObserver::OnOutputFolderChanged(const std::string& strFolder)
 {
   std::lock_guard lock(m_outputMutex);
-  PrintLocked(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Output folder: %1"), {QString::fromStdString(strFolder)}));
+  PrintLocked(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Output folder: %1"),
+                        {QString::fromStdString(strFolder)}));
 }
 
 void CConsoleObserver::OnSessionError(uint64_t, const std::string& strMessage)
@@ -117,7 +122,9 @@ void CConsoleObserver::OnSessionError(uint64_t, const std::string& strMessage)
   m_bError.store(true);
   {
     std::lock_guard lock(m_outputMutex);
-    PrintErrorLocked(ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "Recording stopped: %1"), {QString::fromStdString(strMessage)}));
+    PrintErrorLocked(ConsoleTr("CConsoleObserver",
+                               QT_TRANSLATE_NOOP("CConsoleObserver", "Recording stopped: %1"),
+                               {QString::fromStdString(strMessage)}));
   }
   if (m_errorHandler)
     m_errorHandler();
@@ -172,8 +179,10 @@ void CConsoleObserver::PrintStatus(int64_t nElapsedSeconds)
   const int nFilled = static_cast<int>(std::lround((dClamped - kFloorDb) / -kFloorDb * kBarWidth));
   std::string strBar(static_cast<size_t>(nFilled), '#');
   strBar.resize(kBarWidth, '.');
-  const std::string strLevel = nPeak > 0 ? ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "%1 dB"), {QLocale().toString(std::lround(dDb))})
-                                         : ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "silence"));
+  const std::string strLevel =
+      nPeak > 0 ? ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "%1 dB"),
+                            {QLocale().toString(std::lround(dDb))})
+                : ConsoleTr("CConsoleObserver", QT_TRANSLATE_NOOP("CConsoleObserver", "silence"));
   std::string strBands;
   for (auto& nBand : m_anBands) {
     const int32_t nLevel = nBand.exchange(0);

@@ -78,7 +78,8 @@ template <size_t N> std::string ItemNumbers(const std::array<const char*, N>& it
       strList += Tr(QT_TRANSLATE_NOOP("RecordOptions", ", "));
     strList += std::to_string(RateNumber(items[i]));
   }
-  return Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 or %2"), {Q(strList), QString::number(RateNumber(items[N - 1]))});
+  return Tr(QT_TRANSLATE_NOOP("RecordOptions", "%1 or %2"),
+            {Q(strList), QString::number(RateNumber(items[N - 1]))});
 }
 
 // The list item a value names, by its number ("192") or its whole text in any case ("192KBPS").
@@ -102,13 +103,15 @@ std::optional<std::string> ChooseItem(const std::array<const char*, N>& items, c
 std::string AddProgram(std::vector<std::string>& programs, const std::string& strValue)
 {
   if (strValue.empty())
-    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name (see --list-apps), not an empty text"));
+    return Tr(
+        QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name (see --list-apps), not an empty text"));
   if (strValue.size() > RecorderSettings::kMaxProgramNameBytes)
     return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name of at most %1 bytes"),
               {N(RecorderSettings::kMaxProgramNameBytes)});
   if (std::find(programs.begin(), programs.end(), strValue) == programs.end()) {
     if (programs.size() >= RecorderSettings::kMaxRecordPrograms)
-      return Tr(QT_TRANSLATE_NOOP("RecordOptions", "takes at most %1 programs"), {N(RecorderSettings::kMaxRecordPrograms)});
+      return Tr(QT_TRANSLATE_NOOP("RecordOptions", "takes at most %1 programs"),
+                {N(RecorderSettings::kMaxRecordPrograms)});
     programs.push_back(strValue);
   }
   return {};
@@ -118,7 +121,8 @@ const std::vector<OptionRow>& OptionTable()
 {
   using S = RecorderSettings;
   static const std::vector<OptionRow> rows = {
-      {"--seconds", nullptr, "N", nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "stop after N seconds (1 to %1)"), {N(kMaxSeconds)}),
+      {"--seconds", nullptr, "N", nullptr,
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "stop after N seconds (1 to %1)"), {N(kMaxSeconds)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue = WholeNumber(strValue, 1, kMaxSeconds);
          if (!nValue)
@@ -126,7 +130,8 @@ const std::vector<OptionRow>& OptionTable()
          options.nSeconds = *nValue;
          return {};
        }},
-      {"--output", nullptr, "DIR", nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "write the tracks into the folder DIR, made if missing")),
+      {"--output", nullptr, "DIR", nullptr,
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "write the tracks into the folder DIR, made if missing")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          if (strValue.empty())
            return Tr(QT_TRANSLATE_NOOP("RecordOptions", "wants a folder, not an empty text"));
@@ -149,10 +154,11 @@ const std::vector<OptionRow>& OptionTable()
          return {};
        }},
       {"--bitrate", nullptr, "KBPS", nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                            "bit rate in kbit/s of the format: MP3 %1 (at 22050 Hz MP3 has at most 160, at 32000 "
-                            "Hz and up at least 32); Opus %2 to %3 (default %4); FLAC has none. Without --format "
-                            "one of the MP3 rates, used by the settings' format"),
+       Tr(QT_TRANSLATE_NOOP(
+              "RecordOptions",
+              "bit rate in kbit/s of the format: MP3 %1 (at 22050 Hz MP3 has at most 160, at 32000 "
+              "Hz and up at least 32); Opus %2 to %3 (default %4); FLAC has none. Without --format "
+              "one of the MP3 rates, used by the settings' format"),
           {Q(ItemNumbers(S::kBitRateItems)), N(S::kMinOpusBitRateKbps), N(S::kMaxOpusBitRateKbps),
            N(S::kDefaultOpusBitRateKbps)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
@@ -173,8 +179,9 @@ const std::vector<OptionRow>& OptionTable()
          return {};
        }},
       {"--rate", nullptr, "HZ", nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "MP3 sample rate in Hz: %1 (96000 becomes 48000); FLAC keeps the "
-                                             "input's rate, Opus is always 48000"),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "MP3 sample rate in Hz: %1 (96000 becomes 48000); FLAC keeps the "
+                            "input's rate, Opus is always 48000"),
           {Q(ItemNumbers(S::kSampleRateItems))}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strSampleRate = ChooseItem(S::kSampleRateItems, strValue);
@@ -184,83 +191,96 @@ const std::vector<OptionRow>& OptionTable()
          return {};
        }},
       {"--split-silence", nullptr, "MS", "--no-split",
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "start a new track after MS milliseconds of digital silence (%1 to %2)"),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "start a new track after MS milliseconds of digital silence (%1 to %2)"),
           {N(S::kMinAutoSplitTimeMs), N(S::kMaxAutoSplitTimeMs)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue =
              WholeNumber(strValue, S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs);
          if (!nValue)
-           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "milliseconds")), S::kMinAutoSplitTimeMs, S::kMaxAutoSplitTimeMs, strValue);
+           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "milliseconds")), S::kMinAutoSplitTimeMs,
+                             S::kMaxAutoSplitTimeMs, strValue);
          options.nSplitSilenceMs = static_cast<int32_t>(*nValue);
          return {};
        }},
-      {"--no-split", nullptr, nullptr, "--split-silence", Tr(QT_TRANSLATE_NOOP("RecordOptions", "never start a new track on silence")),
+      {"--no-split", nullptr, nullptr, "--split-silence",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "never start a new track on silence")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoSplit = true;
          return {};
        }},
       {"--min-seconds", nullptr, "N", "--keep-short",
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "delete a finished track holding less than N seconds of audio (%1 to %2)"),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "delete a finished track holding less than N seconds of audio (%1 to %2)"),
           {N(S::kMinNotSaveTimeS), N(S::kMaxNotSaveTimeS)}),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          const std::optional<long> nValue = WholeNumber(strValue, S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS);
          if (!nValue)
-           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "seconds")), S::kMinNotSaveTimeS, S::kMaxNotSaveTimeS, strValue);
+           return RangeError(Tr(QT_TRANSLATE_NOOP("RecordOptions", "seconds")), S::kMinNotSaveTimeS,
+                             S::kMaxNotSaveTimeS, strValue);
          options.nMinSeconds = static_cast<int32_t>(*nValue);
          return {};
        }},
-      {"--keep-short", nullptr, nullptr, "--min-seconds", Tr(QT_TRANSLATE_NOOP("RecordOptions", "keep every track, however short")),
+      {"--keep-short", nullptr, nullptr, "--min-seconds",
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "keep every track, however short")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bKeepShort = true;
          return {};
        }},
       {"--no-tags", nullptr, nullptr, nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "write no tag into the tracks (ID3 in MP3, Vorbis comments in FLAC and Opus)")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTags = true;
          return {};
        }},
       {"--no-track-split", nullptr, nullptr, nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "do not start a new track when the media player reports the next one")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "do not start a new track when the media player reports the next one")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoTrackSplit = true;
          return {};
        }},
       {"--name", nullptr, "PATTERN", nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "name the tracks from what the media player reports, e.g. '%artist% - "
-                                             "%title%' (also %album% and %track%); a track whose details are not "
-                                             "known, or an empty PATTERN, is named by time")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "name the tracks from what the media player reports, e.g. '%artist% - "
+                            "%title%' (also %album% and %track%); a track whose details are not "
+                            "known, or an empty PATTERN, is named by time")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          options.strNamePattern = strValue;
          return {};
        }},
       {"--app", nullptr, "NAME", "--except",
-       Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                            "record only the program NAME (repeat for more), as --list-apps names it: its playing "
-                            "streams and every new one are moved to the virtual device and heard through the "
-                            "monitoring; the default output and all other programs are left alone. A program that "
-                            "is not running yet is waited for")),
+       Tr(QT_TRANSLATE_NOOP(
+           "RecordOptions",
+           "record only the program NAME (repeat for more), as --list-apps names it: its playing "
+           "streams and every new one are moved to the virtual device and heard through the "
+           "monitoring; the default output and all other programs are left alone. A program that "
+           "is not running yet is waited for")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.apps, strValue);
        }},
       {"--except", nullptr, "NAME", "--app",
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "record everything but the program NAME (repeat for more): its streams "
-                                             "play on your own output and are not recorded")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "record everything but the program NAME (repeat for more): its streams "
+                            "play on your own output and are not recorded")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.exceptApps, strValue);
        }},
       {"--list-apps", nullptr, nullptr, nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "list the programs playing now, one per line: the NAME to give --app "
-                                             "or --except, a tab, and what the sound server calls the program; "
-                                             "then exit")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "list the programs playing now, one per line: the NAME to give --app "
+                            "or --except, a tab, and what the sound server calls the program; "
+                            "then exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bListApps = true;
          return {};
        }},
       {"--no-monitor", nullptr, nullptr, nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions", "leave the default output and the monitoring pipe alone and record "
-                                             "only what is sent to the virtual device (e.g. paplay "
-                                             "--device=brindlecast_recorder)")),
+       Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                            "leave the default output and the monitoring pipe alone and record "
+                            "only what is sent to the virtual device (e.g. paplay "
+                            "--device=brindlecast_recorder)")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bNoMonitor = true;
          return {};
@@ -270,7 +290,8 @@ const std::vector<OptionRow>& OptionTable()
          options.bQuiet = true;
          return {};
        }},
-      {"--version", nullptr, nullptr, nullptr, Tr(QT_TRANSLATE_NOOP("RecordOptions", "print the version and exit")),
+      {"--version", nullptr, nullptr, nullptr,
+       Tr(QT_TRANSLATE_NOOP("RecordOptions", "print the version and exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bVersion = true;
          return {};
@@ -297,8 +318,8 @@ void AppendWrapped(std::string& strOut, const std::string& strText, size_t nColu
       const size_t nLimit = nPos + (kHelpWidth - nColumn);
       const size_t nSpace = text.rfind(U' ', nLimit);
       nEnd = nSpace != std::u32string::npos && nSpace > nPos ? nSpace
-             : text[nLimit] >= 0x2E80                         ? nLimit
-                                                              : nEnd;
+             : text[nLimit] >= 0x2E80                        ? nLimit
+                                                             : nEnd;
     }
     strOut += QString::fromStdU32String(text.substr(nPos, nEnd - nPos)).toStdString();
     strOut += '\n';
@@ -440,7 +461,8 @@ std::optional<RecordOptions> ParseRecordOptions(int argc, const char* const* arg
   }
   if (options.strSampleRate && options.nFormat && *options.nFormat != RecorderSettings::kFormatMp3) {
     *pError = Tr(QT_TRANSLATE_NOOP(
-        "RecordOptions", "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)"));
+        "RecordOptions",
+        "--rate applies to MP3 only (FLAC keeps the input's sample rate, Opus is always 48000 Hz)"));
     return std::nullopt;
   }
   if (options.nFlacLevel && options.nFormat && *options.nFormat != RecorderSettings::kFormatFlac) {
@@ -486,28 +508,33 @@ std::string RecordOptionsHelp()
     AppendWrapped(strHelp, row.strHelp, strLeft.size());
   }
   strHelp += Tr(QT_TRANSLATE_NOOP("RecordOptions", "\nExit status:\n"));
-  strHelp += "  " + std::to_string(kExitRecorded) + "  " +
-             Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                                  "the recording ended normally (a signal, or the time given with --seconds)\n"));
+  strHelp +=
+      "  " + std::to_string(kExitRecorded) + "  " +
+      Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                           "the recording ended normally (a signal, or the time given with --seconds)\n"));
   strHelp += "  " + std::to_string(kExitFailed) + "  " +
-             Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                                  "the recording failed, or the virtual device has no input (no sound server answers)\n"));
+             Tr(QT_TRANSLATE_NOOP(
+                 "RecordOptions",
+                 "the recording failed, or the virtual device has no input (no sound server answers)\n"));
   strHelp += "  " + std::to_string(kExitBadUsage) + "  " +
-             Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                                  "the command line was not understood, a value is out of range, or the output folder\n"
-                                  "     cannot be written\n"));
+             Tr(QT_TRANSLATE_NOOP(
+                 "RecordOptions",
+                 "the command line was not understood, a value is out of range, or the output folder\n"
+                 "     cannot be written\n"));
   strHelp += "  " + std::to_string(kExitAlreadyRunning) + "  " +
-             Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                                  "Calderwave (the window or another recorder) is already running in this user session;\n"
-                                  "     nothing was changed\n"));
+             Tr(QT_TRANSLATE_NOOP(
+                 "RecordOptions",
+                 "Calderwave (the window or another recorder) is already running in this user session;\n"
+                 "     nothing was changed\n"));
   return strHelp;
 }
 
 std::string RecordFormatLine(const RecorderSettings& settings)
 {
   if (settings.Format == RecorderSettings::kFormatFlac)
-    return Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                                "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level %1"),
+    return Tr(QT_TRANSLATE_NOOP(
+                  "RecordOptions",
+                  "Format: FLAC, lossless, 16-bit stereo at the input's sample rate, compression level %1"),
               {N(settings.FlacLevel.load())});
   if (settings.Format == RecorderSettings::kFormatOpus)
     return Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: Opus, %1 kbit/s, 48000 Hz, stereo"),
@@ -515,17 +542,19 @@ std::string RecordFormatLine(const RecorderSettings& settings)
   const int32_t nKbps = RateNumber(settings.BitRateStr());
   const int32_t nHz = RateNumber(settings.SampleRateStr());
   if (nHz <= 0)
-    return Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: MP3, %1 kbit/s, the sample rate the encoder chooses, joint stereo"),
+    return Tr(QT_TRANSLATE_NOOP("RecordOptions",
+                                "Format: MP3, %1 kbit/s, the sample rate the encoder chooses, joint stereo"),
               {N(nKbps)});
   const int32_t nOutHz = Mp3OutSampleRate(nHz);
   const int32_t nOutKbps = Mp3BitRate(nKbps, nOutHz);
-  std::string strLine =
-      Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: MP3, %1 kbit/s, %2 Hz, joint stereo"), {N(nOutKbps), N(nOutHz)});
+  std::string strLine = Tr(QT_TRANSLATE_NOOP("RecordOptions", "Format: MP3, %1 kbit/s, %2 Hz, joint stereo"),
+                           {N(nOutKbps), N(nOutHz)});
   if (nOutHz != nHz)
     strLine += Tr(QT_TRANSLATE_NOOP("RecordOptions", " (%1 Hz chosen: MP3 has no such rate)"), {N(nHz)});
   else if (nOutKbps != nKbps)
-    strLine += Tr(QT_TRANSLATE_NOOP("RecordOptions", " (%1 kbit/s chosen: MP3 has no such bit rate at %2 Hz)"),
-                  {N(nKbps), N(nOutHz)});
+    strLine +=
+        Tr(QT_TRANSLATE_NOOP("RecordOptions", " (%1 kbit/s chosen: MP3 has no such bit rate at %2 Hz)"),
+           {N(nKbps), N(nOutHz)});
   return strLine;
 }
 

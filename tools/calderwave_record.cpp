@@ -83,23 +83,33 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   routing.SetMonitor(!options.bNoMonitor);
   routing.SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
   if (!options.bNoMonitor && !HasPlayDevFolder())
-    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your "
-                                  "sound output's name in, so the default output stays as it is; only what is "
-                                  "sent to \"Brindlecast Recorder\" is recorded")));
+    observer.PrintError(ConsoleTr(
+        "calderwave-record",
+        QT_TRANSLATE_NOOP("calderwave-record",
+                          "Neither XDG_DATA_HOME nor HOME is set: there is no data folder to keep your "
+                          "sound output's name in, so the default output stays as it is; only what is "
+                          "sent to \"Brindlecast Recorder\" is recorded")));
   const CRouting::EStart eStart = routing.Start();
   if (eStart == CRouting::EStart::AlreadyRunning) {
     if (const std::string strProblem = CInstanceLock::RuntimeFolderProblem(); !strProblem.empty()) {
-      observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "No private runtime folder to run in (%1); set XDG_RUNTIME_DIR"),
-                                    {QString::fromStdString(strProblem)}));
+      observer.PrintError(
+          ConsoleTr("calderwave-record",
+                    QT_TRANSLATE_NOOP("calderwave-record",
+                                      "No private runtime folder to run in (%1); set XDG_RUNTIME_DIR"),
+                    {QString::fromStdString(strProblem)}));
       return kExitFailed;
     }
-    observer.PrintError(
-        ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Calderwave is already running in this session; not starting a second one")));
+    observer.PrintError(ConsoleTr(
+        "calderwave-record",
+        QT_TRANSLATE_NOOP("calderwave-record",
+                          "Calderwave is already running in this session; not starting a second one")));
     return kExitAlreadyRunning;
   }
   if (eStart == CRouting::EStart::NoVirtualInput) {
-    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "The virtual device \"Brindlecast Recorder\" has no input to "
-                                                       "record from; is a sound server running?")));
+    observer.PrintError(ConsoleTr(
+        "calderwave-record",
+        QT_TRANSLATE_NOOP("calderwave-record", "The virtual device \"Brindlecast Recorder\" has no input to "
+                                               "record from; is a sound server running?")));
     return CRouting::kExitCodeNoVirtualInput; // the routing has put everything back; nothing is saved
   }
   const DriverReadHandle hRead = routing.ReadHandle();
@@ -108,17 +118,21 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   observer.PrintLine(RecordFormatLine(Settings()));
   if (const std::string strSource = RecordSourceLine(routing.RecordSource(), routing.RecordPrograms());
       !strSource.empty())
-    observer.PrintLine(strSource + (options.bNoMonitor
-                                        ? ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", " (with --no-monitor, only what is sent "
-                                                                         "to the virtual device is recorded)"))
-                                        : std::string()));
+    observer.PrintLine(
+        strSource +
+        (options.bNoMonitor
+             ? ConsoleTr("calderwave-record",
+                         QT_TRANSLATE_NOOP("calderwave-record", " (with --no-monitor, only what is sent "
+                                                                "to the virtual device is recorded)"))
+             : std::string()));
 
   // The main thread sleeps in its event loop until a stop signal, the time limit, a session error, a
   // server event, a media player's report or (on a terminal) the next status line.
   QEventLoop loop;
   const int nSignalFd = signalfd(-1, &stopSignals, SFD_NONBLOCK | SFD_CLOEXEC);
   if (nSignalFd < 0) {
-    observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "cannot wait for stop signals: %1"),
+    observer.PrintError(ConsoleTr("calderwave-record",
+                                  QT_TRANSLATE_NOOP("calderwave-record", "cannot wait for stop signals: %1"),
                                   {QString::fromLocal8Bit(std::strerror(errno))}));
     routing.Exit();
     return kExitFailed;
@@ -133,7 +147,8 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   {
     CRecordController controller(driver, hRead, Settings(), observer);
     if (!controller.StartRecording()) {
-      observer.PrintError(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Recording failed.")));
+      observer.PrintError(
+          ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Recording failed.")));
       nStatus = kExitFailed;
     } else {
       QTimer limit;
@@ -161,8 +176,10 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                                           int64_t nLatencyUs) {
                                    controller.OnTrackChange(info, tReport, nLatencyUs);
                                    if (!info.IsEmpty())
-                                     observer.PrintLine(ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Now playing: %1"),
-                                                                  {QString::fromStdString(info.DisplayText())}));
+                                     observer.PrintLine(
+                                         ConsoleTr("calderwave-record",
+                                                   QT_TRANSLATE_NOOP("calderwave-record", "Now playing: %1"),
+                                                   {QString::fromStdString(info.DisplayText())}));
                                  });
       watcher.SetRecordSource(routing.RecordSource(), routing.RecordPrograms());
       watcher.Start();
@@ -189,7 +206,10 @@ int ListApps()
 {
   CWavePulseBackend backend;
   if (backend.Devices(CWaveBackend::EDirection::Output).empty()) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "no sound server answers")).c_str());
+    std::fprintf(
+        stderr, "%s: %s\n", kProgram,
+        ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "no sound server answers"))
+            .c_str());
     return kExitFailed;
   }
   for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
@@ -218,7 +238,9 @@ int main(int argc, char** argv)
   const std::optional<RecordOptions> options = ParseRecordOptions(argc, argv, &strError);
   if (!options) {
     std::fprintf(stderr, "%s: %s\n%s\n", kProgram, ConsoleText(strError).c_str(),
-                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Try '%1 --help' for more information."), {QLatin1String(kProgram)})
+                 ConsoleTr("calderwave-record",
+                           QT_TRANSLATE_NOOP("calderwave-record", "Try '%1 --help' for more information."),
+                           {QLatin1String(kProgram)})
                      .c_str());
     return kExitBadUsage;
   }
@@ -233,11 +255,13 @@ int main(int argc, char** argv)
   if (options->bListApps)
     return ListApps();
   if (options->strOutputFolder && !PrepareOutputFolder(*options->strOutputFolder, &strError)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram,
-                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "cannot write into the output folder '%1': %2"),
-                           {QString::fromStdString(ConsoleText(*options->strOutputFolder)),
-                            QString::fromStdString(ConsoleText(strError))})
-                     .c_str());
+    std::fprintf(
+        stderr, "%s: %s\n", kProgram,
+        ConsoleTr("calderwave-record",
+                  QT_TRANSLATE_NOOP("calderwave-record", "cannot write into the output folder '%1': %2"),
+                  {QString::fromStdString(ConsoleText(*options->strOutputFolder)),
+                   QString::fromStdString(ConsoleText(strError))})
+            .c_str());
     return kExitBadUsage;
   }
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);

@@ -36,7 +36,7 @@ QString InstallTranslations()
 
 QStringList TranslationLanguages()
 {
-  return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-          QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("nl"),
-          QStringLiteral("ja"), QStringLiteral("zh_CN")};
+  return {QStringLiteral("de"),    QStringLiteral("fr"),   QStringLiteral("es"), QStringLiteral("it"),
+          QStringLiteral("pt_BR"), QStringLiteral("pl"),   QStringLiteral("ru"), QStringLiteral("nl"),
+          QStringLiteral("ja"),    QStringLiteral("zh_CN")};
 }

@@ -100,7 +100,6 @@ int OnTransferProgress(void* pUser, curl_off_t, curl_off_t, curl_off_t, curl_off
   return static_cast<const std::stop_token*>(pUser)->stop_requested() ? 1 : 0;
 }
 
-
 } // namespace
 
 int GetOwnFileVersion(uint32_t* pHigh, uint32_t* pLow)
@@ -239,9 +238,9 @@ void CUpdateCheck::OnNewVersion(uint32_t nHigh, uint32_t, uint32_t nNewHigh, uin
   if (!m_pLink)
     return;
   const std::string strText =
-      QCoreApplication::translate("CUpdateCheck",
-                                  "You currently use version %1.%2 of this program. The newest version %3.%4 is "
-                                  "available online. Do you want to see more information?")
+      QCoreApplication::translate(
+          "CUpdateCheck", "You currently use version %1.%2 of this program. The newest version %3.%4 is "
+                          "available online. Do you want to see more information?")
           .arg(nHigh / 65536)
           .arg(nHigh % 65536)
           .arg(nNewHigh / 65536)
@@ -254,12 +253,14 @@ void CUpdateCheck::OnUpToDate(uint32_t, uint32_t)
 {
   if (m_bReportAll && m_pLink)
     m_pLink->ShowInformation(
-        QCoreApplication::translate("CUpdateCheck", "You already have the latest version of Calderwave installed.")
+        QCoreApplication::translate("CUpdateCheck",
+                                    "You already have the latest version of Calderwave installed.")
             .toStdString());
 }
 
 void CUpdateCheck::OnCheckFailed(uint32_t, uint32_t)
 {
   if (m_bReportAll && m_pLink)
-    m_pLink->ShowInformation(QCoreApplication::translate("CUpdateCheck", "Unable to check for updates.").toStdString());
+    m_pLink->ShowInformation(
+        QCoreApplication::translate("CUpdateCheck", "Unable to check for updates.").toStdString());
 }

@@ -36,8 +36,8 @@ void CUpdateNotifier::SetWindow(QWidget* pWindow)
 
 QMessageBox* CUpdateNotifier::MakeBox(const QString& strText)
 {
-  auto* pBox = new QMessageBox(QMessageBox::Information, tr("Calderwave"), strText,
-                               QMessageBox::NoButton, m_pWindow.data());
+  auto* pBox = new QMessageBox(QMessageBox::Information, tr("Calderwave"), strText, QMessageBox::NoButton,
+                               m_pWindow.data());
   pBox->setAttribute(Qt::WA_DeleteOnClose);
   // The window stays usable while the box is open.
   pBox->setWindowModality(Qt::NonModal);

@@ -36,11 +36,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -1253,12 +1253,16 @@ TEST_F(CalderwaveDlgTest, ScheduleShowsAndStopInsideItsWindowEndsIt)
     const QDateTime start = now.addSecs(c.nStartS);
     const QDateTime stop = now.addSecs(c.nStopS);
     dlg.Schedule().Arm(start, stop);
-    EXPECT_EQ(dlg.ScheduleLabel()->text(),
-              QStringLiteral("Scheduled %1\u2013%2")
-                  .arg(QLocale().toString(start.time(), QLocale().timeFormat(QLocale::ShortFormat).remove(
-                                                            QRegularExpression(QStringLiteral("[.:]ss?")))),
-                       QLocale().toString(stop.time(), QLocale().timeFormat(QLocale::ShortFormat).remove(
-                                                           QRegularExpression(QStringLiteral("[.:]ss?"))))));
+    EXPECT_EQ(
+        dlg.ScheduleLabel()->text(),
+        QStringLiteral("Scheduled %1\u2013%2")
+            .arg(
+                QLocale().toString(start.time(), QLocale()
+                                                     .timeFormat(QLocale::ShortFormat)
+                                                     .remove(QRegularExpression(QStringLiteral("[.:]ss?")))),
+                QLocale().toString(stop.time(), QLocale()
+                                                    .timeFormat(QLocale::ShortFormat)
+                                                    .remove(QRegularExpression(QStringLiteral("[.:]ss?"))))));
     EXPECT_TRUE(dlg.ScheduleLabel()->accessibleName().startsWith(QStringLiteral("Schedule: Scheduled from")));
     if (c.nStartS < 0) {
       dlg.Schedule().OnScheduleTick(dlg);

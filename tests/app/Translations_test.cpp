@@ -14,13 +14,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ protected:
     QCoreApplication::installTranslator(m_pOwn.get());
     // Qt's own texts (the buttons of its boxes, its file dialog), as the program loads them.
     m_pQt = std::make_unique<QTranslator>();
-    if (m_pQt->load(QStringLiteral("qtbase_") + strLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (m_pQt->load(QStringLiteral("qtbase_") + strLanguage,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(m_pQt.get());
     QLocale::setDefault(QLocale(strLanguage));
   }
@@ -132,7 +133,8 @@ TEST_P(TranslationsTest, WindowShowsEveryTextWholeOrWithItsWholeTextAtHand)
 {
   CCalderwaveDlg dlg(m_driver, 1);
   dlg.show();
-  ASSERT_NE(dlg.Label(CCalderwaveDlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!")) << "not translated";
+  ASSERT_NE(dlg.Label(CCalderwaveDlg::IDC_STATUS_LABEL)->text(), QStringLiteral("Ready!"))
+      << "not translated";
   ExpectNoClippedText(&dlg, QStringLiteral("idle, MP3"));
   // Every format's column texts, a chosen list of programs, a notice and an armed schedule.
   for (const int32_t nFormat : {RecorderSettings::kFormatFlac, RecorderSettings::kFormatOpus}) {
@@ -145,8 +147,9 @@ TEST_P(TranslationsTest, WindowShowsEveryTextWholeOrWithItsWholeTextAtHand)
   Settings().Format = RecorderSettings::kFormatMp3;
   dlg.ShowRateLabels();
   dlg.SetRecordSource(RecorderSettings::kSourceExcept, {"firefox", "vlc", "rhythmbox"});
-  dlg.ShowRoutingNotice(QCoreApplication::translate("CRouting", "Sound output %1 is gone; playing on %2 meanwhile")
-                            .arg(QStringLiteral("Built-in Audio Analog Stereo"), QStringLiteral("HDMI")));
+  dlg.ShowRoutingNotice(
+      QCoreApplication::translate("CRouting", "Sound output %1 is gone; playing on %2 meanwhile")
+          .arg(QStringLiteral("Built-in Audio Analog Stereo"), QStringLiteral("HDMI")));
   const QDateTime now = QDateTime::currentDateTime();
   dlg.Schedule().Arm(now.addSecs(3600), now.addSecs(7200));
   ExpectNoClippedText(&dlg, QStringLiteral("programs, notice, schedule"));
@@ -163,8 +166,8 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
     // The rows of the other formats, and the note under the MP3 rates.
     Settings().SetBitRateStr("320kbps");
     Settings().SetSampleRateStr("22050Hz");
-    for (const int32_t nFormat : {RecorderSettings::kFormatFlac, RecorderSettings::kFormatOpus,
-                                  RecorderSettings::kFormatMp3}) {
+    for (const int32_t nFormat :
+         {RecorderSettings::kFormatFlac, RecorderSettings::kFormatOpus, RecorderSettings::kFormatMp3}) {
       Settings().Format = nFormat;
       OptionDlg other(Settings(), &dlg);
       other.show();
@@ -194,18 +197,22 @@ TEST_P(TranslationsTest, HelpPageIsInTheLanguageWhereItIsTranslated)
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
   const QString strText = QString::fromUtf8(page.readAll());
   const bool bTranslated = strLanguage == QLatin1String("de") || strLanguage == QLatin1String("fr");
-  EXPECT_TRUE(strText.contains(QStringLiteral("<html lang=\"%1\">").arg(bTranslated ? strLanguage : QStringLiteral("en"))))
+  EXPECT_TRUE(strText.contains(
+      QStringLiteral("<html lang=\"%1\">").arg(bTranslated ? strLanguage : QStringLiteral("en"))))
       << help.toLocalFile().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
                          ::testing::Values("de", "fr", "es", "it", "pt_BR", "pl", "ru", "nl", "ja", "zh_CN"),
-                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param);
+                         });
 
 // The list the test runs over is the list the program ships.
 TEST(TranslationLanguages, AreTheOnesTested)
 {
-  EXPECT_EQ(TranslationLanguages().join(QLatin1Char(' ')), QStringLiteral("de fr es it pt_BR pl ru nl ja zh_CN"));
+  EXPECT_EQ(TranslationLanguages().join(QLatin1Char(' ')),
+            QStringLiteral("de fr es it pt_BR pl ru nl ja zh_CN"));
 }
 
 } // namespace
