@@ -46,8 +46,10 @@ QLabel* MakeBuddyLabel(const char* pText, QWidget* pField, QWidget* pParent)
 {
   QLabel* pLabel = MakeLabel(pText, pParent);
   pLabel->setBuddy(pField);
+  // Without the colon, also a French " :" or a full-width "：".
   QString strName = pLabel->text();
-  if (strName.endsWith(QLatin1Char(':')))
+  while (!strName.isEmpty() && (strName.back() == QLatin1Char(':') || strName.back() == QChar(0xFF1A) ||
+                                strName.back().isSpace()))
     strName.chop(1);
   pField->setAccessibleName(strName);
   return pLabel;

@@ -163,6 +163,15 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
     options.DisableUpdateCheck(QStringLiteral("-"));
     options.show();
     ExpectNoClippedText(&options, QStringLiteral("options, MP3"));
+    // A field is named by its label without the colon, in every language's way of writing one.
+    for (QWidget* pField : options.findChildren<QWidget*>()) {
+      const QString strName = pField->accessibleName();
+      if (!strName.isEmpty()) {
+        EXPECT_FALSE(strName.endsWith(QLatin1Char(':')) || strName.endsWith(QChar(0xFF1A)) ||
+                     strName.back().isSpace())
+            << strName.toStdString();
+      }
+    }
     // The rows of the other formats, and the note under the MP3 rates.
     Settings().SetBitRateStr("320kbps");
     Settings().SetSampleRateStr("22050Hz");
