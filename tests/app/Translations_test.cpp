@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -194,6 +195,19 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
     about.show();
     ExpectNoClippedText(&about, QStringLiteral("about"));
   }
+}
+
+// Qt's own dialogs (its folder chooser: "Look in", "Choose") speak the language too: Qt's translations
+// are found where the program looks for them.
+TEST_P(TranslationsTest, QtsOwnFolderChooserSpeaksTheLanguage)
+{
+  QFileDialog chooser;
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  chooser.setFileMode(QFileDialog::Directory);
+  auto* pLookIn = chooser.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  ASSERT_TRUE(pLookIn);
+  EXPECT_NE(pLookIn->text(), QStringLiteral("Look in:"));
+  EXPECT_FALSE(m_pQt->isEmpty());
 }
 
 // The help page opens in the user's language where it is translated, else in English.
