@@ -30,8 +30,11 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
-  # the reference FLAC and Opus encoders the encode benchmark compares with
+  # the reference FLAC and Opus encoders the encode benchmark compares with (flac's metaflac also tags
+  # the album the now-playing tests play)
   flac opus-tools
+  # a real media player with its MPRIS plugin, followed by the now-playing tests (an album, a radio)
+  mpv mpv-mpris
   # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
   at-spi2-core python3-pyatspi
   # the private sound servers the tests run on (both), their session bus, and a private bus that

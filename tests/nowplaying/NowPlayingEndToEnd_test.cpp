@@ -3,6 +3,7 @@
 #include "CPrivateBus.h"
 #include "CTestDirs.h"
 #include "Mp3Inspect.h"
+#include "ToneChecks.h"
 #include "RecorderSettings.h"
 #include "SoundServer.h"
 
@@ -54,38 +55,6 @@ std::pair<double, double> SilentEdges(const DecodedAudio& audio)
   }
   const double dRate = audio.nSampleRateHz;
   return {nFirst / dRate, (static_cast<double>(nFrames) - static_cast<double>(nLast)) / dRate};
-}
-
-// The amplitude (0..1) of a frequency in the first channel over nFrames frames from nStart.
-double ToneAmplitude(const DecodedAudio& audio, size_t nStart, size_t nFrames, double dHz)
-{
-  double dRe = 0;
-  double dIm = 0;
-  for (size_t k = 0; k < nFrames; ++k) {
-    const double d = audio.samples[(nStart + k) * static_cast<size_t>(audio.nChannels)] / 32768.0;
-    const double dPhase = 2 * M_PI * dHz * static_cast<double>(nStart + k) / audio.nSampleRateHz;
-    dRe += d * std::cos(dPhase);
-    dIm += d * std::sin(dPhase);
-  }
-  return 2.0 * std::hypot(dRe, dIm) / static_cast<double>(nFrames);
-}
-
-// Seconds at the start (or the end) of a track that belong to the other track: 20 ms windows,
-// counted from the edge while the other tone is louder than the track's own (silence is no one's).
-double OtherTrackSeconds(const DecodedAudio& audio, bool bAtEnd, double dOwnHz, double dOtherHz)
-{
-  const size_t nWindow = static_cast<size_t>(audio.nSampleRateHz / 50);
-  const size_t nFrames = audio.samples.size() / static_cast<size_t>(audio.nChannels);
-  double dSeconds = 0;
-  for (size_t i = 0; (i + 1) * nWindow <= nFrames; ++i) {
-    const size_t nStart = bAtEnd ? nFrames - (i + 1) * nWindow : i * nWindow;
-    const double dOwn = ToneAmplitude(audio, nStart, nWindow, dOwnHz);
-    const double dOther = ToneAmplitude(audio, nStart, nWindow, dOtherHz);
-    if (dOwn > dOther || dOther < 0.02)
-      break;
-    dSeconds += 0.02;
-  }
-  return dSeconds;
 }
 
 class NowPlayingEndToEndTest : public testing::Test {
@@ -227,62 +196,6 @@ TEST_F(NowPlayingEndToEndTest, SplitFollowsTheSoundWhateverThePlayerAnnounces)
     }
     EXPECT_NEAR(SoundingSeconds(one) + SoundingSeconds(two), 2 * c.dTone - (c.dTone == 4.0 ? 2.0 : 0.0), 0.1)
         << "nothing lost or repeated";
-  }
-}
-
-// What real players do around a change of title, played as a gapless album of three steady tones:
-// a burst of partial reports, Stopped and Playing around the change, announcing 1.5 s early or
-// 0.6 s late, leaving the bus and coming back under a new name, two names on one connection, a cover
-// the player deletes at the next title, the track number as a text. Every row gives one whole track
-// per song, split within 100 ms of where the tones meet, with the song's final tags (and cover).
-TEST_F(NowPlayingEndToEndTest, EachPlayerHabitGivesOneWholeTaggedTrackPerSong)
-{
-  struct Row {
-    const char* szHabit;
-    bool bCover;
-  };
-  const Row rows[] = {{"burst", true},   {"flap", false},     {"early", false},    {"late", false},
-                      {"vanish", false}, {"twonames", false}, {"tempcover", true}, {"stringtrack", false}};
-  constexpr double kTone = 3.5;
-  const char* const names[] = {"One", "Two", "Three"};
-  const double frequencies[] = {440.0, 880.0, 1320.0};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.szHabit);
-    QDir(QString::fromStdString(m_strFolder)).removeRecursively();
-    RecordPlayer("--name '%title%'", 0.0, kTone, std::string("FAKE_PLAYER_HABIT=") + row.szHabit,
-                 ShellQuote("One|Artist A|Album|440") + " " + ShellQuote("Two|Artist B|Album|880") + " " +
-                     ShellQuote("Three|Artist C|Album|1320"));
-    const std::vector<std::string> tracks = Tracks();
-    std::string strFigures;
-    double dSounding = 0;
-    for (size_t i = 0; i < 3; ++i) {
-      const std::string strPath = m_strFolder + names[i] + ".mp3";
-      const DecodedAudio audio = DecodeMp3(strPath);
-      EXPECT_TRUE(audio.bOk) << names[i] << " missing\n" << m_strLog;
-      if (!audio.bOk)
-        continue;
-      dSounding += SoundingSeconds(audio);
-      const double dBefore = i > 0 ? OtherTrackSeconds(audio, false, frequencies[i], frequencies[i - 1]) : 0.0;
-      const double dAfter = i < 2 ? OtherTrackSeconds(audio, true, frequencies[i], frequencies[i + 1]) : 0.0;
-      char szFigure[160];
-      std::snprintf(szFigure, sizeof szFigure, " %s %.2f s (%.2f s of the one before, %.2f s of the next);",
-                    names[i], audio.Seconds(), dBefore, dAfter);
-      strFigures += szFigure;
-      EXPECT_LE(dBefore, 0.1) << names[i];
-      EXPECT_LE(dAfter, 0.1) << names[i];
-      TagLib::MPEG::File file(strPath.c_str());
-      ASSERT_NE(file.ID3v2Tag(), nullptr);
-      EXPECT_EQ(file.ID3v2Tag()->title().to8Bit(true), names[i]);
-      EXPECT_EQ(file.ID3v2Tag()->artist().to8Bit(true), std::string("Artist ") + static_cast<char>('A' + i));
-      EXPECT_EQ(file.ID3v2Tag()->album().to8Bit(true), "Album");
-      EXPECT_EQ(file.ID3v2Tag()->track(), i + 1);
-      if (row.bCover) {
-        EXPECT_FALSE(file.ID3v2Tag()->frameListMap()["APIC"].isEmpty()) << names[i] << " has no cover";
-      }
-    }
-    std::printf("%s: %zu tracks;%s\n", row.szHabit, tracks.size(), strFigures.c_str());
-    EXPECT_EQ(tracks.size(), 3u) << m_strLog;
-    EXPECT_NEAR(dSounding, 3 * kTone, 0.15) << "nothing lost or repeated";
   }
 }
 
