@@ -128,12 +128,12 @@ private:
   CTrackChangeSplitter m_changeSplitter;
   std::chrono::steady_clock::time_point m_tLastRead; // when the newest held byte arrived
   int64_t m_nReleased = 0;                           // stream position of the next byte to leave the hold
-  int64_t m_nUnscannedEnd = 0; // a stream's first block is recorded whole, without the silence scan
-  bool m_bFollowing = false;   // a player with details is followed: audio is held back
-  NowPlaying m_trackInfo;      // the details of the open track
-  NowPlaying m_nextInfo;       // the details a track opened from now on gets
-  NowPlaying m_lastQueued;     // the details of the last change handed to the splitter
-  bool m_bSplitByChange = false;  // the next track begins where a player's change split
+  int64_t m_nUnscannedEnd = 0;     // a stream's first block is recorded whole, without the silence scan
+  bool m_bFollowing = false;       // a player with details is followed: audio is held back
+  NowPlaying m_trackInfo;          // the details of the open track
+  NowPlaying m_nextInfo;           // the details a track opened from now on gets
+  NowPlaying m_lastQueued;         // the details of the last change handed to the splitter
+  bool m_bSplitByChange = false;   // the next track begins where a player's change split
   bool m_bTrackFromChange = false; // the open track began where a player's change split
   std::time_t m_tTrackStart = 0;
 

@@ -271,7 +271,9 @@ int64_t CTrackChangeSplitter::FindSplit(int64_t nPosition, int64_t nLatencyBytes
   // position): each direction on its own, so that its references are the two songs around it.
   const int64_t nLate = SoundChange(nReport - LateBytes(), nPosition + MarginBytes());
   const int64_t nEarly = SoundChange(nReport - MarginBytes(), nPosition + EarlyBytes());
-  const auto Distance = [&](int64_t n) { return n < nReport ? nReport - n : (n > nPosition ? n - nPosition : 0); };
+  const auto Distance = [&](int64_t n) {
+    return n < nReport ? nReport - n : (n > nPosition ? n - nPosition : 0);
+  };
   if (nLate >= 0 && (nEarly < 0 || Distance(nLate) <= Distance(nEarly)))
     return nLate;
   if (nEarly >= 0)

@@ -139,9 +139,9 @@ NowPlaying ParseMetadata(const QVariantMap& metadata)
   info.strAlbum = StringOf(metadata.value(QStringLiteral("xesam:album"))).toStdString();
   // The key as MPRIS spells it, else as VLC 3.0 does.
   const QString strTrackKey = QStringLiteral("xesam:trackNumber");
-  info.nTrackNumber = TrackNumberOf(metadata.contains(strTrackKey)
-                                        ? metadata.value(strTrackKey)
-                                        : metadata.value(QStringLiteral("xesam:tracknumber")));
+  info.nTrackNumber =
+      TrackNumberOf(metadata.contains(strTrackKey) ? metadata.value(strTrackKey)
+                                                   : metadata.value(QStringLiteral("xesam:tracknumber")));
   info.strArtUrl = StringOf(metadata.value(QStringLiteral("mpris:artUrl"))).toStdString();
   const std::optional<qulonglong> nLength = UnsignedOf(metadata.value(QStringLiteral("mpris:length")), false);
   if (nLength && *nLength <= static_cast<qulonglong>(std::numeric_limits<int64_t>::max()))
@@ -483,7 +483,8 @@ void CNowPlayingWatcher::RequestChoice(Clock::time_point tArrived)
 
 void CNowPlayingWatcher::ChooseAgainIn(Clock::duration wait)
 {
-  m_choiceTimer.start(std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(wait)));
+  m_choiceTimer.start(
+      std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(wait)));
 }
 
 // Picks the player that counts and reports its song when that changed: at the first sign of the
@@ -514,10 +515,11 @@ void CNowPlayingWatcher::Choose()
     const bool bInto = PlaysIntoDevice(pPlayer->nProcessId);
     const bool bChosenInto = pChosen && PlaysIntoDevice(pChosen->nProcessId);
     // Of one family (two names, or a player back under a new name), the one that plays on counts.
-    const bool bBetter = !pChosen || bInto > bChosenInto ||
-                         (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) > (pChosen->strFamily == m_strChosen)) ||
-                         (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) == (pChosen->strFamily == m_strChosen) &&
-                          pPlayer->nPlayingSince > pChosen->nPlayingSince);
+    const bool bBetter =
+        !pChosen || bInto > bChosenInto ||
+        (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) > (pChosen->strFamily == m_strChosen)) ||
+        (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) == (pChosen->strFamily == m_strChosen) &&
+         pPlayer->nPlayingSince > pChosen->nPlayingSince);
     if (bBetter)
       pChosen = pPlayer;
   }

@@ -91,8 +91,8 @@ private:
     QString strFamily; // its shortest name without an ".instance<n>" suffix: the player's identity
     uint32_t nProcessId = 0;
     bool bPlaying = false;
-    uint64_t nPlayingSince = 0; // order in which players began playing
-    NowPlaying info;            // its song, with the latest details of it
+    uint64_t nPlayingSince = 0;     // order in which players began playing
+    NowPlaying info;                // its song, with the latest details of it
     Clock::time_point tSongChanged; // when its song last changed
   };
   // The run of signs of a change of a player family's song.
@@ -127,9 +127,9 @@ private:
   std::map<QString, QString> m_names;  // the unique name that owns each well-known name
   std::map<QString, Signs> m_signs;    // by player family
   uint64_t m_nPlayingOrder = 0;
-  QString m_strChosen; // the family of the player that counts
-  bool m_bHolding = false;         // the player that counts stopped or left: waiting for its return
-  Clock::time_point m_tHoldSince;  // when it stopped or left
+  QString m_strChosen;            // the family of the player that counts
+  bool m_bHolding = false;        // the player that counts stopped or left: waiting for its return
+  Clock::time_point m_tHoldSince; // when it stopped or left
   NowPlaying m_current;
   bool m_bReported = false;
   QTimer m_choiceTimer;             // single shot: the choice that waits for the interval

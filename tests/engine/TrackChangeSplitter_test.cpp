@@ -180,7 +180,7 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     EJoin join;
     const char* szJoin;
     double dLatency;
-    bool bHeard;   // announced when heard, else when written
+    bool bHeard;         // announced when heard, else when written
     double dShift = 0.0; // announced this much later (negative: earlier)
   };
   std::vector<Case> cases;
@@ -189,7 +189,8 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     for (const double dLatency : {0.05, 2.0})
       for (const bool bHeard : {false, true})
         cases.push_back({join, szJoin, dLatency, bHeard});
-  for (const auto& [join, szJoin] : {std::pair{EJoin::Gap, "0.2 s gap"}, std::pair{EJoin::Gapless, "gapless"}})
+  for (const auto& [join, szJoin] :
+       {std::pair{EJoin::Gap, "0.2 s gap"}, std::pair{EJoin::Gapless, "gapless"}})
     for (const double dLatency : {0.05, 2.0})
       for (const double dShift : {-1.5, 1.5})
         cases.push_back({join, szJoin, dLatency, true, dShift});

@@ -65,7 +65,8 @@ protected:
     const std::string strLog = CurrentTestDirs().Home() + "/record.log";
     const std::string strScript = "export DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(m_bus.Address()) + "; " +
                                   ShellQuote(kTool) + " --seconds 60 --name %title% >" + ShellQuote(strLog) +
-                                  " 2>&1 & P=$!; sleep 1.5; " + strPlayer + "; sleep 0.5; kill -INT $P; wait $P";
+                                  " 2>&1 & P=$!; sleep 1.5; " + strPlayer +
+                                  "; sleep 0.5; kill -INT $P; wait $P";
     const int nStatus = RunCommand("sh -c " + ShellQuote(strScript));
     RunCommand("cat " + ShellQuote(strLog), &m_strLog);
     EXPECT_EQ(nStatus, 0) << m_strLog;
@@ -74,7 +75,8 @@ protected:
   // Three tracks One, Two and Three, each its own tone of dTone seconds, split within dWithin of
   // where the tones meet, tagged Artist A..C (with the album when bAlbum, the track number when
   // bTrackNumber), with a cover when bCover; prints what it found under szRow.
-  void CheckAlbum(const char* szRow, double dTone, double dWithin, bool bAlbum, bool bTrackNumber, bool bCover)
+  void CheckAlbum(const char* szRow, double dTone, double dWithin, bool bAlbum, bool bTrackNumber,
+                  bool bCover)
   {
     std::vector<std::string> tracks;
     for (const QString& strName : QDir(QString::fromStdString(m_strFolder)).entryList(QDir::Files))
@@ -90,7 +92,8 @@ protected:
       dSounding += SoundingSeconds(audio);
       const double dBefore =
           i > 0 ? OtherTrackSeconds(audio, false, kFrequencies[i], kFrequencies[i - 1]) : 0.0;
-      const double dAfter = i < 2 ? OtherTrackSeconds(audio, true, kFrequencies[i], kFrequencies[i + 1]) : 0.0;
+      const double dAfter =
+          i < 2 ? OtherTrackSeconds(audio, true, kFrequencies[i], kFrequencies[i + 1]) : 0.0;
       char szFigure[160];
       std::snprintf(szFigure, sizeof szFigure, " %s %.2f s (%.2f s of the one before, %.2f s of the next);",
                     kNames[i], audio.Seconds(), dBefore, dAfter);
@@ -134,24 +137,20 @@ TEST_F(NowPlayingPlayersTest, EachPlayerHabitGivesOneWholeTaggedTrackPerSong)
     const char* szEnv = ""; // more of the player's environment
   };
   // A burst and a flap also through a stream that buffers 2 s, as paplay's does.
-  const Row rows[] = {{"burst", true},
-                      {"burst", true, "FAKE_PLAYER_LEAD_SECONDS=2"},
-                      {"flap", false},
-                      {"flap", false, "FAKE_PLAYER_LEAD_SECONDS=2"},
-                      {"early", false},
-                      {"late", false},
-                      {"vanish", false},
-                      {"twonames", false},
-                      {"tempcover", true},
-                      {"stringtrack", false}};
+  const Row rows[] = {{"burst", true},     {"burst", true, "FAKE_PLAYER_LEAD_SECONDS=2"},
+                      {"flap", false},     {"flap", false, "FAKE_PLAYER_LEAD_SECONDS=2"},
+                      {"early", false},    {"late", false},
+                      {"vanish", false},   {"twonames", false},
+                      {"tempcover", true}, {"stringtrack", false}};
   constexpr double kTone = 3.5;
   for (const Row& row : rows) {
     const std::string strRow = std::string(row.szHabit) + (*row.szEnv ? std::string(", ") + row.szEnv : "");
     SCOPED_TRACE(strRow);
     const std::string strTones = ShellQuote("One|Artist A|Album|440") + " " +
-                                 ShellQuote("Two|Artist B|Album|880") + " " + ShellQuote("Three|Artist C|Album|1320");
-    Record("FAKE_PLAYER_HABIT=" + std::string(row.szHabit) + " " + row.szEnv + " " + ShellQuote(kPlayer) + " fake 0 " +
-           std::to_string(kTone) + " " + strTones);
+                                 ShellQuote("Two|Artist B|Album|880") + " " +
+                                 ShellQuote("Three|Artist C|Album|1320");
+    Record("FAKE_PLAYER_HABIT=" + std::string(row.szHabit) + " " + row.szEnv + " " + ShellQuote(kPlayer) +
+           " fake 0 " + std::to_string(kTone) + " " + strTones);
     CheckAlbum(strRow.c_str(), kTone, 0.1, true, true, row.bCover);
   }
 }
@@ -198,16 +197,17 @@ TEST_F(NowPlayingPlayersTest, MpvInternetRadioGivesOneTrackPerTitleWithTheArtist
   const std::string strWav = strHome + "/radio.wav";
   const std::string strMp3 = strHome + "/radio.mp3";
   // Three tones one after another, then a second of silence.
-  ASSERT_EQ(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/t1.wav") + " synth " +
-                       std::to_string(kTone) + " sine 440 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " +
-                       ShellQuote(strHome + "/t2.wav") + " synth " + std::to_string(kTone) +
-                       " sine 880 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/t3.wav") +
-                       " synth " + std::to_string(kTone) + " sine 1320 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " +
-                       ShellQuote(strHome + "/t4.wav") + " trim 0 1 && sox " + ShellQuote(strHome + "/t1.wav") +
-                       " " + ShellQuote(strHome + "/t2.wav") + " " + ShellQuote(strHome + "/t3.wav") + " " +
-                       ShellQuote(strHome + "/t4.wav") + " " + ShellQuote(strWav) + " && lame --quiet --cbr -b 128 " +
-                       ShellQuote(strWav) + " " + ShellQuote(strMp3)),
-            0);
+  ASSERT_EQ(
+      RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/t1.wav") + " synth " +
+                 std::to_string(kTone) + " sine 440 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " +
+                 ShellQuote(strHome + "/t2.wav") + " synth " + std::to_string(kTone) +
+                 " sine 880 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " + ShellQuote(strHome + "/t3.wav") +
+                 " synth " + std::to_string(kTone) + " sine 1320 vol 0.5 && sox -D -n -r 44100 -c 2 -b 16 " +
+                 ShellQuote(strHome + "/t4.wav") + " trim 0 1 && sox " + ShellQuote(strHome + "/t1.wav") +
+                 " " + ShellQuote(strHome + "/t2.wav") + " " + ShellQuote(strHome + "/t3.wav") + " " +
+                 ShellQuote(strHome + "/t4.wav") + " " + ShellQuote(strWav) +
+                 " && lame --quiet --cbr -b 128 " + ShellQuote(strWav) + " " + ShellQuote(strMp3)),
+      0);
   const std::string strPortFile = strHome + "/radio.port";
   const std::string strServer = "python3 " + ShellQuote(kRadioServer) + " " + ShellQuote(strPortFile) + " " +
                                 ShellQuote(strMp3) + " " + std::to_string(kTone) +

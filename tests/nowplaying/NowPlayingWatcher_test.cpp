@@ -206,8 +206,8 @@ TEST_F(NowPlayingWatcherTest, TrackNumberOnlyAsAPlainIntegerInRange)
 }
 
 // What a player names a song without tags by: its address's last part (an internet radio's 'stream'
-// before its first title, a file's name) is no song, so the song before stays; a radio's "Artist - Title" is split where the
-// split is plain, and stays whole as the title otherwise.
+// before its first title, a file's name) is no song, so the song before stays; a radio's "Artist - Title" is
+// split where the split is plain, and stays whole as the title otherwise.
 TEST_F(NowPlayingWatcherTest, RadioTitlesAndPlaceholders)
 {
   const struct {

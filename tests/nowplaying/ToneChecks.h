@@ -38,4 +38,3 @@ inline double OtherTrackSeconds(const DecodedAudio& audio, bool bAtEnd, double d
   }
   return dSeconds;
 }
-

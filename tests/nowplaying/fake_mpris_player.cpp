@@ -35,11 +35,11 @@
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -156,10 +156,12 @@ int main(int argc, char** argv)
     pAdaptor = new CFakePlayerAdaptor(pRoot.get());
     pAdaptor->m_metadata = metadata;
     pAdaptor->m_strStatus = strStatus;
-    bool bOk = bus.isConnected() && bus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), pRoot.get()) &&
+    bool bOk = bus.isConnected() &&
+               bus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), pRoot.get()) &&
                bus.registerService(strName);
     if (bOk && strHabit == QStringLiteral("twonames"))
-      bOk = bus.registerService(strService + QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid()));
+      bOk = bus.registerService(strService +
+                                QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid()));
     return bOk;
   };
   const auto Vanish = [&] {
@@ -194,7 +196,8 @@ int main(int argc, char** argv)
     const QString strPath = covers.filePath(QStringLiteral("cover%1.jpg").arg(nTitle));
     QFile file(strPath);
     if (file.open(QIODevice::WriteOnly))
-      file.write(QByteArray("\xFF\xD8\xFF\xE0 fake cover ", 16) + QByteArray::number(static_cast<qint64>(nTitle)));
+      file.write(QByteArray("\xFF\xD8\xFF\xE0 fake cover ", 16) +
+                 QByteArray::number(static_cast<qint64>(nTitle)));
     return QUrl::fromLocalFile(strPath).toString();
   };
   const bool bCovers = strHabit == QStringLiteral("burst") || strHabit == QStringLiteral("tempcover");
@@ -261,7 +264,8 @@ int main(int argc, char** argv)
           std::fprintf(stderr, "fake_mpris_player: could not come back\n");
         pAdaptor->m_metadata = metadata;
         pAdaptor->m_strStatus = QStringLiteral("Playing");
-        Send({{QStringLiteral("Metadata"), metadata}, {QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
+        Send({{QStringLiteral("Metadata"), metadata},
+              {QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
       });
     }
   };
