@@ -40,8 +40,10 @@ public:
   // The sound just before the searched range that stands for the old track (the new track's is
   // taken from what is held after it).
   static constexpr int kReferenceMs = 500;
-  // How early a player may announce a change, and how late it may report one.
-  static constexpr int kEarlyMs = 2000;
+  // How early a player may announce a change, and how late it may report one. Early reaches further:
+  // a player that announces what it writes through a stream of 2 s whose latency the sound server
+  // does not tell (PipeWire may not) announces 2 s early and more.
+  static constexpr int kEarlyMs = 3000;
   static constexpr int kLateMs = 2000;
 
   // Starts a new stream: drops nothing (call Release with bAll first), positions start at 0.
