@@ -435,13 +435,10 @@ void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& prop
     return;
   }
   const bool bSameSong = info.SameTrack(player.info);
-  if (!info.strArtUrl.empty()) {
-    // Read while it exists: players delete a temporary cover at the next song.
-    if (bSameSong && info.strArtUrl == player.info.strArtUrl && player.info.pCover)
-      info.pCover = player.info.pCover;
-    else
-      info.pCover = ReadCoverBytes(info.strArtUrl, kMaxCoverBytes);
-  }
+  // The cover already read stays while the song and its address do; a new one is read when the
+  // song is reported (at most once per choice, however fast a player sends addresses).
+  if (bSameSong && !info.strArtUrl.empty() && info.strArtUrl == player.info.strArtUrl)
+    info.pCover = player.info.pCover;
   if (!bSameSong) {
     Sign(player.strFamily, tArrived);
     player.tSongChanged = tArrived;
@@ -495,8 +492,8 @@ void CNowPlayingWatcher::Choose()
 {
   const Clock::time_point tNow = Clock::now();
   m_tLastChoice = tNow;
-  std::vector<const Player*> playing;
-  for (const auto& entry : m_players)
+  std::vector<Player*> playing;
+  for (auto& entry : m_players)
     if (entry.second.bPlaying)
       playing.push_back(&entry.second);
   std::vector<VirtualSinkPlayer> streams;
@@ -510,8 +507,8 @@ void CNowPlayingWatcher::Choose()
   std::erase_if(playing, [&](const Player* pPlayer) {
     return !IsAllowed(pPlayer->nProcessId, PlaysIntoDevice(pPlayer->nProcessId));
   });
-  const Player* pChosen = nullptr;
-  for (const Player* pPlayer : playing) {
+  Player* pChosen = nullptr;
+  for (Player* pPlayer : playing) {
     const bool bInto = PlaysIntoDevice(pPlayer->nProcessId);
     const bool bChosenInto = pChosen && PlaysIntoDevice(pChosen->nProcessId);
     // Of one family (two names, or a player back under a new name), the one that plays on counts.
@@ -536,6 +533,10 @@ void CNowPlayingWatcher::Choose()
     }
   }
   const QString strChosen = pChosen ? pChosen->strFamily : QString();
+  if (pChosen && !pChosen->info.strArtUrl.empty() && !pChosen->info.pCover) {
+    // Read while it exists: players delete a temporary cover at the next song.
+    pChosen->info.pCover = ReadCoverBytes(pChosen->info.strArtUrl, kMaxCoverBytes);
+  }
   NowPlaying info = pChosen ? pChosen->info : NowPlaying{};
   const bool bSamePlayer = m_bReported && strChosen == m_strChosen;
   if (bSamePlayer && pChosen && !info.SameTrack(m_current)) {

@@ -9,6 +9,7 @@ from the moment its part of the stream is sent, and again in every block after, 
 Listens on 127.0.0.1 on a free port, which it writes to PORT_FILE once it listens. Ends after the
 first client is served.
 """
+import os
 import socket
 import sys
 import time
@@ -37,7 +38,6 @@ def main():
     server.listen(1)
     with open(port_file + ".tmp", "w") as f:
         f.write(str(server.getsockname()[1]))
-    import os
     os.rename(port_file + ".tmp", port_file)
     server.settimeout(30)
     client, _ = server.accept()
