@@ -22,6 +22,7 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -135,39 +136,32 @@ bool CopyToEnd(int nFrom, off_t nOffset, int nTo)
   }
 }
 
-// The cover art of the details: the bytes read when the player reported it, else the file a
-// file:// address names, a regular file of at most kMaxCoverBytes, read with one bounded plain read;
-// empty with the reason in *pWhy when it cannot be used.
-std::vector<char> ReadCover(const NowPlaying& info, std::string* pMime, std::string* pWhy)
+// Reads the cover art a file:// address names: a regular file of at most kMaxCoverBytes, read with
+// one bounded plain read; empty with the reason in *pWhy when it cannot be used.
+std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::string* pWhy)
 {
-  const std::string& strUrl = info.strArtUrl;
-  std::vector<char> data;
-  if (info.pCover && info.pCover->size() <= kMaxCoverBytes) {
-    data.assign(info.pCover->begin(), info.pCover->end());
-  } else {
-    const QUrl url = QUrl(QString::fromStdString(strUrl));
-    if (!url.isLocalFile()) {
-      *pWhy = "the cover art is not a local file (" + strUrl + ")";
-      return {};
-    }
-    const std::string strFile = url.toLocalFile().toStdString();
-    // Non-blocking: a named pipe or a device in its place must not hold the open.
-    const CFd fd(open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat st {};
-    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::size_t>(st.st_size) > kMaxCoverBytes) {
-      *pWhy = "the cover art " + strFile + " is missing, not a file or larger than 16 MiB";
-      return {};
-    }
-    // One byte more than allowed tells a file that grew (or a special file that lies about its size).
-    data.resize(kMaxCoverBytes + 1);
-    const ssize_t nRead = ReadAt(fd.Get(), reinterpret_cast<unsigned char*>(data.data()), data.size(), 0);
-    if (nRead < 0 || static_cast<std::size_t>(nRead) > kMaxCoverBytes) {
-      *pWhy = "the cover art " + strFile + " could not be read" + (nRead < 0 ? ": " + ErrnoText(errno) : "");
-      return {};
-    }
-    data.resize(static_cast<std::size_t>(nRead));
+  const QUrl url = QUrl(QString::fromStdString(strUrl));
+  if (!url.isLocalFile()) {
+    *pWhy = "the cover art is not a local file (" + strUrl + ")";
+    return {};
   }
+  const std::string strFile = url.toLocalFile().toStdString();
+  // Non-blocking: a named pipe or a device in its place must not hold the open.
+  const CFd fd(open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat st {};
+  if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::size_t>(st.st_size) > kMaxCoverBytes) {
+    *pWhy = "the cover art " + strFile + " is missing, not a file or larger than 16 MiB";
+    return {};
+  }
+  // One byte more than allowed tells a file that grew (or a special file that lies about its size).
+  std::vector<char> data(kMaxCoverBytes + 1);
+  const ssize_t nRead = ReadAt(fd.Get(), reinterpret_cast<unsigned char*>(data.data()), data.size(), 0);
+  if (nRead < 0 || static_cast<std::size_t>(nRead) > kMaxCoverBytes) {
+    *pWhy = "the cover art " + strFile + " could not be read" + (nRead < 0 ? ": " + ErrnoText(errno) : "");
+    return {};
+  }
+  data.resize(static_cast<std::size_t>(nRead));
   const auto Starts = [&data](std::initializer_list<unsigned char> magic) {
     if (data.size() < magic.size())
       return false;
@@ -182,12 +176,33 @@ std::vector<char> ReadCover(const NowPlaying& info, std::string* pMime, std::str
   } else if (Starts({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) {
     *pMime = "image/png";
   } else {
-    const QUrl url = QUrl(QString::fromStdString(strUrl));
-    *pWhy = "the cover art " + (url.isLocalFile() ? url.toLocalFile().toStdString() : strUrl) +
-            " is not a JPEG or PNG image";
+    *pWhy = "the cover art " + strFile + " is not a JPEG or PNG image";
     return {};
   }
   return data;
+}
+
+// The cover art of the details: the bytes read when the player reported it (a player may delete its
+// cover file at the next song), else the file its address names (ReadCover).
+std::vector<char> CoverOf(const NowPlaying& info, std::string* pMime, std::string* pWhy)
+{
+  if (!info.pCover)
+    return ReadCover(info.strArtUrl, pMime, pWhy);
+  const std::string& bytes = *info.pCover;
+  const auto Starts = [&bytes](std::string_view magic) { return bytes.compare(0, magic.size(), magic) == 0; };
+  if (bytes.size() > kMaxCoverBytes) {
+    *pWhy = "the cover art " + info.strArtUrl + " is larger than 16 MiB";
+    return {};
+  }
+  if (Starts("\xFF\xD8\xFF")) {
+    *pMime = "image/jpeg";
+  } else if (Starts("\x89PNG\r\n\x1A\n")) {
+    *pMime = "image/png";
+  } else {
+    *pWhy = "the cover art " + info.strArtUrl + " is not a JPEG or PNG image";
+    return {};
+  }
+  return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 // Where the MP3 frames begin: 0, or after an ID3v2 tag in front of them; -1 when no frame header
@@ -227,7 +242,7 @@ TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std:
   if (!info.strArtUrl.empty()) {
     std::string strMime;
     std::string strWhy;
-    const std::vector<char> cover = ReadCover(info, &strMime, &strWhy);
+    const std::vector<char> cover = CoverOf(info, &strMime, &strWhy);
     if (!cover.empty()) {
       auto* pPicture = new TagLib::ID3v2::AttachedPictureFrame;
       pPicture->setMimeType(Utf8(strMime));
@@ -268,7 +283,7 @@ TagLib::FLAC::Picture* CoverPicture(const NowPlaying& info, std::string* pNote)
     return nullptr;
   std::string strMime;
   std::string strWhy;
-  const std::vector<char> cover = ReadCover(info, &strMime, &strWhy);
+  const std::vector<char> cover = CoverOf(info, &strMime, &strWhy);
   if (cover.empty()) {
     if (pNote)
       *pNote = strWhy;
