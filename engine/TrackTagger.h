@@ -20,8 +20,10 @@ inline constexpr const char* kTagEncoderText = "Calderwave " CALDERWAVE_VERSION_
 // block (FLAC) or a METADATA_BLOCK_PICTURE comment (Opus); its audio stays as it was.
 //
 // The track is never rewritten in place: the tagged track is written to a new file beside it and
-// renamed over strPath only once it is complete, so a full disk or any other failure leaves the
-// track as it was. The frames are read through nTrackFd, a readable descriptor of the file the
+// renamed over strPath only once it is complete (every write checked, flushed to the disk) and read
+// back whole (the same audio bytes behind its headers, every header block and page inside the file,
+// the same length read from its header), so a full disk or any other failure leaves the track as it
+// was. The frames are read through nTrackFd, a readable descriptor of the file the
 // recorder wrote, and the rename happens only while strPath still names that very file (never a link
 // or another file that replaced it). With nTrackFd -1, strPath is opened without following a link.
 //
