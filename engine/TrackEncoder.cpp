@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <stdio.h>
+#include <unistd.h>
 
 namespace {
 
@@ -185,13 +186,52 @@ private:
                         FLAC__StreamEncoderStateString[FLAC__stream_encoder_get_state(m_pEncoder)] + ").");
   }
 
+  // libFLAC writes each metadata block and each frame with one call (nSamples > 0 for a frame).
   static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
-                                              size_t nBytes, uint32_t, uint32_t, void* pSelf)
+                                              size_t nBytes, uint32_t nSamples, uint32_t, void* pSelf)
   {
     auto* self = static_cast<CFlacEncoder*>(pSelf);
-    return WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)
-               ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
-               : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+    const off_t nAt = self->m_pFile ? ftello(self->m_pFile) : -1;
+    if (nAt < 0 || !WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)) {
+      if (self->m_nWriteErrno == 0)
+        self->m_nWriteErrno = errno != 0 ? errno : EIO;
+      self->CutToWholeFrames();
+      return FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+    }
+    if (nSamples > 0)
+      self->m_nWholeSamples += nSamples;
+    else if (self->m_nWholeSamples == 0 && nAt >= 4)
+      self->m_nLastBlockAt = nAt; // a metadata block (the finish's rewrite of STREAMINFO comes after frames)
+    self->m_nWholeEnd = std::max<off_t>(self->m_nWholeEnd, nAt + static_cast<off_t>(nBytes));
+    return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
+  }
+
+  // After a failed write: the file ends with its last whole frame (a frame cut short fails every
+  // strict decoder), and STREAMINFO tells the samples of the frames it holds, so a player knows the
+  // length and `flac -t` passes (its MD5 stays "unknown", as written at the start). A file that got
+  // no frame ends after its last whole metadata block. Best effort: cutting a file frees room, and
+  // the header is rewritten in place.
+  void CutToWholeFrames()
+  {
+    const int nFd = m_pFile ? fileno(m_pFile) : -1;
+    if (nFd < 0 || ftruncate(nFd, m_nWholeEnd) != 0 || fseeko(m_pFile, m_nWholeEnd, SEEK_SET) != 0)
+      return;
+    std::array<unsigned char, 5> aField{};
+    if (m_nWholeSamples == 0) {
+      if (m_nLastBlockAt > 0 && pread(nFd, aField.data(), 1, m_nLastBlockAt) == 1) {
+        aField[0] |= 0x80; // the last metadata block
+        (void)!pwrite(nFd, aField.data(), 1, m_nLastBlockAt);
+      }
+      return;
+    }
+    // The 36-bit total samples: the low 4 bits of STREAMINFO's 14th byte and the 4 bytes after it.
+    constexpr off_t kTotalSamplesAt = 4 + 4 + 13;
+    if (m_nWholeEnd < kTotalSamplesAt + 5 || pread(nFd, aField.data(), 5, kTotalSamplesAt) != 5)
+      return;
+    aField[0] = static_cast<unsigned char>((aField[0] & 0xF0) | ((m_nWholeSamples >> 32) & 0x0F));
+    for (int i = 1; i < 5; ++i)
+      aField[static_cast<size_t>(i)] = static_cast<unsigned char>(m_nWholeSamples >> (8 * (4 - i)));
+    (void)!pwrite(nFd, aField.data(), 5, kTotalSamplesAt);
   }
   static FLAC__StreamEncoderSeekStatus Seek(const FLAC__StreamEncoder*, FLAC__uint64 nOffset, void* pSelf)
   {
@@ -216,6 +256,9 @@ private:
   bool m_bInitialised = false;
   std::FILE* m_pFile = nullptr;
   int m_nWriteErrno = 0;
+  off_t m_nWholeEnd = 0;        // where the last whole metadata block or frame ends in the file
+  off_t m_nLastBlockAt = 0;     // where the last whole metadata block begins (0: none yet)
+  uint64_t m_nWholeSamples = 0; // per channel, in the whole frames written
   std::array<int16_t, kChunkFrames * 2> m_aPcm{};
   std::array<FLAC__int32, kChunkFrames * 2> m_aWide{};
 };

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,34 +164,78 @@ TEST_P(TrackFormatsTest, OpenTrackDecodesUpToTheLastBlock)
   EXPECT_GE(SoundingSeconds(audio), 2.0 - 0.2);
 }
 
-// A write that fails (the file size limit) ends the session with the same message as in MP3; the
-// track is kept and decodes up to what reached it; the encoder, let go after its file was closed,
-// writes nothing more.
-TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackDecodes)
+// A write that fails (the file size limit, or a small file system that fills up) ends the session
+// with the same message as in MP3; the track is kept and is valid up to its last whole frame or
+// page: every frame decodes, the header's length is what decodes (FLAC: STREAMINFO's total samples;
+// `flac -t` passes); the encoder, let go after its file was closed, writes nothing more.
+TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackIsValidToItsLastFrame)
 {
+  struct Case {
+    const char* szName;
+    long nBytes; // what the file (size limit) or the file system (tmpfs) takes
+    bool bTmpfs;
+  };
   // FLAC tracks begin with 8 KiB of room for their tags: 70 KB still hold more than 0.3 s of audio.
-  CFileSizeLimit sizeLimit(70000);
-  m_settings.IsAutoSplitTime = 0;
-  m_driver.AddAudio(m_format, MakeNoise(6.0, m_format, 7)); // far beyond 70 KB in either format
-  CRecordController controller(m_driver, 1, m_settings, m_observer, 1);
-  const bool bStarted = controller.StartRecording();
-  for (int i = 0; i < 3000 && bStarted && !controller.HasSessionEnded(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const bool bEnded = controller.HasSessionEnded();
-  controller.StopRecording();
-  sizeLimit.Lift();
+  const Case cases[] = {{"file size limit", 70000, false}, {"full disk", 72 * 1024, true}};
+  for (const Case& limit : cases) {
+    SCOPED_TRACE(limit.szName);
+    RecorderSettings settings;
+    settings.ResetToDefaults();
+    settings.Format = GetParam().nFormat;
+    settings.IsAutoSplitTime = 0;
+    const std::string strFolder = CurrentTestDirs().MusicDir() + "/cut-" + std::to_string(limit.nBytes);
+    ASSERT_EQ(RunCommand("mkdir -p " + ShellQuote(strFolder)), 0);
+    if (limit.bTmpfs && RunCommand("mount -t tmpfs -o size=" + std::to_string(limit.nBytes) + " tmpfs " +
+                                   ShellQuote(strFolder) + " 2>/dev/null") != 0) {
+      std::printf("mounting a small file system needs root: %s skipped\n", limit.szName);
+      continue;
+    }
+    settings.SetSavedFold(strFolder + "/");
+    CScriptedDriver driver;
+    CCollectingObserver observer;
+    std::optional<CFileSizeLimit> sizeLimit;
+    if (!limit.bTmpfs)
+      sizeLimit.emplace(static_cast<rlim_t>(limit.nBytes));
+    driver.AddAudio(m_format, MakeNoise(6.0, m_format, 7)); // far beyond 70 KB in either format
+    {
+      CRecordController controller(driver, 1, settings, observer, 1);
+      const bool bStarted = controller.StartRecording();
+      for (int i = 0; i < 3000 && bStarted && !controller.HasSessionEnded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      EXPECT_TRUE(controller.HasSessionEnded());
+      controller.StopRecording();
+    }
+    sizeLimit.reset();
 
-  ASSERT_TRUE(bEnded);
-  const auto errors = m_observer.Errors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Unable to write the track file " + m_settings.SavedFold() + "Recorded_", 0), 0u)
-      << errors[0];
-  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
-  const std::string strPath = m_observer.ClosedTracks()[0].strPath;
-  EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), 70000);
-  const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath);
-  ASSERT_TRUE(audio.bOk);
-  EXPECT_GT(audio.Seconds(), 0.3);
+    const auto errors = observer.Errors();
+    const auto closed = observer.ClosedTracks();
+    std::string strPath;
+    if (errors.size() == 1 && closed.size() == 1) {
+      EXPECT_EQ(errors[0].rfind("Unable to write the track file " + settings.SavedFold() + "Recorded_", 0),
+                0u)
+          << errors[0];
+      strPath = closed[0].strPath;
+      EXPECT_LE(QFileInfo(QString::fromStdString(strPath)).size(), limit.nBytes);
+      std::string strComplaints;
+      const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath, &strComplaints);
+      EXPECT_TRUE(audio.bOk);
+      EXPECT_GT(audio.Seconds(), 0.3);
+      EXPECT_EQ(strComplaints, "") << "every frame whole";
+      const double dHeader = ProbeAudioSeconds(strPath);
+      std::printf("%s, %s: %.3f s decoded, %.3f s in the header\n", GetParam().szCodec, limit.szName,
+                  audio.Seconds(), dHeader);
+      EXPECT_NEAR(dHeader, audio.Seconds(), 0.001) << "the header's length is what decodes";
+      if (GetParam().nFormat == RecorderSettings::kFormatFlac) {
+        std::string strTest;
+        EXPECT_EQ(RunCommand("flac -t -s " + ShellQuote(strPath) + " 2>&1", &strTest), 0) << strTest;
+      }
+    } else {
+      ADD_FAILURE() << errors.size() << " errors, " << closed.size() << " tracks";
+    }
+    if (limit.bTmpfs) {
+      EXPECT_EQ(RunCommand("umount " + ShellQuote(strFolder)), 0);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TrackFormatsTest, testing::ValuesIn(kFormats),
