@@ -202,7 +202,14 @@ off_t AudioStart(int nFd)
   return aHead[0] == 0xFF && (aHead[1] & 0xE0) == 0xE0 ? nStart : -1;
 }
 
-TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std::string* pNote)
+void SetUserText(TagLib::ID3v2::Tag& tag, const char* szDescription, const std::string& strValue)
+{
+  tag.addFrame(new TagLib::ID3v2::UserTextIdentificationFrame(
+      Utf8(szDescription), TagLib::StringList(Utf8(strValue)), TagLib::String::UTF8));
+}
+
+TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, const TrackGain& gain,
+                             std::string* pNote)
 {
   TagLib::ID3v2::Tag tag;
   if (!info.strTitle.empty())
@@ -217,6 +224,10 @@ TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std:
   if (!strTime.empty())
     SetText(tag, "TDRC", strTime);
   SetText(tag, "TSSE", kTagEncoderText);
+  if (gain.bKnown) {
+    SetUserText(tag, "REPLAYGAIN_TRACK_GAIN", gain.GainText());
+    SetUserText(tag, "REPLAYGAIN_TRACK_PEAK", gain.PeakText());
+  }
   if (!info.strArtUrl.empty()) {
     std::string strMime;
     std::string strWhy;
@@ -274,7 +285,8 @@ TagLib::FLAC::Picture* CoverPicture(const NowPlaying& info, std::string* pNote)
   return pPicture;
 }
 
-void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, std::time_t tRecorded)
+void FillComments(ETrackKind kind, TagLib::Ogg::XiphComment& comments, const NowPlaying& info,
+                  std::time_t tRecorded, const TrackGain& gain)
 {
   const auto Set = [&comments](const char* szField, const std::string& strValue) {
     if (!strValue.empty())
@@ -287,6 +299,12 @@ void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, st
     Set("TRACKNUMBER", std::to_string(info.nTrackNumber));
   Set("DATE", LocalTime(tRecorded));
   Set("ENCODER", kTagEncoderText);
+  if (gain.bKnown && kind == ETrackKind::Opus) {
+    Set("R128_TRACK_GAIN", gain.R128GainText());
+  } else if (gain.bKnown) {
+    Set("REPLAYGAIN_TRACK_GAIN", gain.GainText());
+    Set("REPLAYGAIN_TRACK_PEAK", gain.PeakText());
+  }
 }
 
 // TagLib's own file stream drops write errors (a full disk leaves a header that announces blocks the
@@ -421,7 +439,7 @@ private:
 // Writes the Vorbis comments (and the cover) into the copy open as nCopyFd. Returns 0 when written,
 // else the errno of the write that failed (-1: TagLib could not read or tag the file).
 int TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_t tRecorded,
-                std::string* pNote)
+                const TrackGain& gain, std::string* pNote)
 {
   CCheckedStream stream(nCopyFd, false);
   bool bSaved = false;
@@ -429,7 +447,7 @@ int TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_
     TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid())
       return -1;
-    FillComments(*file.xiphComment(true), info, tRecorded);
+    FillComments(kind, *file.xiphComment(true), info, tRecorded, gain);
     file.removePictures();
     if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
       file.addPicture(pPicture); // the file owns it
@@ -438,7 +456,7 @@ int TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_
     TagLib::Ogg::Opus::File file(&stream, false);
     if (!file.isValid() || !file.tag())
       return -1;
-    FillComments(*file.tag(), info, tRecorded);
+    FillComments(kind, *file.tag(), info, tRecorded, gain);
     file.tag()->removeAllPictures();
     if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
       file.tag()->addPicture(pPicture);
@@ -557,7 +575,7 @@ bool IsCopyWhole(ETrackKind kind, int nTrackFd, off_t nTrackAudioStart, int nCop
 }
 
 std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                     std::string* pNote, int nTrackFd)
+                     std::string* pNote, int nTrackFd, const TrackGain& gain)
 {
   const CFd ownFd(nTrackFd < 0 ? open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1);
   const int nFd = nTrackFd < 0 ? ownFd.Get() : nTrackFd;
@@ -571,7 +589,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   // MP3: the ID3 tag goes in front of the frames; FLAC and Opus: the whole track is copied and the
   // copy tagged in its own headers.
   const TagLib::ByteVector tag =
-      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, pNote) : TagLib::ByteVector();
+      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, gain, pNote) : TagLib::ByteVector();
 
   const std::size_t nSlash = strPath.rfind('/');
   std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
@@ -586,7 +604,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   bWritten = bWritten && CopyToEnd(nFd, nAudioStart, tempFd.Get());
   bool bTagged = true;
   if (bWritten && kind != ETrackKind::Mp3) {
-    const int nError = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, pNote);
+    const int nError = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, gain, pNote);
     bTagged = nError >= 0;
     bWritten = nError <= 0;
     errno = nError > 0 ? nError : 0;
@@ -619,10 +637,10 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
 } // namespace
 
 std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                          std::string* pNote, int nTrackFd)
+                          std::string* pNote, int nTrackFd, const TrackGain& gain)
 {
   try {
-    return TagTrack(strPath, info, tRecorded, pNote, nTrackFd);
+    return TagTrack(strPath, info, tRecorded, pNote, nTrackFd, gain);
   } catch (const std::exception& e) {
     return std::string("tagging failed: ") + e.what();
   }

@@ -3,6 +3,7 @@
 // The tag a closed track gets: ID3v2.4 for MP3, Vorbis comments for FLAC and Ogg Opus.
 
 #include "NowPlaying.h"
+#include "TrackLoudness.h"
 
 #include <ctime>
 #include <string>
@@ -28,8 +29,11 @@ inline constexpr const char* kTagEncoderText = "Calderwave " CALDERWAVE_VERSION_
 // or another file that replaced it). With nTrackFd -1, strPath is opened without following a link.
 //
 // Returns the empty text when the tag was written; otherwise why not (the track then stays as it
-// was). A cover art that cannot be used is noted in *pNote (if given) and leaves the rest of the tag.
-// Never throws. Any thread; may block on the disk for as long as copying the track takes, so never
-// the capture thread.
+// was). A track whose loudness is known (gain.bKnown) gets its ReplayGain 2.0 track gain and peak:
+// TXXX REPLAYGAIN_TRACK_GAIN / REPLAYGAIN_TRACK_PEAK in MP3, the Vorbis comments of the same names
+// in FLAC; Ogg Opus gets R128_TRACK_GAIN alone (its own header gain's scheme, which does not want
+// ReplayGain comments beside it). A cover art that cannot be used is noted in *pNote (if given) and leaves
+// the rest of the tag. Never throws. Any thread; may block on the disk for as long as copying the track
+// takes, so never the capture thread.
 std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                          std::string* pNote = nullptr, int nTrackFd = -1);
+                          std::string* pNote = nullptr, int nTrackFd = -1, const TrackGain& gain = {});

@@ -8,10 +8,14 @@
 #include "Mp3Inspect.h"
 #include "RecorderSettings.h"
 #include "SoundServer.h"
+#include "TrackLoudness.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+
+#include <taglib/fileref.h>
+#include <taglib/tpropertymap.h>
 
 #include <sys/resource.h>
 
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -234,6 +239,99 @@ TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackIsValidToItsLastFra
     }
     if (limit.bTmpfs) {
       EXPECT_EQ(RunCommand("umount " + ShellQuote(strFolder)), 0);
+    }
+  }
+}
+
+// The integrated loudness ffmpeg's EBU R128 meter gives the decoded track, in LUFS (NaN if none).
+double FfmpegLoudness(const std::string& strPath)
+{
+  std::string strOut;
+  RunCommand("ffmpeg -nostdin -v error -i " + ShellQuote(strPath) +
+                 " -af ebur128=metadata=1,ametadata=mode=print:key=lavfi.r128.I:file=- -f null -",
+             &strOut);
+  const size_t nAt = strOut.rfind("lavfi.r128.I=");
+  return nAt == std::string::npos ? std::nan("") : std::atof(strOut.c_str() + nAt + 13);
+}
+
+// Each kept track carries its loudness, measured while it recorded: ReplayGain 2.0 gain (to -18 LUFS)
+// and sample peak in MP3 and FLAC, R128_TRACK_GAIN (Q7.8, to -23 LUFS) alone in Ogg Opus; the
+// loudness they tell is ffmpeg's EBU R128 reading of the decoded track within 0.1 LU.
+TEST(TrackLoudness, GainTagsMatchTheDecodedTracksLoudness)
+{
+  struct Material {
+    const char* szName;
+    Format format;
+    std::vector<uint8_t> pcm;
+  };
+  Format mono;
+  mono.nChannels = 1;
+  Format stereo;
+  std::vector<uint8_t> mixed = MakeNoise(5.0, stereo, 3, 0.3);
+  const std::vector<uint8_t> quiet = MakeTone(997.0, 5.0, stereo, 0.02);
+  mixed.insert(mixed.end(), quiet.begin(), quiet.end()); // a loud then a quiet part: the gates at work
+  const Material materials[] = {
+      {"loud noise, then a quiet tone", stereo, mixed},
+      {"mono tone", mono, MakeTone(440.0, 6.0, mono, 0.1)},
+  };
+  const FormatCase formats[] = {{RecorderSettings::kFormatMp3, ".mp3", "mp3"}, kFormats[0], kFormats[1]};
+  for (const FormatCase& format : formats) {
+    for (const Material& material : materials) {
+      SCOPED_TRACE(std::string(format.szCodec) + ", " + material.szName);
+      RecorderSettings settings;
+      settings.ResetToDefaults();
+      settings.Format = format.nFormat;
+      settings.IsAutoSplitTime = 0;
+      settings.SetSavedFold(CurrentTestDirs().MusicDir() + "/loudness-" + format.szCodec + "/");
+      CScriptedDriver driver;
+      CCollectingObserver observer;
+      driver.AddAudio(material.format, material.pcm);
+      {
+        CRecordController controller(driver, 1, settings, observer, 1);
+        ASSERT_TRUE(controller.StartRecording());
+        ASSERT_TRUE(driver.WaitUntilPlayed());
+        controller.StopRecording();
+      }
+      const auto closed = observer.ClosedTracks();
+      ASSERT_EQ(closed.size(), 1u);
+      const std::string strPath = closed[0].strPath;
+      const TagLib::FileRef file(strPath.c_str());
+      ASSERT_FALSE(file.isNull());
+      const TagLib::PropertyMap tags = file.file()->properties();
+      const auto Tag = [&tags](const char* szKey) {
+        return tags.contains(szKey) ? tags[szKey].toString().to8Bit(true) : std::string();
+      };
+      const double dReference = FfmpegLoudness(strPath);
+      ASSERT_FALSE(std::isnan(dReference));
+      double dTagged = 0.0;
+      if (format.nFormat == RecorderSettings::kFormatOpus) {
+        const std::string strR128 = Tag("R128_TRACK_GAIN");
+        ASSERT_FALSE(strR128.empty());
+        EXPECT_EQ(strR128.find_first_not_of("-0123456789"), std::string::npos) << strR128;
+        dTagged = kR128ReferenceLufs - std::atoi(strR128.c_str()) / 256.0;
+        EXPECT_EQ(Tag("REPLAYGAIN_TRACK_GAIN"), "") << "one scheme in Opus";
+        EXPECT_EQ(Tag("REPLAYGAIN_TRACK_PEAK"), "");
+      } else {
+        const std::string strGain = Tag("REPLAYGAIN_TRACK_GAIN");
+        const std::string strPeak = Tag("REPLAYGAIN_TRACK_PEAK");
+        ASSERT_TRUE(strGain.ends_with(" dB")) << strGain;
+        EXPECT_EQ(strGain.find('.'), strGain.size() - 6) << "two decimals: " << strGain;
+        dTagged = kReplayGainReferenceLufs - std::atof(strGain.c_str());
+        ASSERT_EQ(strPeak.find('.'), 1u) << strPeak;
+        EXPECT_EQ(strPeak.size(), 8u) << "six decimals: " << strPeak;
+        const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath);
+        ASSERT_TRUE(audio.bOk);
+        int nMax = 0;
+        for (const int16_t nSample : audio.samples)
+          nMax = std::max(nMax, std::abs(static_cast<int>(nSample)));
+        const double dDecodedPeak = nMax / 32768.0;
+        // The recorded samples' peak: exactly FLAC's; a lossy decoder's may stray a little from it.
+        EXPECT_NEAR(std::atof(strPeak.c_str()), dDecodedPeak,
+                    format.nFormat == RecorderSettings::kFormatFlac ? 1e-6 : 0.1 * dDecodedPeak);
+      }
+      std::printf("%s, %s: %.3f LUFS tagged, %.3f LUFS by ffmpeg (%+.3f LU)\n", format.szCodec,
+                  material.szName, dTagged, dReference, dTagged - dReference);
+      EXPECT_NEAR(dTagged, dReference, 0.1);
     }
   }
 }
