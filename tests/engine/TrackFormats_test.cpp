@@ -243,6 +243,44 @@ TEST_P(TrackFormatsTest, FailedWriteEndsTheSessionAndTheTrackIsValidToItsLastFra
   }
 }
 
+// The tags' texts, whatever the locale; a track too short or too quiet for a loudness gets none.
+TEST(TrackLoudness, TagTextsAndTracksWithoutALoudness)
+{
+  TrackGain gain;
+  gain.bKnown = true;
+  gain.dLoudnessLufs = -21.214;
+  gain.dPeak = 0.98812345;
+  EXPECT_EQ(gain.GainText(), "3.21 dB");
+  EXPECT_EQ(gain.PeakText(), "0.988123");
+  EXPECT_EQ(gain.R128GainText(), "-457"); // -1.786 dB to -23 LUFS, in 1/256 dB
+  gain.dLoudnessLufs = -7.5;
+  EXPECT_EQ(gain.GainText(), "-10.50 dB");
+  EXPECT_EQ(gain.R128GainText(), "-3968");
+  gain.dLoudnessLufs = 200.0;
+  EXPECT_EQ(gain.R128GainText(), "-32768") << "Q7.8 holds no more";
+
+  const Format stereo;
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"0.3 s: shorter than one block", MakeTone(440.0, 0.3, stereo, 0.5)},
+      {"digital silence", MakeSilence(3.0, stereo)},
+      {"below the absolute gate", MakeTone(440.0, 3.0, stereo, 0.0001)},
+  };
+  for (const auto& [szName, pcm] : cases) {
+    CTrackLoudness loudness(stereo.nSampleRateHz);
+    loudness.Add(pcm.data(), pcm.size(), stereo.nChannels, stereo.nBitsPerSample);
+    EXPECT_FALSE(loudness.Result().bKnown) << szName;
+  }
+  CTrackLoudness loudness(stereo.nSampleRateHz);
+  const std::vector<uint8_t> tone = MakeTone(997.0, 3.0, stereo, 0.5);
+  loudness.Add(tone.data(), tone.size(), stereo.nChannels, stereo.nBitsPerSample);
+  const TrackGain toneGain = loudness.Result();
+  ASSERT_TRUE(toneGain.bKnown);
+  // The standard's own check: a 997 Hz sine at full scale reads -3.01 LUFS in one channel, 0 LUFS in
+  // both; at half the amplitude in both, -6.02 LUFS.
+  EXPECT_NEAR(toneGain.dLoudnessLufs, -6.02, 0.05);
+  EXPECT_NEAR(toneGain.dPeak, 0.5, 0.0001);
+}
+
 // The integrated loudness ffmpeg's EBU R128 meter gives the decoded track, in LUFS (NaN if none).
 double FfmpegLoudness(const std::string& strPath)
 {
