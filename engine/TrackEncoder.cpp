@@ -357,13 +357,13 @@ private:
   // The file belongs to the session.
   static int Close(void*) { return 0; }
 
-  // Each packet as it is made, the two header packets first: the audio ones are decoded for the
-  // loudness of what a player hears (made at most every 20 ms, so the cost is the decoder's alone).
+  // Each packet as it is made: the audio ones are decoded for the loudness of what a player hears
+  // (the header packets, if the library hands them out too, are told by their magic).
   static void Packet(void* pSelf, const unsigned char* pPacket, opus_int32 nBytes, opus_uint32)
   {
     auto* self = static_cast<COpusEncoder*>(pSelf);
-    if (self->m_nPackets++ < 2)
-      return; // OpusHead, OpusTags
+    if (nBytes >= 8 && (std::memcmp(pPacket, "OpusHead", 8) == 0 || std::memcmp(pPacket, "OpusTags", 8) == 0))
+      return;
     if (!self->m_pDecoder) {
       int nError = OPUS_OK;
       self->m_pDecoder = opus_decoder_create(kOpusRateHz, 2, &nError);
@@ -385,7 +385,6 @@ private:
   int m_nWriteErrno = 0;
   std::array<int16_t, kChunkFrames * 2> m_aPcm{};
   OpusDecoder* m_pDecoder = nullptr; // made at the first audio packet
-  long m_nPackets = 0;
   std::array<float, kMaxOpusPacketFrames * 2> m_aDecoded{};
   CTrackLoudness m_loudness;
 };
