@@ -393,6 +393,7 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     closed.info = m_trackInfo;
     closed.tStart = m_tTrackStart;
     closed.nFd = nReadFd;
+    closed.gain = pEncoder->Loudness();
   } else if (nReadFd >= 0) {
     close(nReadFd);
   }
