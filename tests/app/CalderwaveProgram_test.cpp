@@ -23,10 +23,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -662,6 +665,36 @@ TEST_F(CalderwaveProgramTest, CommandLineDrivesTheRunningWindow)
 
   ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
   EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// A command from a script while the session is held by an instance without a window that answers
+// (the headless recorder, or a window whose link is gone): the start says so and ends with 3, opening
+// no box that would wait for a click, and the output stays as it is.
+TEST_F(CalderwaveProgramTest, CommandThatNoWindowTakesEndsWithoutWaiting)
+{
+  const char* szRuntime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(szRuntime, nullptr);
+  const std::string strLock = std::string(szRuntime) + "/calderwave.lock";
+  const int nLock = open(strLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(nLock, 0);
+  ASSERT_EQ(flock(nLock, LOCK_EX | LOCK_NB), 0);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {QStringLiteral("--record")});
+  const bool bEnded = process.waitForFinished(15000);
+  if (!bEnded) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  close(nLock);
+  ASSERT_TRUE(bEnded) << "--record waits (a box?)";
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 3);
+  EXPECT_TRUE(process.readAllStandardError().contains("did not take the command \"record\""));
   EXPECT_EQ(DefaultSink(), "speakers");
 }
 
