@@ -437,6 +437,9 @@ std::vector<std::string> CRouting::OnServerEvents()
     ApplyRecordSource();
     return lines;
   }
+  if (((nEvents & CWaveServerWatch::kDevicesChanged) || (m_pPipe && m_pPipe->HasFailed())) &&
+      RemakeRemovedVirtualDevice(lines))
+    return lines;
   if ((nEvents & CWaveServerWatch::kStreamsAdded) && m_nRecordSource != RecorderSettings::kSourceAll) {
     // The new stream must be seen: PipeWire's view of a long-lived connection can lag behind.
     m_backend.RefreshView();
@@ -480,4 +483,52 @@ std::vector<std::string> CRouting::OnServerEvents()
     lines.push_back("Sound output " + (strWas.empty() ? std::string("device") : strWas) +
                     " is gone; playing on " + m_strPipeOutput + " meanwhile");
   return lines;
+}
+
+bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
+{
+  m_backend.RefreshView();
+  // No answer: the server itself is going, and its restart makes everything again.
+  if (m_backend.Devices(CWaveBackend::EDirection::Output).empty() ||
+      ChooseInputDevice(Descriptions(m_backend.Devices(CWaveBackend::EDirection::Input))) >= 0)
+    return false;
+  // Someone unloaded the virtual device while the server runs: the server has moved its streams to
+  // another output and made that the default. Everything is made again as after a restart.
+  m_strFailedOutput.clear();
+  StopPipe();
+  if (!EnsureVirtualDevice()) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed and cannot be made again; nothing can be recorded");
+    return true;
+  }
+  m_backend.RefreshView();
+  if (!m_bMonitor) {
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed; it is there again");
+    return true;
+  }
+  if (WantsSwitch()) {
+    // The output the server fell back to is not the user's choice: the saved one stays.
+    std::u16string strSaved;
+    const bool bSaved = ReadSavedPlaybackDevice(strSaved);
+    SwitchPlaybackToVirtualDevice();
+    if (bSaved)
+      WritePlayDev(strSaved);
+  } else if (m_nMovedFor == RecorderSettings::kSourceOnly) {
+    // The chosen programs' streams went to the fallback output with the device: back to it.
+    for (const CMovedStream& moved : m_moved)
+      if (!moved.bEnded)
+        m_backend.MovePlaybackStream(moved.stream.nIndex, CVirtualDevice::SinkName);
+  }
+  if (StartPipe() == EPipeStart::NoVirtualInput) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed and has no input now; nothing can be recorded");
+    return true;
+  }
+  lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                  "\" was removed; made again, sound routed again to " + m_strPipeOutput);
+  ApplyRecordSource();
+  return true;
 }

@@ -74,8 +74,15 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
     QMetaObject::invokeMethod(
         &serverEvents,
         [&routing, &observer] {
-          for (const std::string& strLine : routing.OnServerEvents())
-            observer.PrintLine(strLine);
+          const bool bLostBefore = routing.VirtualDeviceLost();
+          for (const std::string& strLine : routing.OnServerEvents()) {
+            // Without the virtual device nothing can be recorded: the recorder ends rather than run
+            // on doing nothing.
+            if (!bLostBefore && routing.VirtualDeviceLost())
+              observer.OnSessionError(0, strLine);
+            else
+              observer.PrintLine(strLine);
+          }
         },
         Qt::QueuedConnection);
   });

@@ -353,3 +353,43 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
 }
 
 } // namespace
+
+// The virtual device unloaded by someone mid-run (the server moves its streams to the Speakers and
+// makes them the default): the recorder makes it again, says so, and records on, with everything and
+// with only a chosen program; the user's saved output stays the Speakers.
+TEST_F(RecorderPrograms, VirtualDeviceUnloadedMidRunIsMadeAgain)
+{
+  REQUIRE_SOUND_SERVER();
+  for (const std::string strChoice : {"", "--app player-a"}) {
+    SCOPED_TRACE(strChoice);
+    const std::string strFolder = m_strHome + "/unloaded" + std::to_string(strChoice.size());
+    const std::string strScript =
+        "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.5; " +
+        ShellQuote(kTool) + " " + strChoice + " --seconds 7 --output " + ShellQuote(strFolder) +
+        " >record.log 2>&1 & P=$!; sleep 2; "
+        "pactl unload-module $(pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 }'); "
+        "sleep 1.5; pactl get-default-sink >default-during.txt; pactl list short sinks >sinks-during.txt; "
+        "wait $P; echo $? >status.txt; kill $A; wait $A; pactl get-default-sink >default-after.txt";
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    EXPECT_NE(strLog.find("The virtual device \"Brindlecast Recorder\" was removed; made again, sound routed "
+                          "again to Speakers"),
+              std::string::npos)
+        << strLog;
+    EXPECT_NE(ReadBytes(m_strHome + "/sinks-during.txt").find("brindlecast_recorder"), std::string::npos);
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-during.txt")),
+              strChoice.empty() ? "brindlecast_recorder" : "speakers");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-after.txt")), "speakers");
+    EXPECT_EQ(ReadBytes(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini"),
+              std::string("S\0p\0e\0a\0k\0e\0r\0s\0", 16));
+    // Recorded on after the device was made again (a new track may begin there): most of the 7 s.
+    double dSeconds = 0;
+    for (const QString& strName : QDir(QString::fromStdString(strFolder)).entryList(QDir::Files)) {
+      const DecodedAudio track = DecodeMp3(strFolder + "/" + strName.toStdString());
+      if (track.bOk)
+        dSeconds += ToneSeconds(track, 400);
+    }
+    EXPECT_GT(dSeconds, 5.0) << strLog;
+  }
+}
