@@ -40,6 +40,7 @@ public:
     std::string strName;
     std::string strDescription;
     std::string strIconName;
+    std::string strBinary = {}; // the streams' CPlaybackStream::strProgram ("" when not known)
   };
 
   // A playback stream of a program (never one of Calderwave's own): the server's index (valid
@@ -57,6 +58,15 @@ public:
     std::string strIconName;
   };
 
+  // The name a choice of programs holds for a stream's program: "binary/application name" when the
+  // stream has both and they differ, so that two programs run by one binary (electron as Discord and
+  // as Slack) are told apart, and the whole fits a choice (RecorderSettings::kMaxProgramNameBytes);
+  // else the stream's strProgram.
+  static std::string ProgramName(const CPlaybackStream& stream);
+  // Whether a choice of programs names the stream: by ProgramName, or by its strProgram alone (every
+  // stream of that binary, as choices saved by binary name always meant).
+  static bool IsChosen(const CPlaybackStream& stream, const std::vector<std::string>& programs);
+
   virtual ~CWaveBackend() = default;
 
   // The devices of one direction in the server's order. Empty when no server answers.
@@ -73,8 +83,8 @@ public:
   // returns how many. Only one Calderwave runs per session, so none of them is in use.
   virtual int RemoveLeftoverMonitorLinks() { return 0; }
 
-  // The programs with a playback stream now, each once, in the server's order; the streams of
-  // Calderwave itself are left out. Empty when no server answers.
+  // The programs with a playback stream now, each once (by ProgramName), in the server's order; the
+  // streams of Calderwave itself are left out. Empty when no server answers.
   virtual std::vector<CProgram> PlayingPrograms();
 
   // The programs' playback streams now, in the server's order; Calderwave's own are left out.

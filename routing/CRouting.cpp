@@ -237,8 +237,7 @@ void CRouting::ApplyRecordSource()
       return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
              moved.stream.strProgram == stream.strProgram;
     });
-    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
-                      m_recordPrograms.end())
+    if (bKnown || !CWaveBackend::IsChosen(stream, m_recordPrograms))
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
@@ -274,8 +273,7 @@ void CRouting::ReturnMovedStreams(bool bAll)
   std::vector<CMovedStream> kept;
   for (CMovedStream& moved : m_moved) {
     const bool bStillChosen =
-        m_nMovedFor == m_nRecordSource && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
-                                                    moved.stream.strProgram) != m_recordPrograms.end();
+        m_nMovedFor == m_nRecordSource && CWaveBackend::IsChosen(moved.stream, m_recordPrograms);
     (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
   }
   const int nFailed = ::ReturnMovedStreams(m_backend, back);

@@ -155,7 +155,7 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std:
       }
       for (const CWaveBackend::CPlaybackStream& stream : backend.PlaybackStreams())
         if (stream.strSink == pDefault->strId &&
-            std::find(keptPrograms.begin(), keptPrograms.end(), stream.strProgram) == keptPrograms.end())
+            !CWaveBackend::IsChosen(stream, keptPrograms))
           backend.MovePlaybackStream(stream.nIndex, entry.strId);
     }
     return true;

@@ -393,3 +393,50 @@ TEST_F(RecorderPrograms, VirtualDeviceUnloadedMidRunIsMadeAgain)
     EXPECT_GT(dSeconds, 5.0) << strLog;
   }
 }
+
+// Two programs run by one binary (electron as Discord, 400 Hz, and as Slack, 1000 Hz): --list-apps
+// names each by binary and application name, and a choice by that name records that one only; a
+// choice by the binary alone (as saved before) records both.
+TEST_F(RecorderPrograms, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a bin/electron"), 0);
+  const std::string strPlay = "cd " + ShellQuote(m_strHome) +
+                              " || exit 9; bin/electron --client-name=Discord a.wav & D=$!; "
+                              "bin/electron --client-name=Slack b.wav & S=$!; sleep 0.7; ";
+  std::string strList;
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) +
+                                             " --list-apps; kill $D $S; wait $D $S 2>/dev/null; true"),
+                       &strList),
+            0);
+  EXPECT_NE(strList.find("electron/Discord\tDiscord\n"), std::string::npos) << strList;
+  EXPECT_NE(strList.find("electron/Slack\tSlack\n"), std::string::npos) << strList;
+
+  struct Case {
+    const char* pChoice;
+    bool bDiscord;
+    bool bSlack;
+  };
+  for (const Case& c : {Case{"--app electron/Discord", true, false}, Case{"--except electron/Discord", false, true},
+                        Case{"--app electron", true, true}}) {
+    SCOPED_TRACE(c.pChoice);
+    const std::string strFolder = m_strHome + "/apart" + std::to_string(c.bDiscord) + std::to_string(c.bSlack);
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " " + c.pChoice +
+                                               " --seconds 3 --output " + ShellQuote(strFolder) +
+                                               " >record.log 2>&1; echo $? >status.txt; kill $D $S; "
+                                               "wait $D $S 2>/dev/null; true")),
+              0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    const DecodedAudio track = Track(strFolder, strLog);
+    ASSERT_TRUE(track.bOk) << strLog;
+    if (c.bDiscord)
+      EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 400), 0.0) << strLog;
+    if (c.bSlack)
+      EXPECT_GT(ToneSeconds(track, 1000), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+  }
+}
