@@ -185,7 +185,20 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   return nStatus;
 }
 
-// --list-apps: the programs playing now, one per line. Returns the exit status.
+// What the server calls a program, for --list-apps: one line of at most about 100 bytes.
+std::string ListedDescription(const std::string& strDescription)
+{
+  constexpr size_t kMaxBytes = 100;
+  if (strDescription.size() <= kMaxBytes)
+    return ConsoleText(strDescription);
+  size_t nCut = kMaxBytes;
+  while (nCut > 0 && (static_cast<unsigned char>(strDescription[nCut]) & 0xC0) == 0x80)
+    --nCut; // not inside a character
+  return ConsoleText(strDescription.substr(0, nCut)) + "\u2026";
+}
+
+// --list-apps: the programs playing now, one per line, each by a name --app takes back. Returns the
+// exit status.
 int ListApps()
 {
   CWavePulseBackend backend;
@@ -193,9 +206,24 @@ int ListApps()
     std::fprintf(stderr, "%s: no sound server answers\n", kProgram);
     return kExitFailed;
   }
-  for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
-    std::printf("%s\t%s\n", ConsoleText(program.strName).c_str(),
-                ConsoleText(program.strDescription).c_str());
+  size_t nListed = 0;
+  size_t nTooLong = 0;
+  for (const CWaveBackend::CProgram& program : backend.PlayingPrograms()) {
+    // A name no choice can hold is not offered.
+    if (program.strName.size() > RecorderSettings::kMaxProgramNameBytes) {
+      ++nTooLong;
+      continue;
+    }
+    std::printf("%s\t%s\n", TypedProgramName(program.strName).c_str(),
+                ListedDescription(program.strDescription).c_str());
+    ++nListed;
+  }
+  std::fflush(stdout);
+  if (nTooLong > 0)
+    std::fprintf(stderr, "%s: %zu program(s) not listed: a name longer than %zu bytes cannot be chosen\n",
+                 kProgram, nTooLong, RecorderSettings::kMaxProgramNameBytes);
+  if (nListed == 0 && nTooLong == 0)
+    std::fprintf(stderr, "%s: nothing plays now\n", kProgram);
   return kExitRecorded;
 }
 

@@ -440,3 +440,54 @@ TEST_F(RecorderPrograms, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
       EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
   }
 }
+
+// --list-apps prints each program on one line by a name --app takes back: a binary whose name holds
+// an escape sequence (400 Hz), a program that calls itself by 10 kB of text (1000 Hz), and one whose
+// binary name no choice can hold (not listed, and said so); with nothing playing it says so.
+TEST_F(RecorderPrograms, ListedNamesCanBeTypedBack)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strOut;
+  std::string strErr;
+  ASSERT_EQ(RunCommand(ShellQuote(kTool) + " --list-apps 2>" + ShellQuote(m_strHome + "/list.err"), &strOut), 0);
+  EXPECT_EQ(strOut, "");
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("nothing plays now"), std::string::npos);
+
+  const std::string strEvil = "evil\x1B[31m\\x41";
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a " + ShellQuote("bin/" + strEvil)), 0);
+  const std::string strPlay =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; " + ShellQuote("bin/" + strEvil) + " a.wav & E=$!; " +
+      "bin/player-b --client-name=" + ShellQuote(std::string(10000, 'n')) + " b.wav & B=$!; " +
+      "bin/chime --property=application.process.binary=" + ShellQuote(std::string(300, 'c')) +
+      " b.wav & C=$!; sleep 0.7; ";
+  const std::string strStop = "; kill $E $B $C 2>/dev/null; wait $E $B $C 2>/dev/null; true";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --list-apps 2>list.err" + strStop),
+                       &strOut),
+            0);
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("1 program(s) not listed"), std::string::npos)
+      << ReadBytes(m_strHome + "/list.err");
+  std::vector<std::string> names;
+  std::istringstream lines(strOut);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    SCOPED_TRACE(strLine.substr(0, 80));
+    EXPECT_EQ(std::count(strLine.begin(), strLine.end(), '\t'), 1);
+    EXPECT_TRUE(std::none_of(strLine.begin(), strLine.end(),
+                             [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; }));
+    EXPECT_LE(strLine.size(), 400u);
+    names.push_back(strLine.substr(0, strLine.find('\t')));
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names, (std::vector<std::string>{"evil\\x1B[31m\\\\x41", "player-b"})) << strOut;
+
+  // The escaped name typed back records that program, and only it.
+  const std::string strFolder = m_strHome + "/typed";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --app " + ShellQuote(names[0]) +
+                                             " --seconds 3 --output " + ShellQuote(strFolder) +
+                                             " >record.log 2>&1" + strStop)),
+            0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const DecodedAudio track = Track(strFolder, strLog);
+  ASSERT_TRUE(track.bOk) << strLog;
+  EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+  EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+}
