@@ -79,6 +79,9 @@ public:
   virtual uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
                                     std::unique_ptr<CMonitorLink>& pLink) = 0;
 
+  // Whether a monitor link can address the device strName: a backend may refuse names it cannot
+  // pass on safely (StartMonitorLink then fails with kWaveErrBadDevice), which never change.
+  virtual bool CanLinkTo(const std::string& /*strName*/) { return true; }
   // Ends every monitor link a Calderwave made on this server and left behind (a killed process);
   // returns how many. Only one Calderwave runs per session, so none of them is in use.
   virtual int RemoveLeftoverMonitorLinks() { return 0; }

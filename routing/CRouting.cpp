@@ -11,6 +11,7 @@
 #include "MovedStreams.h"
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -168,6 +169,7 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   m_strPipeOutput = m_pPipe->OutputDescription();
+  ReportRefusedOutput();
   // A link that could not start is followed up like one that fails later.
   if (m_pPipe->HasFailed() && m_serverEventHandler)
     m_serverEventHandler();
@@ -356,7 +358,8 @@ void CRouting::FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStre
 
 std::string CRouting::ChosenOutputName()
 {
-  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
+  const std::vector<std::string> names =
+      LinkableOutputDescriptions(m_backend, m_backend.Devices(CWaveBackend::EDirection::Output));
   const int nChosen = ChooseOutputDevice(names, OutputPattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
@@ -529,4 +532,21 @@ bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
                   "\" was removed; made again, sound routed again to " + m_strPipeOutput);
   ApplyRecordSource();
   return true;
+}
+
+void CRouting::ReportRefusedOutput()
+{
+  const std::string& strRefused = m_pPipe->RefusedOutput();
+  if (strRefused.empty() || strRefused == m_strRefusedReported)
+    return;
+  // Once per output: the pipe passes it over every time, without a word.
+  m_strRefusedReported = strRefused;
+  const std::string strInstead = m_strPipeOutput.empty() ? std::string("no other output") : m_strPipeOutput;
+  ReportSoundError(FormatWaveError(
+      true, kWaveErrBadDevice,
+      "Sound output \"" + strRefused + "\" cannot be used for the monitoring: its name on the sound server (" +
+          m_pPipe->RefusedOutputName() +
+          ") holds characters other than letters, digits and ._-:@+, which could not be passed on safely; "
+          "the sound plays on " + strInstead + " instead.",
+      "in start()"));
 }

@@ -169,6 +169,9 @@ private:
   // default switch, the pipe and the chosen streams; false (nothing done) while it is there or no
   // server answers.
   bool RemakeRemovedVirtualDevice(std::vector<std::string>& lines);
+  // Main thread: reports, once per output, that the current pipe passed over an output the link
+  // cannot address.
+  void ReportRefusedOutput();
   // Main thread: the pipe made again after a device change, when a failure left none.
   void RestartPipeAfterFailure(std::vector<std::string>& lines);
 
@@ -203,4 +206,5 @@ private:
   std::chrono::steady_clock::time_point m_pipeStarted;
   bool m_bPipeGivenUp = false;
   bool m_bVirtualDeviceLost = false;
+  std::string m_strRefusedReported; // the output ReportRefusedOutput told of last
 };

@@ -10,6 +10,7 @@
 #include "PlayDevFile.h"
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
 #include "TrackFiles.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,12 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                             : isatty(STDOUT_FILENO) != 0 ? CConsoleObserver::EOutput::Terminal
                                                                          : CConsoleObserver::EOutput::Lines;
   CConsoleObserver observer(eOutput);
+  // The sound routing's device failures (any thread), with the device names in them made safe for
+  // the terminal; back to the plain report after the routing is gone.
+  SetSoundErrorHandler([&observer](const std::string& strText) { observer.PrintError(strText); });
+  struct CErrorHandlerReset {
+    ~CErrorHandlerReset() { SetSoundErrorHandler({}); }
+  } errorHandlerReset;
   // The same start and exit sequence as the window: the default output is switched to the virtual
   // device and the monitoring pipe runs for as long as the recorder does (unless --no-monitor).
   CDriverLibrary driver;

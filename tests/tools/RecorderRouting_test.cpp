@@ -491,3 +491,45 @@ TEST_F(RecorderPrograms, ListedNamesCanBeTypedBack)
   EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
   EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
 }
+
+// The user's output is named on the server with a space and "sink=" (PipeWire keeps such a name,
+// PulseAudio makes it plain): the monitoring cannot address it safely and plays on the Speakers,
+// which is said once, with the output and the reason, however often devices change; where the name
+// is plain, it is used without a word.
+TEST(RecorderRouting, AnOutputTheLinkCannotAddressIsToldOnce)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink 'sink_name=\"evil sink=speakers\"' "
+                       "sink_properties=device.description=EvilOut",
+                       &strModule),
+            0);
+  std::string strName;
+  RunCommand("pactl list short sinks | awk -F '\\t' '$2 ~ /^evil/ { print $2 }'", &strName);
+  strName = Trimmed(strName);
+  ASSERT_FALSE(strName.empty());
+  const bool bPlain = strName.find_first_of(" =") == std::string::npos;
+  ASSERT_EQ(RunCommand("pactl set-default-sink " + ShellQuote(strName)), 0);
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strScript = "cd " + ShellQuote(strHome) + " || exit 9; " + ShellQuote(kTool) +
+                                " --seconds 4 --output " + ShellQuote(strHome + "/evil") +
+                                " >record.log 2>record.err & P=$!; sleep 1.5; "
+                                "M1=$(pactl load-module module-null-sink sink_name=another); sleep 1; "
+                                "pactl unload-module $M1; wait $P; echo $? >status.txt; "
+                                "pactl get-default-sink >default-after.txt";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("pactl set-default-sink speakers; pactl unload-module " + Trimmed(strModule));
+  const std::string strLog = ReadBytes(strHome + "/record.log");
+  const std::string strErr = ReadBytes(strHome + "/record.err");
+  SCOPED_TRACE(strName);
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/status.txt")), "0") << strLog << strErr;
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/default-after.txt")), strName);
+  EXPECT_EQ(strLog.find("Sound output"), std::string::npos) << strLog; // no move to and fro
+  if (bPlain) {
+    EXPECT_EQ(strErr, "");
+  } else {
+    EXPECT_EQ(strErr, "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its name on the "
+                      "sound server (" + strName + ") holds characters other than letters, digits and ._-:@+, "
+                      "which could not be passed on safely; the sound plays on Speakers instead. in start()\n");
+  }
+}
