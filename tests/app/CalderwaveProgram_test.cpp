@@ -599,6 +599,28 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheNoticeLineNotInABox)
   RunCommand("pactl unload-module " + strModule);
 }
 
+// The virtual device unloaded by someone while the window runs: it is made again, the default output
+// switched to it again, without a box; at exit the user's output is back.
+TEST_F(CalderwaveProgramTest, VirtualDeviceUnloadedWhileRunningIsMadeAgain)
+{
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  std::string strModule;
+  RunCommand("pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 }'", &strModule);
+  ASSERT_EQ(RunCommand("pactl unload-module " + Trim(strModule)), 0);
+  const auto remade = [] {
+    std::string strSinks;
+    RunCommand("pactl list short sinks", &strSinks);
+    return strSinks.find("brindlecast_recorder") != std::string::npos && DefaultSink() == "brindlecast_recorder";
+  };
+  EXPECT_TRUE(Eventually(remade, 5000)) << "the virtual device was not made again";
+  EXPECT_EQ(VisibleWindows(), 1) << "a box opened";
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
 // The command line: --help and --version print and end without a display or touching the output;
 // --record, --pause and --stop act on the running window through the window link and end at once.
 TEST_F(CalderwaveProgramTest, CommandLineDrivesTheRunningWindow)
