@@ -25,7 +25,8 @@ QString SocketPath()
 unsigned long long SocketInode(const QString& strPath)
 {
   struct stat info {};
-  if (strPath.isEmpty() || lstat(QFile::encodeName(strPath).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+  if (strPath.isEmpty() || lstat(QFile::encodeName(strPath).constData(), &info) != 0 ||
+      !S_ISSOCK(info.st_mode))
     return 0;
   return static_cast<unsigned long long>(info.st_ino);
 }
@@ -104,8 +105,9 @@ void CWindowLink::OnConnection()
     });
     pIdle->start(kIdleTimeoutMs);
     connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-    connect(pSocket, &QObject::destroyed, this,
-            [this] { m_connections.removeAll(nullptr); }, Qt::QueuedConnection);
+    connect(
+        pSocket, &QObject::destroyed, this, [this] { m_connections.removeAll(nullptr); },
+        Qt::QueuedConnection);
     connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket, pIdle] {
       pIdle->start(kIdleTimeoutMs);
       OnReadyRead(pSocket);

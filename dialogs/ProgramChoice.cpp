@@ -94,7 +94,8 @@ std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgra
         std::any_of(programs.begin(), programs.end(),
                     [&](const CChoosableProgram& program) { return program.strName == strName; }))
       return;
-    programs.push_back({strName, Label(strDescription, strName), SafeIconName(strIconName), bPlaying, strBinary});
+    programs.push_back(
+        {strName, Label(strDescription, strName), SafeIconName(strIconName), bPlaying, strBinary});
     nPlaying += bPlaying ? 1 : 0;
   };
   // A server with a flood of programs does not make the menus endless: as many as may be chosen.

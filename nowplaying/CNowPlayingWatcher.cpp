@@ -185,12 +185,13 @@ bool CNowPlayingWatcher::IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) c
     return true;
   const std::string strProgram = m_programOf ? m_programOf(nProcessId) : std::string();
   // A process is known by its binary: a choice of one program it runs ("electron/Discord") names it.
-  const bool bNamed = !strProgram.empty() &&
-                      std::any_of(m_recordPrograms.begin(), m_recordPrograms.end(), [&](const std::string& strChosen) {
-                        return strChosen == strProgram ||
-                               (strChosen.size() > strProgram.size() && strChosen.starts_with(strProgram) &&
-                                strChosen[strProgram.size()] == '/');
-                      });
+  const bool bNamed =
+      !strProgram.empty() &&
+      std::any_of(m_recordPrograms.begin(), m_recordPrograms.end(), [&](const std::string& strChosen) {
+        return strChosen == strProgram ||
+               (strChosen.size() > strProgram.size() && strChosen.starts_with(strProgram) &&
+                strChosen[strProgram.size()] == '/');
+      });
   return bOnly ? bNamed : !bNamed;
 }
 

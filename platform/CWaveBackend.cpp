@@ -26,7 +26,8 @@ std::string CWaveBackend::ProgramName(const CPlaybackStream& stream)
 {
   if (stream.strProgram.empty() || stream.strApplicationName.empty() ||
       stream.strApplicationName == stream.strProgram ||
-      stream.strProgram.size() + 1 + stream.strApplicationName.size() > RecorderSettings::kMaxProgramNameBytes)
+      stream.strProgram.size() + 1 + stream.strApplicationName.size() >
+          RecorderSettings::kMaxProgramNameBytes)
     return stream.strProgram;
   return stream.strProgram + "/" + stream.strApplicationName;
 }
@@ -46,9 +47,9 @@ std::vector<CWaveBackend::CProgram> CWaveBackend::PlayingPrograms()
   std::vector<CProgram> programs;
   for (const CPlaybackStream& stream : PlaybackStreams()) {
     const std::string strName = ProgramName(stream);
-    if (strName.empty() ||
-        std::any_of(programs.begin(), programs.end(),
-                    [&strName](const CProgram& program) { return program.strName == strName; }))
+    if (strName.empty() || std::any_of(programs.begin(), programs.end(), [&strName](const CProgram& program) {
+          return program.strName == strName;
+        }))
       continue;
     programs.push_back({strName,
                         stream.strApplicationName.empty() ? stream.strProgram : stream.strApplicationName,

@@ -544,9 +544,11 @@ void CRouting::ReportRefusedOutput()
   const std::string strInstead = m_strPipeOutput.empty() ? std::string("no other output") : m_strPipeOutput;
   ReportSoundError(FormatWaveError(
       true, kWaveErrBadDevice,
-      "Sound output \"" + strRefused + "\" cannot be used for the monitoring: its name on the sound server (" +
+      "Sound output \"" + strRefused +
+          "\" cannot be used for the monitoring: its name on the sound server (" +
           m_pPipe->RefusedOutputName() +
           ") holds characters other than letters, digits and ._-:@+, which could not be passed on safely; "
-          "the sound plays on " + strInstead + " instead.",
+          "the sound plays on " +
+          strInstead + " instead.",
       "in start()"));
 }

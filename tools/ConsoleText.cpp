@@ -89,7 +89,7 @@ long HexAt(const std::string& str, size_t i, size_t nDigits)
   long nValue = 0;
   for (size_t k = i; k < i + nDigits; ++k) {
     const char c = str[k];
-    const int nDigit = c >= '0' && c <= '9' ? c - '0'
+    const int nDigit = c >= '0' && c <= '9'   ? c - '0'
                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                               : -1;

@@ -612,7 +612,8 @@ TEST_F(CalderwaveProgramTest, VirtualDeviceUnloadedWhileRunningIsMadeAgain)
   const auto remade = [] {
     std::string strSinks;
     RunCommand("pactl list short sinks", &strSinks);
-    return strSinks.find("brindlecast_recorder") != std::string::npos && DefaultSink() == "brindlecast_recorder";
+    return strSinks.find("brindlecast_recorder") != std::string::npos &&
+           DefaultSink() == "brindlecast_recorder";
   };
   EXPECT_TRUE(Eventually(remade, 5000)) << "the virtual device was not made again";
   EXPECT_EQ(VisibleWindows(), 1) << "a box opened";

@@ -73,7 +73,8 @@ protected:
     if (szOld)
       m_strOldRuntime = szOld;
     setenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit().constData(), 1);
-    ASSERT_TRUE(m_link.Listen(&m_window, [this](const QString& strCommand) { m_commands.push_back(strCommand); }));
+    ASSERT_TRUE(
+        m_link.Listen(&m_window, [this](const QString& strCommand) { m_commands.push_back(strCommand); }));
     ASSERT_TRUE(SocketFileThere());
   }
   void TearDown() override
@@ -174,7 +175,7 @@ TEST_F(WindowLinkTest, SocketIsMadeAgainAfterAFailedAcceptOrARemovedFile)
 {
   {
     SCOPED_TRACE("no descriptor left");
-    rlimit old {};
+    rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
     // Every descriptor but one taken, so that the client gets one and the link's accept none.
     std::vector<int> fillers;

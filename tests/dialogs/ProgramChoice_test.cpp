@@ -64,7 +64,8 @@ TEST(ProgramChoice, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
   class CStreams : public CWaveBackend {
   public:
     std::vector<CDevice> Devices(EDirection) override { return {}; }
-    uint32_t StartMonitorLink(const std::string&, const std::string&, int, std::unique_ptr<CMonitorLink>&) override
+    uint32_t StartMonitorLink(const std::string&, const std::string&, int,
+                              std::unique_ptr<CMonitorLink>&) override
     {
       return kWaveErrBadDevice;
     }
@@ -82,14 +83,19 @@ TEST(ProgramChoice, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
     return s;
   };
   CStreams backend;
-  backend.m_streams = {stream(1, "electron", "Discord"), stream(2, "electron", "Slack"),
-                       stream(3, "electron", "Discord"), stream(4, "mpv", "mpv"), stream(5, "pacat", "paplay"),
-                       stream(6, "long", std::string(300, 'x')), stream(7, "Nameless app", "Nameless app")};
+  backend.m_streams = {stream(1, "electron", "Discord"),
+                       stream(2, "electron", "Slack"),
+                       stream(3, "electron", "Discord"),
+                       stream(4, "mpv", "mpv"),
+                       stream(5, "pacat", "paplay"),
+                       stream(6, "long", std::string(300, 'x')),
+                       stream(7, "Nameless app", "Nameless app")};
   const std::vector<CWaveBackend::CProgram> playing = backend.PlayingPrograms();
   Programs names;
   for (const CWaveBackend::CProgram& program : playing)
     names.push_back(program.strName);
-  EXPECT_EQ(names, (Programs{"electron/Discord", "electron/Slack", "mpv", "pacat/paplay", "long", "Nameless app"}));
+  EXPECT_EQ(names,
+            (Programs{"electron/Discord", "electron/Slack", "mpv", "pacat/paplay", "long", "Nameless app"}));
 
   // Which streams each choice names.
   struct Case {
@@ -117,11 +123,13 @@ TEST(ProgramChoice, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
   // The choosers: each program once by its own label; a saved binary's name is shown on the one
   // program of it that plays, and as an entry of its own while several do.
   const std::vector<CChoosableProgram> both = ProgramChoice::Choosable(playing, {"electron"});
-  EXPECT_EQ(Labels(both), (QStringList{QStringLiteral("Discord"), QStringLiteral("Slack"), QStringLiteral("mpv"),
-                                       QStringLiteral("paplay"), QString(ProgramChoice::PlainLine(std::string(300, 'x'))),
-                                       QStringLiteral("Nameless app"), QStringLiteral("electron -")}));
+  EXPECT_EQ(Labels(both),
+            (QStringList{QStringLiteral("Discord"), QStringLiteral("Slack"), QStringLiteral("mpv"),
+                         QStringLiteral("paplay"), QString(ProgramChoice::PlainLine(std::string(300, 'x'))),
+                         QStringLiteral("Nameless app"), QStringLiteral("electron -")}));
   backend.m_streams = {stream(1, "electron", "Discord"), stream(4, "mpv", "mpv")};
-  const std::vector<CChoosableProgram> one = ProgramChoice::Choosable(backend.PlayingPrograms(), {"electron"});
+  const std::vector<CChoosableProgram> one =
+      ProgramChoice::Choosable(backend.PlayingPrograms(), {"electron"});
   ASSERT_EQ(one.size(), 2u);
   EXPECT_EQ(one[0].strName, "electron");
   EXPECT_EQ(one[0].strLabel, QStringLiteral("Discord"));

@@ -116,7 +116,10 @@ TEST(Pipe, AnOutputTheLinkCannotAddressIsPassedOverAndToldOnce)
 {
   class CPlainNamesOnly : public CWaveFakeBackend {
   public:
-    bool CanLinkTo(const std::string& strName) override { return strName.find_first_of(" =") == std::string::npos; }
+    bool CanLinkTo(const std::string& strName) override
+    {
+      return strName.find_first_of(" =") == std::string::npos;
+    }
   };
   CErrorLog errors;
   CPlainNamesOnly fake;
@@ -131,11 +134,11 @@ TEST(Pipe, AnOutputTheLinkCannotAddressIsPassedOverAndToldOnce)
     EXPECT_EQ(routing.CurrentPipe()->OutputName(), "alsa_output.speakers");
   }
   routing.StopPipe();
-  EXPECT_EQ(errors.Texts(),
-            (std::vector<std::string>{"WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its "
-                                      "name on the sound server (evil sink=alsa_output.usb) holds characters other "
-                                      "than letters, digits and ._-:@+, which could not be passed on safely; the "
-                                      "sound plays on Speakers instead. in start()"}));
+  EXPECT_EQ(errors.Texts(), (std::vector<std::string>{
+                                "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its "
+                                "name on the sound server (evil sink=alsa_output.usb) holds characters other "
+                                "than letters, digits and ._-:@+, which could not be passed on safely; the "
+                                "sound plays on Speakers instead. in start()"}));
 }
 
 TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)

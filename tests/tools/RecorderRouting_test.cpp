@@ -367,7 +367,8 @@ TEST_F(RecorderPrograms, VirtualDeviceUnloadedMidRunIsMadeAgain)
         "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.5; " +
         ShellQuote(kTool) + " " + strChoice + " --seconds 7 --output " + ShellQuote(strFolder) +
         " >record.log 2>&1 & P=$!; sleep 2; "
-        "pactl unload-module $(pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 }'); "
+        "pactl unload-module $(pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 "
+        "}'); "
         "sleep 1.5; pactl get-default-sink >default-during.txt; pactl list short sinks >sinks-during.txt; "
         "wait $P; echo $? >status.txt; kill $A; wait $A; pactl get-default-sink >default-after.txt";
     ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
@@ -417,10 +418,11 @@ TEST_F(RecorderPrograms, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
     bool bDiscord;
     bool bSlack;
   };
-  for (const Case& c : {Case{"--app electron/Discord", true, false}, Case{"--except electron/Discord", false, true},
-                        Case{"--app electron", true, true}}) {
+  for (const Case& c : {Case{"--app electron/Discord", true, false},
+                        Case{"--except electron/Discord", false, true}, Case{"--app electron", true, true}}) {
     SCOPED_TRACE(c.pChoice);
-    const std::string strFolder = m_strHome + "/apart" + std::to_string(c.bDiscord) + std::to_string(c.bSlack);
+    const std::string strFolder =
+        m_strHome + "/apart" + std::to_string(c.bDiscord) + std::to_string(c.bSlack);
     ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " " + c.pChoice +
                                                " --seconds 3 --output " + ShellQuote(strFolder) +
                                                " >record.log 2>&1; echo $? >status.txt; kill $D $S; "
@@ -449,21 +451,24 @@ TEST_F(RecorderPrograms, ListedNamesCanBeTypedBack)
   REQUIRE_SOUND_SERVER();
   std::string strOut;
   std::string strErr;
-  ASSERT_EQ(RunCommand(ShellQuote(kTool) + " --list-apps 2>" + ShellQuote(m_strHome + "/list.err"), &strOut), 0);
+  ASSERT_EQ(RunCommand(ShellQuote(kTool) + " --list-apps 2>" + ShellQuote(m_strHome + "/list.err"), &strOut),
+            0);
   EXPECT_EQ(strOut, "");
   EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("nothing plays now"), std::string::npos);
 
   const std::string strEvil = "evil\x1B[31m\\x41";
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a " + ShellQuote("bin/" + strEvil)), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a " + ShellQuote("bin/" + strEvil)),
+            0);
   const std::string strPlay =
       "cd " + ShellQuote(m_strHome) + " || exit 9; " + ShellQuote("bin/" + strEvil) + " a.wav & E=$!; " +
       "bin/player-b --client-name=" + ShellQuote(std::string(10000, 'n')) + " b.wav & B=$!; " +
       "bin/chime --property=application.process.binary=" + ShellQuote(std::string(300, 'c')) +
       " b.wav & C=$!; sleep 0.7; ";
   const std::string strStop = "; kill $E $B $C 2>/dev/null; wait $E $B $C 2>/dev/null; true";
-  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --list-apps 2>list.err" + strStop),
-                       &strOut),
-            0);
+  ASSERT_EQ(
+      RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --list-apps 2>list.err" + strStop),
+                 &strOut),
+      0);
   EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("1 program(s) not listed"), std::string::npos)
       << ReadBytes(m_strHome + "/list.err");
   std::vector<std::string> names;
@@ -528,8 +533,11 @@ TEST(RecorderRouting, AnOutputTheLinkCannotAddressIsToldOnce)
   if (bPlain) {
     EXPECT_EQ(strErr, "");
   } else {
-    EXPECT_EQ(strErr, "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its name on the "
-                      "sound server (" + strName + ") holds characters other than letters, digits and ._-:@+, "
-                      "which could not be passed on safely; the sound plays on Speakers instead. in start()\n");
+    EXPECT_EQ(strErr,
+              "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its name on the "
+              "sound server (" +
+                  strName +
+                  ") holds characters other than letters, digits and ._-:@+, "
+                  "which could not be passed on safely; the sound plays on Speakers instead. in start()\n");
   }
 }
