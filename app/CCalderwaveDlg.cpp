@@ -518,6 +518,7 @@ void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 void CCalderwaveDlg::ShowBox(const QString& strText, bool bModal)
 {
   auto* pBox = new QMessageBox(QMessageBox::Warning, ApplicationTitle(), strText, QMessageBox::Ok, this);
+  pBox->setTextFormat(Qt::PlainText); // device names from the sound server in it
   pBox->setAttribute(Qt::WA_DeleteOnClose);
   m_pLastBox = pBox;
   if (bModal) {

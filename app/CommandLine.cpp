@@ -57,5 +57,7 @@ std::string CommandLineHelp()
          "In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.\n"
          "\n"
          "Exit status: 0 when the window was closed normally or the open window took the command,\n"
-         "1 when no sound server answers, 2 for options that cannot be used together.\n";
+         "1 when no sound server answers, 2 for options that cannot be used together,\n"
+         "3 when Calderwave runs already but did not take the command (the headless recorder runs,\n"
+         "or its window does not answer).\n";
 }

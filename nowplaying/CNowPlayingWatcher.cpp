@@ -282,8 +282,14 @@ bool CNowPlayingWatcher::IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) c
   if ((!bOnly && m_nRecordSource != RecorderSettings::kSourceExcept) || bPlaysIntoDevice)
     return true;
   const std::string strProgram = m_programOf ? m_programOf(nProcessId) : std::string();
-  const bool bNamed = !strProgram.empty() && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
-                                                       strProgram) != m_recordPrograms.end();
+  // A process is known by its binary: a choice of one program it runs ("electron/Discord") names it.
+  const bool bNamed =
+      !strProgram.empty() &&
+      std::any_of(m_recordPrograms.begin(), m_recordPrograms.end(), [&](const std::string& strChosen) {
+        return strChosen == strProgram ||
+               (strChosen.size() > strProgram.size() && strChosen.starts_with(strProgram) &&
+                strChosen[strProgram.size()] == '/');
+      });
   return bOnly ? bNamed : !bNamed;
 }
 

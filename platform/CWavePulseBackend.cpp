@@ -151,6 +151,11 @@ std::string CWavePulseBackend::MonitorLinkArgument(const std::string& strSource,
          " source_output_properties=" + Properties("Monitoring input");
 }
 
+bool CWavePulseBackend::CanLinkTo(const std::string& strName)
+{
+  return IsPlainDeviceName(strName);
+}
+
 uint32_t CWavePulseBackend::StartMonitorLink(const std::string& strSource, const std::string& strSink,
                                              int nLatencyMs, std::unique_ptr<CMonitorLink>& pLink)
 {

@@ -18,6 +18,8 @@ public:
   ~CWavePulseBackend() override;
 
   std::vector<CDevice> Devices(EDirection eDirection) override;
+  // Only plain names (letters, digits and "._-:@+"): anything else could add arguments to the link.
+  bool CanLinkTo(const std::string& strName) override;
   uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
                             std::unique_ptr<CMonitorLink>& pLink) override;
   int RemoveLeftoverMonitorLinks() override;

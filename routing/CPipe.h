@@ -51,11 +51,18 @@ public:
   const std::string& OutputDescription() const { return m_output.strDescription; }
   // The virtual device's input the pipe plays from (the server's device name).
   const std::string& InputName() const { return m_strInput; }
+  // The output that would have been chosen but that the link cannot address (its description; ""
+  // when none): passed over for the next acceptable one, without a report (the routing says it).
+  const std::string& RefusedOutput() const { return m_strRefusedOutput; }
+  // Its name on the server.
+  const std::string& RefusedOutputName() const { return m_strRefusedOutputName; }
 
 private:
   CWaveBackend& m_backend;
   CWaveBackend::CDevice m_output;
   std::string m_strInput;
+  std::string m_strRefusedOutput;
+  std::string m_strRefusedOutputName;
   std::unique_ptr<CMonitorLink> m_pLink;
   bool m_bStarted = false;
   bool m_bStartFailed = false;
@@ -73,3 +80,7 @@ int ChooseOutputDevice(const std::vector<std::string>& descriptions, const std::
 int ChooseInputDevice(const std::vector<std::string>& descriptions);
 // The descriptions of a device listing, in its order.
 std::vector<std::string> Descriptions(const std::vector<CWaveBackend::CDevice>& devices);
+// The descriptions of the outputs, with each one the link cannot address (CWaveBackend::CanLinkTo)
+// marked as the virtual device, so that no choice takes it.
+std::vector<std::string> LinkableOutputDescriptions(CWaveBackend& backend,
+                                                    const std::vector<CWaveBackend::CDevice>& outputs);

@@ -11,6 +11,7 @@
 #include "MovedStreams.h"
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -168,6 +169,7 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   m_strPipeOutput = m_pPipe->OutputDescription();
+  ReportRefusedOutput();
   // A link that could not start is followed up like one that fails later.
   if (m_pPipe->HasFailed() && m_serverEventHandler)
     m_serverEventHandler();
@@ -237,8 +239,7 @@ void CRouting::ApplyRecordSource()
       return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
              moved.stream.strProgram == stream.strProgram;
     });
-    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
-                      m_recordPrograms.end())
+    if (bKnown || !CWaveBackend::IsChosen(stream, m_recordPrograms))
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
@@ -274,8 +275,7 @@ void CRouting::ReturnMovedStreams(bool bAll)
   std::vector<CMovedStream> kept;
   for (CMovedStream& moved : m_moved) {
     const bool bStillChosen =
-        m_nMovedFor == m_nRecordSource && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
-                                                    moved.stream.strProgram) != m_recordPrograms.end();
+        m_nMovedFor == m_nRecordSource && CWaveBackend::IsChosen(moved.stream, m_recordPrograms);
     (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
   }
   const int nFailed = ::ReturnMovedStreams(m_backend, back);
@@ -358,7 +358,8 @@ void CRouting::FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStre
 
 std::string CRouting::ChosenOutputName()
 {
-  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
+  const std::vector<std::string> names =
+      LinkableOutputDescriptions(m_backend, m_backend.Devices(CWaveBackend::EDirection::Output));
   const int nChosen = ChooseOutputDevice(names, OutputPattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
@@ -437,6 +438,9 @@ std::vector<std::string> CRouting::OnServerEvents()
     ApplyRecordSource();
     return lines;
   }
+  if (((nEvents & CWaveServerWatch::kDevicesChanged) || (m_pPipe && m_pPipe->HasFailed())) &&
+      RemakeRemovedVirtualDevice(lines))
+    return lines;
   if ((nEvents & CWaveServerWatch::kStreamsAdded) && m_nRecordSource != RecorderSettings::kSourceAll) {
     // The new stream must be seen: PipeWire's view of a long-lived connection can lag behind.
     m_backend.RefreshView();
@@ -480,4 +484,71 @@ std::vector<std::string> CRouting::OnServerEvents()
     lines.push_back("Sound output " + (strWas.empty() ? std::string("device") : strWas) +
                     " is gone; playing on " + m_strPipeOutput + " meanwhile");
   return lines;
+}
+
+bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
+{
+  m_backend.RefreshView();
+  // No answer: the server itself is going, and its restart makes everything again.
+  if (m_backend.Devices(CWaveBackend::EDirection::Output).empty() ||
+      ChooseInputDevice(Descriptions(m_backend.Devices(CWaveBackend::EDirection::Input))) >= 0)
+    return false;
+  // Someone unloaded the virtual device while the server runs: the server has moved its streams to
+  // another output and made that the default. Everything is made again as after a restart.
+  m_strFailedOutput.clear();
+  StopPipe();
+  if (!EnsureVirtualDevice()) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed and cannot be made again; nothing can be recorded");
+    return true;
+  }
+  m_backend.RefreshView();
+  if (!m_bMonitor) {
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed; it is there again");
+    return true;
+  }
+  if (WantsSwitch()) {
+    // The output the server fell back to is not the user's choice: the saved one stays.
+    std::u16string strSaved;
+    const bool bSaved = ReadSavedPlaybackDevice(strSaved);
+    SwitchPlaybackToVirtualDevice();
+    if (bSaved)
+      WritePlayDev(strSaved);
+  } else if (m_nMovedFor == RecorderSettings::kSourceOnly) {
+    // The chosen programs' streams went to the fallback output with the device: back to it.
+    for (const CMovedStream& moved : m_moved)
+      if (!moved.bEnded)
+        m_backend.MovePlaybackStream(moved.stream.nIndex, CVirtualDevice::SinkName);
+  }
+  if (StartPipe() == EPipeStart::NoVirtualInput) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                    "\" was removed and has no input now; nothing can be recorded");
+    return true;
+  }
+  lines.push_back("The virtual device \"" + std::string(CVirtualDevice::Description) +
+                  "\" was removed; made again, sound routed again to " + m_strPipeOutput);
+  ApplyRecordSource();
+  return true;
+}
+
+void CRouting::ReportRefusedOutput()
+{
+  const std::string& strRefused = m_pPipe->RefusedOutput();
+  if (strRefused.empty() || strRefused == m_strRefusedReported)
+    return;
+  // Once per output: the pipe passes it over every time, without a word.
+  m_strRefusedReported = strRefused;
+  const std::string strInstead = m_strPipeOutput.empty() ? std::string("no other output") : m_strPipeOutput;
+  ReportSoundError(FormatWaveError(
+      true, kWaveErrBadDevice,
+      "Sound output \"" + strRefused +
+          "\" cannot be used for the monitoring: its name on the sound server (" +
+          m_pPipe->RefusedOutputName() +
+          ") holds characters other than letters, digits and ._-:@+, which could not be passed on safely; "
+          "the sound plays on " +
+          strInstead + " instead.",
+      "in start()"));
 }

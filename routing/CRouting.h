@@ -137,6 +137,9 @@ public:
   std::vector<std::string> OnServerEvents();
   // How soon after its start a pipe that fails again counts as failing again.
   static constexpr int kPipeFailsAgainMs = 5000;
+  // Whether the virtual device was removed while running and could not be made again: nothing
+  // can be recorded any more (the headless recorder ends; the window says so).
+  bool VirtualDeviceLost() const { return m_bVirtualDeviceLost; }
   // The description of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
@@ -162,6 +165,13 @@ private:
   void ReturnMovedStreams(bool bAll);
   // Main thread: a device of the current pipe failed; the pipe is made again (see OnServerEvents).
   void OnPipeFailed(std::vector<std::string>& lines);
+  // Main thread: the virtual device unloaded by someone while the server runs is made again with the
+  // default switch, the pipe and the chosen streams; false (nothing done) while it is there or no
+  // server answers.
+  bool RemakeRemovedVirtualDevice(std::vector<std::string>& lines);
+  // Main thread: reports, once per output, that the current pipe passed over an output the link
+  // cannot address.
+  void ReportRefusedOutput();
   // Main thread: the pipe made again after a device change, when a failure left none.
   void RestartPipeAfterFailure(std::vector<std::string>& lines);
 
@@ -195,4 +205,6 @@ private:
   bool m_bPipeAfterFailure = false;
   std::chrono::steady_clock::time_point m_pipeStarted;
   bool m_bPipeGivenUp = false;
+  bool m_bVirtualDeviceLost = false;
+  std::string m_strRefusedReported; // the output ReportRefusedOutput told of last
 };

@@ -10,3 +10,10 @@
 // line and paragraph separators and the bidirectional controls as "\uNNNN", and each byte of invalid
 // UTF-8 (which an 8-bit terminal may read as a C1 control) as "\xNN". Everything else stays as it is.
 std::string ConsoleText(const std::string& strText);
+
+// A program's name as --list-apps prints it, so that it can be typed back to --app and --except: the
+// escapes of ConsoleText, with a backslash itself written as "\\" so that nothing is ambiguous.
+std::string TypedProgramName(const std::string& strName);
+// The name TypedProgramName printed, from what was typed back: "\\", "\xNN" (two hex digits) and
+// "\uNNNN" (four) are undone; any other backslash stays as it is.
+std::string ProgramNameFromTyped(const std::string& strTyped);

@@ -110,6 +110,37 @@ TEST(Pipe, FailuresAreReportedOnceAndLeaveNoLink)
                                                       "WAVEOUT:102:No real sound output to play the sound on. in start()"}));
 }
 
+// An output whose server name the link cannot address (a server that keeps a space and "sink=" in
+// it) is never tried: each pipe plays on the next output, and the routing says it once, naming it.
+TEST(Pipe, AnOutputTheLinkCannotAddressIsPassedOverAndToldOnce)
+{
+  class CPlainNamesOnly : public CWaveFakeBackend {
+  public:
+    bool CanLinkTo(const std::string& strName) override
+    {
+      return strName.find_first_of(" =") == std::string::npos;
+    }
+  };
+  CErrorLog errors;
+  CPlainNamesOnly fake;
+  AddDesktopDevices(fake);
+  fake.AddOutputDevice("EvilOut", "evil sink=alsa_output.usb");
+  CNoCaptureDriver driver;
+  CRouting routing(driver, fake);
+  ASSERT_TRUE(WritePlayDev(u"EvilOut"));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(routing.StartPipe(), EPipeStart::Started);
+    EXPECT_FALSE(routing.CurrentPipe()->HasFailed());
+    EXPECT_EQ(routing.CurrentPipe()->OutputName(), "alsa_output.speakers");
+  }
+  routing.StopPipe();
+  EXPECT_EQ(errors.Texts(), (std::vector<std::string>{
+                                "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its "
+                                "name on the sound server (evil sink=alsa_output.usb) holds characters other "
+                                "than letters, digits and ._-:@+, which could not be passed on safely; the "
+                                "sound plays on Speakers instead. in start()"}));
+}
+
 TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
 {
   CWaveFakeBackend fake;

@@ -353,3 +353,191 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
 }
 
 } // namespace
+
+// The virtual device unloaded by someone mid-run (the server moves its streams to the Speakers and
+// makes them the default): the recorder makes it again, says so, and records on, with everything and
+// with only a chosen program; the user's saved output stays the Speakers.
+TEST_F(RecorderPrograms, VirtualDeviceUnloadedMidRunIsMadeAgain)
+{
+  REQUIRE_SOUND_SERVER();
+  for (const std::string strChoice : {"", "--app player-a"}) {
+    SCOPED_TRACE(strChoice);
+    const std::string strFolder = m_strHome + "/unloaded" + std::to_string(strChoice.size());
+    const std::string strScript =
+        "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.5; " +
+        ShellQuote(kTool) + " " + strChoice + " --seconds 7 --output " + ShellQuote(strFolder) +
+        " >record.log 2>&1 & P=$!; sleep 2; "
+        "pactl unload-module $(pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 "
+        "}'); "
+        "sleep 1.5; pactl get-default-sink >default-during.txt; pactl list short sinks >sinks-during.txt; "
+        "wait $P; echo $? >status.txt; kill $A; wait $A; pactl get-default-sink >default-after.txt";
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    EXPECT_NE(strLog.find("The virtual device \"Brindlecast Recorder\" was removed; made again, sound routed "
+                          "again to Speakers"),
+              std::string::npos)
+        << strLog;
+    EXPECT_NE(ReadBytes(m_strHome + "/sinks-during.txt").find("brindlecast_recorder"), std::string::npos);
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-during.txt")),
+              strChoice.empty() ? "brindlecast_recorder" : "speakers");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-after.txt")), "speakers");
+    EXPECT_EQ(ReadBytes(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini"),
+              std::string("S\0p\0e\0a\0k\0e\0r\0s\0", 16));
+    // Recorded on after the device was made again (a new track may begin there): most of the 7 s.
+    double dSeconds = 0;
+    for (const QString& strName : QDir(QString::fromStdString(strFolder)).entryList(QDir::Files)) {
+      const DecodedAudio track = DecodeMp3(strFolder + "/" + strName.toStdString());
+      if (track.bOk)
+        dSeconds += ToneSeconds(track, 400);
+    }
+    EXPECT_GT(dSeconds, 5.0) << strLog;
+  }
+}
+
+// Two programs run by one binary (electron as Discord, 400 Hz, and as Slack, 1000 Hz): --list-apps
+// names each by binary and application name, and a choice by that name records that one only; a
+// choice by the binary alone (as saved before) records both.
+TEST_F(RecorderPrograms, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a bin/electron"), 0);
+  const std::string strPlay = "cd " + ShellQuote(m_strHome) +
+                              " || exit 9; bin/electron --client-name=Discord a.wav & D=$!; "
+                              "bin/electron --client-name=Slack b.wav & S=$!; sleep 0.7; ";
+  std::string strList;
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) +
+                                             " --list-apps; kill $D $S; wait $D $S 2>/dev/null; true"),
+                       &strList),
+            0);
+  EXPECT_NE(strList.find("electron/Discord\tDiscord\n"), std::string::npos) << strList;
+  EXPECT_NE(strList.find("electron/Slack\tSlack\n"), std::string::npos) << strList;
+
+  struct Case {
+    const char* pChoice;
+    bool bDiscord;
+    bool bSlack;
+  };
+  for (const Case& c : {Case{"--app electron/Discord", true, false},
+                        Case{"--except electron/Discord", false, true}, Case{"--app electron", true, true}}) {
+    SCOPED_TRACE(c.pChoice);
+    const std::string strFolder =
+        m_strHome + "/apart" + std::to_string(c.bDiscord) + std::to_string(c.bSlack);
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " " + c.pChoice +
+                                               " --seconds 3 --output " + ShellQuote(strFolder) +
+                                               " >record.log 2>&1; echo $? >status.txt; kill $D $S; "
+                                               "wait $D $S 2>/dev/null; true")),
+              0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    const DecodedAudio track = Track(strFolder, strLog);
+    ASSERT_TRUE(track.bOk) << strLog;
+    if (c.bDiscord)
+      EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 400), 0.0) << strLog;
+    if (c.bSlack)
+      EXPECT_GT(ToneSeconds(track, 1000), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+  }
+}
+
+// --list-apps prints each program on one line by a name --app takes back: a binary whose name holds
+// an escape sequence (400 Hz), a program that calls itself by 10 kB of text (1000 Hz), and one whose
+// binary name no choice can hold (not listed, and said so); with nothing playing it says so.
+TEST_F(RecorderPrograms, ListedNamesCanBeTypedBack)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strOut;
+  std::string strErr;
+  ASSERT_EQ(RunCommand(ShellQuote(kTool) + " --list-apps 2>" + ShellQuote(m_strHome + "/list.err"), &strOut),
+            0);
+  EXPECT_EQ(strOut, "");
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("nothing plays now"), std::string::npos);
+
+  const std::string strEvil = "evil\x1B[31m\\x41";
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a " + ShellQuote("bin/" + strEvil)),
+            0);
+  const std::string strPlay =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; " + ShellQuote("bin/" + strEvil) + " a.wav & E=$!; " +
+      "bin/player-b --client-name=" + ShellQuote(std::string(10000, 'n')) + " b.wav & B=$!; " +
+      "bin/chime --property=application.process.binary=" + ShellQuote(std::string(300, 'c')) +
+      " b.wav & C=$!; sleep 0.7; ";
+  const std::string strStop = "; kill $E $B $C 2>/dev/null; wait $E $B $C 2>/dev/null; true";
+  ASSERT_EQ(
+      RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --list-apps 2>list.err" + strStop),
+                 &strOut),
+      0);
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("1 program(s) not listed"), std::string::npos)
+      << ReadBytes(m_strHome + "/list.err");
+  std::vector<std::string> names;
+  std::istringstream lines(strOut);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    SCOPED_TRACE(strLine.substr(0, 80));
+    EXPECT_EQ(std::count(strLine.begin(), strLine.end(), '\t'), 1);
+    EXPECT_TRUE(std::none_of(strLine.begin(), strLine.end(),
+                             [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; }));
+    EXPECT_LE(strLine.size(), 400u);
+    names.push_back(strLine.substr(0, strLine.find('\t')));
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names, (std::vector<std::string>{"evil\\x1B[31m\\\\x41", "player-b"})) << strOut;
+
+  // The escaped name typed back records that program, and only it.
+  const std::string strFolder = m_strHome + "/typed";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --app " + ShellQuote(names[0]) +
+                                             " --seconds 3 --output " + ShellQuote(strFolder) +
+                                             " >record.log 2>&1" + strStop)),
+            0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const DecodedAudio track = Track(strFolder, strLog);
+  ASSERT_TRUE(track.bOk) << strLog;
+  EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+  EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+}
+
+// The user's output is named on the server with a space and "sink=" (PipeWire keeps such a name,
+// PulseAudio makes it plain): the monitoring cannot address it safely and plays on the Speakers,
+// which is said once, with the output and the reason, however often devices change; where the name
+// is plain, it is used without a word.
+TEST(RecorderRouting, AnOutputTheLinkCannotAddressIsToldOnce)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink 'sink_name=\"evil sink=speakers\"' "
+                       "sink_properties=device.description=EvilOut",
+                       &strModule),
+            0);
+  std::string strName;
+  RunCommand("pactl list short sinks | awk -F '\\t' '$2 ~ /^evil/ { print $2 }'", &strName);
+  strName = Trimmed(strName);
+  ASSERT_FALSE(strName.empty());
+  const bool bPlain = strName.find_first_of(" =") == std::string::npos;
+  ASSERT_EQ(RunCommand("pactl set-default-sink " + ShellQuote(strName)), 0);
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strScript = "cd " + ShellQuote(strHome) + " || exit 9; " + ShellQuote(kTool) +
+                                " --seconds 4 --output " + ShellQuote(strHome + "/evil") +
+                                " >record.log 2>record.err & P=$!; sleep 1.5; "
+                                "M1=$(pactl load-module module-null-sink sink_name=another); sleep 1; "
+                                "pactl unload-module $M1; wait $P; echo $? >status.txt; "
+                                "pactl get-default-sink >default-after.txt";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("pactl set-default-sink speakers; pactl unload-module " + Trimmed(strModule));
+  const std::string strLog = ReadBytes(strHome + "/record.log");
+  const std::string strErr = ReadBytes(strHome + "/record.err");
+  SCOPED_TRACE(strName);
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/status.txt")), "0") << strLog << strErr;
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/default-after.txt")), strName);
+  EXPECT_EQ(strLog.find("Sound output"), std::string::npos) << strLog; // no move to and fro
+  if (bPlain) {
+    EXPECT_EQ(strErr, "");
+  } else {
+    EXPECT_EQ(strErr,
+              "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its name on the "
+              "sound server (" +
+                  strName +
+                  ") holds characters other than letters, digits and ._-:@+, "
+                  "which could not be passed on safely; the sound plays on Speakers instead. in start()\n");
+  }
+}
