@@ -3,10 +3,13 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CDesktopOpener.h"
 #include "CMarqueeLabel.h"
 #include "CNowPlayingWatcher.h"
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
+#include "CRecordingActions.h"
+#include "CRecordingLog.h"
 #include "CRouting.h"
 #include "CSchedule.h"
 #include "CUpdateCheck.h"
@@ -14,10 +17,13 @@
 #include "EncoderStream.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
+#include "QuitQuestion.h"
+#include "RecentFiles.h"
 #include "RecordSourceMenu.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
 #include "TrackFiles.h"
+#include "TrackNotices.h"
 #include "WindowSnap.h"
 
 #include <QApplication>
@@ -97,6 +103,24 @@ CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, Q
   IRecordObserver& observer = *this;
   m_pRecorder = std::make_unique<CRecordController>(m_driver, m_hRead, Settings(), observer);
   connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
+  m_pRecordings = new CRecordingLog(this);
+  m_pOpener = new CDesktopOpener(*this);
+  m_pRecordingActions = new CRecordingActions(*m_pRecordings, *m_pOpener, *this);
+  m_strRecentList = RecentFiles::DefaultListPath();
+  connect(m_pOpener, &CDesktopOpener::Notice, this, &CCalderwaveDlg::ShowNotice);
+  // A finished track: the notice line says where it went (or why it is gone), and a kept one joins
+  // the desktop's recently used files.
+  connect(m_pRecordings, &CRecordingLog::TrackFinished, this, [this](const CRecording& recording) {
+    const TrackNotices::CText text = TrackNotices::ClosedTrack(recording, Settings().NotSaveTime.load());
+    ShowNotice(text.strShort, text.strFull);
+    if (recording.strPath == m_strCurrentTrack && recording.eEnd != CRecording::EEnd::Kept) {
+      m_strCurrentTrack.clear();
+      ShowRecordStatus();
+    }
+    if (recording.eEnd == CRecording::EEnd::Kept && !m_strRecentList.isEmpty())
+      RecentFiles::Add(m_strRecentList, recording.strPath, RecentFiles::TrackMimeType(recording.strPath),
+                       QStringLiteral("Calderwave"), QStringLiteral("calderwave %u"));
+  });
   CreateControls();
   OnInitDialog();
 }
@@ -807,7 +831,7 @@ void CCalderwaveDlg::OnOpenFolder()
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
   if (!strFolder.isEmpty())
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
+    m_pOpener->Open(QUrl::fromLocalFile(strFolder), tr("The output folder"));
 }
 
 void CCalderwaveDlg::OnChooseFolder()
@@ -829,7 +853,7 @@ void CCalderwaveDlg::OnChooseFolder()
 
 void CCalderwaveDlg::OnHelp()
 {
-  QDesktopServices::openUrl(HelpPageUrl());
+  m_pOpener->Open(HelpPageUrl(), tr("The help page"));
 }
 
 void CCalderwaveDlg::OnAboutBox()
@@ -921,7 +945,11 @@ void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)
       pEvent->accept();
       return;
     case Qt::Key_Escape:
-      reject();
+      // A running recording is not ended by a stray key: the user is asked first.
+      if (IsRecording())
+        m_pLastBox = QuitQuestion::Ask(*this, [this] { reject(); });
+      else
+        reject();
       return;
     default:
       break;
@@ -970,6 +998,8 @@ void CCalderwaveDlg::contextMenuEvent(QContextMenuEvent* pEvent)
 void CCalderwaveDlg::FillContextMenu(QMenu& menu)
 {
   AddRecordSourceActions(menu, *this);
+  menu.addSeparator();
+  m_pRecordingActions->AddTo(menu);
   menu.addSeparator();
   menu.addAction(QStringLiteral("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
 }
@@ -1025,15 +1055,25 @@ void CCalderwaveDlg::OnTrackOpened(const std::string& strPath)
       Qt::QueuedConnection);
 }
 
-// Capture thread or the UI thread inside StopRecording: only a lost track is shown.
-void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double)
+// The finishing thread or the UI thread inside StopRecording: every closed track goes to the log.
+void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
-  if (end != ETrackEnd::Lost)
-    return;
-  const QString strFull =
-      QStringLiteral("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+  const QString strTrack = FromUtf8(strPath);
+  const CRecording::EEnd eEnd = end == ETrackEnd::Kept        ? CRecording::EEnd::Kept
+                                : end == ETrackEnd::Discarded ? CRecording::EEnd::Discarded
+                                                              : CRecording::EEnd::Lost;
   QMetaObject::invokeMethod(
-      this, [this, strFull] { ShowNotice(QStringLiteral("Track lost!"), strFull); }, Qt::QueuedConnection);
+      this, [this, strTrack, eEnd, dAudioSeconds] { m_pRecordings->AddClosed(strTrack, eEnd, dAudioSeconds); },
+      Qt::QueuedConnection);
+}
+
+// The finishing thread, just before the same track's OnTrackClosed: its title, for the log.
+void CCalderwaveDlg::OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string&)
+{
+  const QString strTrack = FromUtf8(strPath);
+  const QString strTitle = FromUtf8(info.DisplayText());
+  QMetaObject::invokeMethod(
+      this, [this, strTrack, strTitle] { m_pRecordings->SetTitle(strTrack, strTitle); }, Qt::QueuedConnection);
 }
 
 // Capture thread: the driver's buffer overflowed.

@@ -173,6 +173,11 @@ void OptionDlg::BuildControls()
   m_pCheckUpdateLabel = MakeLabel("Check update automatically.", pControlGroup);
   m_pCheckUpdateLabel->setObjectName(QStringLiteral("CheckUpdateLabel"));
   pControlGrid->addWidget(m_pCheckUpdateLabel, 3, 1);
+  m_pNotifyTrackDoneCheck =
+      MakeCheck("NotifyTrackDoneCheck", "Tell the desktop when a track is saved", pControlGroup);
+  pControlGrid->addWidget(m_pNotifyTrackDoneCheck, 4, 0);
+  pControlGrid->addWidget(
+      MakeLabel("Tell the desktop when a track is saved (a notification for each track).", pControlGroup), 4, 1);
   pControlGrid->setColumnStretch(1, 1);
 
   // What the media player reports as playing: tags, splits and names of the tracks.
@@ -279,6 +284,8 @@ void OptionDlg::BuildControls()
           [this](bool bChecked) { m_settings.IsAutoNoSave = bChecked ? 1 : 0; });
   connect(m_pCheckUpdateCheck, &QCheckBox::clicked, this,
           [this](bool bChecked) { m_settings.IsCheckUpdate = bChecked ? 1 : 0; });
+  connect(m_pNotifyTrackDoneCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsNotifyTrackDone = bChecked ? 1 : 0; });
   connect(m_pWriteTagsCheck, &QCheckBox::clicked, this,
           [this](bool bChecked) { m_settings.IsWriteTags = bChecked ? 1 : 0; });
   connect(m_pSplitOnTrackChangeCheck, &QCheckBox::clicked, this,
@@ -301,6 +308,7 @@ void OptionDlg::LoadFromSettings()
   m_pAutoNoSaveCheck->setChecked(m_settings.IsAutoNoSave != 0);
   m_pCheckUpdateCheck->setChecked(m_settings.IsCheckUpdate != 0);
   m_pWriteTagsCheck->setChecked(m_settings.IsWriteTags != 0);
+  m_pNotifyTrackDoneCheck->setChecked(m_settings.IsNotifyTrackDone != 0);
   m_pSplitOnTrackChangeCheck->setChecked(m_settings.IsSplitOnTrackChange != 0);
   m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
   MarkRates();

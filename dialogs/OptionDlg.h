@@ -32,7 +32,7 @@ class QListWidget;
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "OpusBitRateCombo", "FlacLevelCombo", "RecordSourceCombo", "RecordProgramsList",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
+// "CheckUpdateLabel", "NotifyTrackDoneCheck", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
 // "OkButton", "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
@@ -102,6 +102,7 @@ private:
   QCheckBox* m_pCheckUpdateCheck = nullptr;
   QLabel* m_pCheckUpdateLabel = nullptr;
   QCheckBox* m_pWriteTagsCheck = nullptr;
+  QCheckBox* m_pNotifyTrackDoneCheck = nullptr;
   QCheckBox* m_pSplitOnTrackChangeCheck = nullptr;
   QLineEdit* m_pTrackNamePatternEdit = nullptr;
   QComboBox* m_pRecordSourceCombo = nullptr;

@@ -23,6 +23,8 @@ RUN_PACKAGES=(
   libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # the FLAC and Opus encoders (linked)
   libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0
+  # GLib's bookmark files: finished tracks join the desktop's recently used files
+  libglib2.0-dev
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
   # fonts for the window
   pulseaudio-utils fonts-dejavu-core

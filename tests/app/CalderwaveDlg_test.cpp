@@ -7,6 +7,7 @@
 #include "CDesktopNotifications.h"
 #include "CMarqueeLabel.h"
 #include "CPeakMeterCtrl.h"
+#include "CRecordingLog.h"
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
@@ -375,6 +376,20 @@ TEST_F(CalderwaveDlgTest, RecordButtonFollowsWhetherARecordingRuns)
   }
 }
 
+// Escape while recording asks first: the recording goes on until the answer. Clicks the answer.
+void AnswerQuitQuestion(Dlg& dlg, const char* pButton)
+{
+  QMessageBox* pBox = dlg.LastMessageBox();
+  ASSERT_TRUE(pBox);
+  EXPECT_EQ(pBox->objectName(), QStringLiteral("QuitQuestion"));
+  EXPECT_TRUE(pBox->isVisible());
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(dlg.IsRecording());
+  auto* pAnswer = pBox->findChild<QPushButton*>(QLatin1String(pButton));
+  ASSERT_TRUE(pAnswer);
+  QTest::mouseClick(pAnswer, Qt::LeftButton);
+}
+
 // Every way of closing ends the modal run and stops the recording, with the last track written.
 TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
 {
@@ -384,9 +399,18 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     int nResult;
   };
   const Case cases[] = {
-      {"Escape in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); },
+      {"Escape in the folder box, then Stop and Quit",
+       [](Dlg& dlg) {
+         QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape);
+         AnswerQuitQuestion(dlg, "StopAndQuitButton");
+       },
        QDialog::Rejected},
-      {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
+      {"Escape on the window, then Stop and Quit",
+       [](Dlg& dlg) {
+         QTest::keyClick(&dlg, Qt::Key_Escape);
+         AnswerQuitQuestion(dlg, "StopAndQuitButton");
+       },
+       QDialog::Rejected},
       {"Close button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CLOSE), Qt::LeftButton); },
        QDialog::Accepted},
       {"cross button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CROSS), Qt::LeftButton); },
@@ -787,6 +811,13 @@ TEST_F(CalderwaveDlgTest, TrayMenuRecordsStopsShowsHidesAndExits)
   EXPECT_EQ(tray.Menu()->actions().count(tray.RecordAction()), 1);
   EXPECT_EQ(tray.Menu()->actions().count(tray.ShowHideAction()), 1);
   EXPECT_EQ(tray.Menu()->actions().count(tray.ExitAction()), 1);
+  // The recordings, as in the window's menu: nothing to open before a track is kept.
+  for (const char* pName : {"OpenLastAction", "ShowLastAction", "RecordingsAction"}) {
+    auto* pAction = tray.Menu()->findChild<QAction*>(QLatin1String(pName));
+    ASSERT_TRUE(pAction) << pName;
+    EXPECT_EQ(tray.Menu()->actions().count(pAction), 1) << pName;
+    EXPECT_EQ(pAction->isEnabled(), std::string(pName) == "RecordingsAction") << pName;
+  }
   EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
   EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
   EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: ready"));
@@ -955,6 +986,36 @@ TEST_F(DesktopNotificationsTest, ScheduleFailuresAndDeviceErrorsReachTheDesktop)
     EXPECT_EQ(notice.hints.value(QStringLiteral("urgency")).value<uchar>(), expected[i].nUrgency);
     EXPECT_EQ(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("calderwave"));
   }
+}
+
+// A kept track is told to the desktop only when Options asks for it; the title is another program's
+// text and never taken for markup.
+TEST_F(DesktopNotificationsTest, SavedTrackIsToldOnlyWhenChosen)
+{
+  Dlg dlg(m_driver, 1);
+  new CDesktopNotifications(dlg, Sender());
+  const QString strFolder = OutputFolder();
+  QDir().mkpath(strFolder);
+  const auto finish = [&](const QString& strName, CRecording::EEnd eEnd) {
+    const QString strPath = strFolder + QLatin1Char('/') + strName;
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    dlg.Recordings().SetTitle(strPath, QStringLiteral("<b>Tom & Jerry</b>"));
+    dlg.Recordings().AddClosed(strPath, eEnd, 75);
+  };
+  EXPECT_EQ(Settings().IsNotifyTrackDone.load(), 0) << "off by default";
+  finish(QStringLiteral("a.mp3"), CRecording::EEnd::Kept);
+  Settings().IsNotifyTrackDone = 1;
+  finish(QStringLiteral("b.mp3"), CRecording::EEnd::Discarded);
+  finish(QStringLiteral("c.mp3"), CRecording::EEnd::Kept);
+  ASSERT_TRUE(WaitForNotices(1));
+  QTest::qWait(100);
+  ASSERT_EQ(m_capture.m_notices.size(), 1u);
+  EXPECT_EQ(m_capture.m_notices[0].strSummary, QStringLiteral("Track saved: <b>Tom & Jerry</b>"));
+  EXPECT_EQ(m_capture.m_notices[0].strBody,
+            QStringLiteral("c.mp3 (1:15) in %1").arg(strFolder).toHtmlEscaped());
+  EXPECT_TRUE(m_capture.m_notices[0].strBody.contains(QStringLiteral("c.mp3")));
+  Settings().IsNotifyTrackDone = 0;
 }
 
 // Without a bus the window works as before: the error is shown, no notice is sent.
