@@ -15,6 +15,7 @@
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "EncoderStream.h"
+#include "FormatLabels.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
 #include "QuitQuestion.h"
@@ -157,7 +158,7 @@ CCalderwaveDlg::~CCalderwaveDlg()
 void CCalderwaveDlg::CreateControls()
 {
   QFont labelFont = font();
-  labelFont.setPixelSize(12);
+  labelFont.setPixelSize(kLabelPixelSize);
   labelFont.setBold(true);
   QPalette labelPalette = palette();
   labelPalette.setColor(QPalette::WindowText, kYellow);
@@ -193,6 +194,20 @@ void CCalderwaveDlg::CreateControls()
   m_pNowPlaying->setFont(labelFont);
   m_pNowPlaying->setPalette(darkPalette);
   m_pNowPlaying->setAccessibleName(QStringLiteral("Now playing"));
+
+  // The format's tag beside the product name the background paints.
+  m_pTitleTag = new QLabel(this);
+  m_pTitleTag->setObjectName(QStringLiteral("TitleTag"));
+  m_pTitleTag->setGeometry(L::kTitleTag);
+  QFont tagFont(QStringLiteral("DejaVu Sans"));
+  tagFont.setPixelSize(L::kTitleTagPixelSize);
+  tagFont.setBold(true);
+  tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+  m_pTitleTag->setFont(tagFont);
+  QPalette tagPalette = palette();
+  tagPalette.setColor(QPalette::WindowText, QColor(150, 98, 14));
+  m_pTitleTag->setPalette(tagPalette);
+  m_pTitleTag->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   QFont footerFont = font();
   footerFont.setPixelSize(11);
@@ -512,6 +527,8 @@ void CCalderwaveDlg::StopRecording()
   ShowRecordButtonState();
   m_pRecorder->StopRecording();
   m_strCurrentTrack.clear();
+  m_nArrivingHz = 0;
+  ShowRateLabels();
   ResetRecordDisplay();
   m_analyzer.Release();
   Q_EMIT RecordingChanged(false);
@@ -720,49 +737,24 @@ QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
 
 void CCalderwaveDlg::ShowRateLabels()
 {
-  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz.
-  const int32_t nFormat = Settings().Format;
-  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
-                               .toUpper()
-                               .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
-  Label(IDC_TYPE_LABEL)
-      ->setToolTip(nFormat == RecorderSettings::kFormatFlac
-                       ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
-                   : nFormat == RecorderSettings::kFormatOpus
-                       ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
-                       : QString());
-  if (nFormat == RecorderSettings::kFormatFlac) {
-    SetLabel(IDC_BITRATE_LABEL, QStringLiteral("Lossless"));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("Input"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QStringLiteral("The sample rate the sound arrives in"));
-    return;
+  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz; MP3: what
+  // the encoder makes of the configured pair.
+  const CFormatLabels labels =
+      FormatLabelsFor(Settings().Format, Settings().BitRateStr(), Settings().SampleRateStr(),
+                      Settings().OpusBitRateKbps, m_bRecording ? m_nArrivingHz : 0);
+  m_pTitleTag->setText(labels.strTag);
+  m_pTitleTag->setAccessibleName(labels.strTag.toLower());
+  const std::pair<int, const QString*> columns[] = {{IDC_TYPE_LABEL, &labels.strType},
+                                                    {IDC_BITRATE_LABEL, &labels.strBitRate},
+                                                    {IDC_SAMPLE_LABEL, &labels.strSampleRate}};
+  for (const auto& [nId, pText] : columns) {
+    // A text wider than its column is set smaller, never cut off.
+    SetFittedText(*Label(nId), *pText, kLabelPixelSize, kLabelPixelSize - 3);
+    SetLabel(nId, *pText);
   }
-  if (nFormat == RecorderSettings::kFormatOpus) {
-    SetLabel(IDC_BITRATE_LABEL, QString::number(Settings().OpusBitRateKbps.load()));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("48000"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QString());
-    return;
-  }
-  const int32_t nBitRate = RateNumber(Settings().BitRateStr());
-  const int32_t nSampleRate = RateNumber(Settings().SampleRateStr());
-  // The encoder keeps the output rate and takes the bit rate nearest to the chosen one that MP3 has
-  // at that rate; an empty rate is the encoder's to choose.
-  const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
-  const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
-  SetLabel(IDC_BITRATE_LABEL, QString::number(nOutBitRate));
-  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : QStringLiteral("Auto"));
-  const bool bChanged = nOutBitRate != nBitRate || nOutRate != nSampleRate;
-  const QString strTip = bChanged && nOutRate > 0
-                             ? QStringLiteral("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
-                                   .arg(nBitRate)
-                                   .arg(nSampleRate)
-                                   .arg(nOutBitRate)
-                                   .arg(nOutRate)
-                             : QString();
-  Label(IDC_BITRATE_LABEL)->setToolTip(strTip);
-  Label(IDC_SAMPLE_LABEL)->setToolTip(strTip);
+  Label(IDC_TYPE_LABEL)->setToolTip(labels.strTypeTip);
+  Label(IDC_BITRATE_LABEL)->setToolTip(labels.strBitRateTip);
+  Label(IDC_SAMPLE_LABEL)->setToolTip(labels.strSampleRateTip);
 }
 
 QString CCalderwaveDlg::ApplicationTitle()
@@ -1033,6 +1025,11 @@ void CCalderwaveDlg::OnRecordDataPosted()
 {
   if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
     return;
+  // FLAC keeps the rate the sound arrives in: the SAMPLE column shows it once known.
+  if (m_blockOnUi.View().fmt.nSampleRateHz != m_nArrivingHz) {
+    m_nArrivingHz = m_blockOnUi.View().fmt.nSampleRateHz;
+    ShowRateLabels();
+  }
   try {
     if (m_analyzer.AnalyzeBlock(m_blockOnUi.View()))
       m_pMeter->SetData(m_analyzer.BandLevels(), 0);

@@ -112,8 +112,10 @@ public:
   void ShowNotice(const QString& strShort, const QString& strFull);
   // The notice line's short form of a routing line: the device first ("Speakers gone; on Headset").
   static QString ShortRoutingNotice(const QString& strLine);
-  // Writes the bit rate and sample rate the file gets into their labels (the configured ones, or
-  // what MP3 makes of them when it cannot carry the pair).
+  // Writes the format into the title strip's tag and the TYPE column, and the bit rate and sample
+  // rate the file gets into theirs (the configured ones, what MP3 makes of them when it cannot carry
+  // the pair, FLAC's "Lossless" and the rate the sound arrives in); a text wider than its column is
+  // set smaller.
   void ShowRateLabels();
   // A command of a second start ("record", "stop", "pause", "new-track", "show"), through the window
   // link. Returns false for an unknown command.
@@ -173,6 +175,8 @@ public:
   QMessageBox* LastMessageBox() const { return m_pLastBox; }
   // The "artist - title" line on the grille.
   CMarqueeLabel* NowPlayingLabel() const { return m_pNowPlaying; }
+  // The format's tag in the title strip ("MP3 RECORDER").
+  QLabel* TitleTag() const { return m_pTitleTag; }
   // The tracks finished in this run (the last one, the list), what opens files and pages on the
   // desktop, and the menu entries for the tracks (the window's menu and the tray).
   CRecordingLog& Recordings() const { return *m_pRecordings; }
@@ -292,6 +296,9 @@ private:
   CDesktopOpener* m_pOpener = nullptr;              // a child
   CRecordingActions* m_pRecordingActions = nullptr; // a child
   QString m_strRecentList;
+  QLabel* m_pTitleTag = nullptr; // the format's tag beside the product name
+  int32_t m_nArrivingHz = 0;     // the sample rate of the blocks recorded now (0: none yet)
+  static constexpr int kLabelPixelSize = 12;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;
 };

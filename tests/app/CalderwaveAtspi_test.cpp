@@ -175,7 +175,7 @@ TEST_F(CalderwaveAtspiTest, EveryControlOfTheWindowAndItsDialogsIsNamedOnTheBus)
   dlg.StopRecording();
 }
 
-// Where the recordings went, as a screen reader hears it: the notice of a track deleted as too short
+// Where the recordings went, as a screen reader hears it: the chosen format in the labels, the notice of a track deleted as too short
 // (naming the option), the notice of a saved one, the list of this run's recordings with its
 // buttons, and the question Escape asks while a recording runs.
 TEST_F(CalderwaveAtspiTest, RecordingsNoticesListAndQuitQuestionAreOnTheBus)
@@ -187,12 +187,17 @@ TEST_F(CalderwaveAtspiTest, RecordingsNoticesListAndQuitQuestionAreOnTheBus)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   const QString strFolder = QDir::tempPath() + QStringLiteral("/calderwave-atspi-%1").arg(QCoreApplication::applicationPid());
   ASSERT_TRUE(QDir().mkpath(strFolder));
+  // The chosen format, as the labels say it.
+  Settings().Format = RecorderSettings::kFormatFlac;
+  dlg.ShowRateLabels();
   const QString strShort = strFolder + QStringLiteral("/Recorded_short.mp3");
   dlg.Recordings().AddClosed(strShort, CRecording::EEnd::Discarded, 3.0);
   std::vector<Node> nodes = ReadTree();
   const QString strDeleted = QStringLiteral("Notice: Recorded_short.mp3 (3.0 s) was deleted as too short: Options, "
                                             "\"Do not save if the track is less than 5 seconds\".");
   EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), strDeleted)) << strDeleted.toStdString();
+  for (const char* pName : {"flac recorder", "Type: FLAC", "Bit rate, kbit/s: Lossless", "Sample rate, Hz: Auto"})
+    EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), QLatin1String(pName))) << pName;
 
   const QString strKept = strFolder + QStringLiteral("/Recorded_kept.mp3");
   {

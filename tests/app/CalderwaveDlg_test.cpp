@@ -3,6 +3,7 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CommandLine.h"
 #include "CCalderwaveDlg.h"
 #include "CDesktopNotifications.h"
 #include "CMarqueeLabel.h"
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -791,6 +793,11 @@ TEST_F(CalderwaveDlgTest, WindowPictures)
   const QPixmap pix = dlg.grab();
   EXPECT_EQ(pix.deviceIndependentSize().toSize(), QSize(550, 403));
   EXPECT_TRUE(pix.save(strDir + QStringLiteral("/window-offscreen.png")));
+  Settings().Format = RecorderSettings::kFormatFlac;
+  dlg.ShowRateLabels();
+  EXPECT_TRUE(dlg.grab().save(strDir + QStringLiteral("/window-flac-offscreen.png")));
+  Settings().Format = RecorderSettings::kDefaultFormat;
+  dlg.ShowRateLabels();
   OptionDlg options(Settings(), &dlg);
   options.show();
   EXPECT_TRUE(options.grab().save(strDir + QStringLiteral("/options-offscreen.png")));
@@ -1363,28 +1370,78 @@ TEST_F(CalderwaveDlgTest, RateLabelsShowWhatTheFileGets)
   }
 }
 
-// The format labels: FLAC is lossless at the input's rate, Opus its bit rate at 48000 Hz, and MP3
-// again as before.
-TEST_F(CalderwaveDlgTest, FormatLabelsFollowTheChosenFormat)
+// Labels per format: the title strip's tag, TYPE, KBPS and SAMPLE, idle and while recording (FLAC's
+// rate is the arriving sound's, 44100 Hz from the tone), each whole within its column; and every
+// text that names the formats (About, --help, the desktop entry, the metainfo) names all three.
+TEST_F(CalderwaveDlgTest, LabelsFollowTheChosenFormatUnclipped)
 {
-  const std::tuple<int32_t, const char*, const char*, const char*> cases[] = {
-      {RecorderSettings::kFormatFlac, "FLAC", "Lossless", "Input"},
-      {RecorderSettings::kFormatOpus, "Opus", "96", "48000"},
-      {RecorderSettings::kFormatMp3, "MP3", "128", "44100"},
+  struct Case {
+    int32_t nFormat;
+    const char* pTag;
+    const char* pType;
+    const char* pBitRate;
+    const char* pSampleIdle;
+    const char* pSampleRecording;
+  };
+  const Case cases[] = {
+      {RecorderSettings::kFormatFlac, "FLAC RECORDER", "FLAC", "Lossless", "Auto", "44100"},
+      {RecorderSettings::kFormatOpus, "OPUS RECORDER", "Opus", "96", "48000", "48000"},
+      {RecorderSettings::kFormatMp3, "MP3 RECORDER", "MP3", "128", "44100", "44100"},
   };
   Dlg dlg(m_driver, 1);
+  dlg.show();
   Settings().SetBitRateStr("128kbps");
   Settings().SetSampleRateStr("44100Hz");
   Settings().OpusBitRateKbps = 96;
-  for (const auto& [nFormat, szType, szBitRate, szSampleRate] : cases) {
-    SCOPED_TRACE(szType);
-    Settings().Format = nFormat;
-    dlg.ShowRateLabels();
-    EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QLatin1String(szType));
-    EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(szBitRate));
-    EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QLatin1String(szSampleRate));
+  const auto expectWhole = [](const QLabel* pLabel) {
+    EXPECT_LE(QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text()), pLabel->contentsRect().width())
+        << pLabel->objectName().toStdString() << ": " << pLabel->text().toStdString() << " is cut off";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pType);
+    Settings().Format = c.nFormat;
+    for (const bool bRecording : {false, true}) {
+      SCOPED_TRACE(bRecording ? "recording" : "idle");
+      if (bRecording) {
+        RecordABit(dlg, m_driver);
+        ASSERT_TRUE(WaitFor([&] {
+          return dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text() == QLatin1String(c.pSampleRecording);
+        }));
+      } else {
+        dlg.ShowRateLabels();
+      }
+      EXPECT_EQ(dlg.TitleTag()->text(), QLatin1String(c.pTag));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QLatin1String(c.pType));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(c.pBitRate));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(),
+                QLatin1String(bRecording ? c.pSampleRecording : c.pSampleIdle));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->accessibleName(), QStringLiteral("Type: ") + QLatin1String(c.pType));
+      for (const QLabel* pLabel : {dlg.TitleTag(), dlg.Label(Dlg::IDC_TYPE_LABEL), dlg.Label(Dlg::IDC_BITRATE_LABEL),
+                                   dlg.Label(Dlg::IDC_MODE_LABEL), dlg.Label(Dlg::IDC_SAMPLE_LABEL)})
+        expectWhole(pLabel);
+      dlg.StopRecording();
+    }
   }
   Settings().OpusBitRateKbps = RecorderSettings::kDefaultOpusBitRateKbps;
+
+  const auto readSource = [](const char* pPath) {
+    QFile file(QStringLiteral(CALDERWAVE_SOURCE_DIR "/") + QLatin1String(pPath));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pPath;
+    return QString::fromUtf8(file.readAll());
+  };
+  CAboutDlg about;
+  const QString strAbout = about.findChild<QLabel*>(QStringLiteral("AboutNote"))->text();
+  const std::pair<const char*, QString> texts[] = {
+      {"About", strAbout},
+      {"--help", QString::fromStdString(CommandLineHelp())},
+      {"desktop entry", readSource("app/calderwave.desktop")},
+      {"metainfo", readSource("packaging/org.calderwave.Calderwave.metainfo.xml.in")},
+  };
+  for (const auto& [pWhere, strText] : texts)
+    for (const char* pFormat : {"MP3", "FLAC", "Opus"})
+      EXPECT_TRUE(strText.contains(QLatin1String(pFormat))) << pWhere << " does not name " << pFormat;
+  for (const char* pCredit : {"LAME", "libFLAC", "libopus", "libopusenc"})
+    EXPECT_TRUE(CAboutDlg::LicenceText().contains(QLatin1String(pCredit))) << pCredit;
 }
 
 // Routing notices begin with the device and stay until the next one; the tooltip has the whole line.
