@@ -769,11 +769,15 @@ QUrl CCalderwaveDlg::HelpPageUrl()
   if (!strOverride.isEmpty())
     return QUrl::fromUserInput(strOverride);
   // Installed, the page lies in share/ beside the program's bin/; a program run from its build tree
-  // reads the one in the sources. When neither is there, the browser says which file is missing.
-  const QString strInstalled = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                               QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
+  // (and only then: an installed program never points into the tree it was built in) reads the one in
+  // the sources. When neither is there, the window says which file is missing (CDesktopOpener).
+  const QString strBinDir = QCoreApplication::applicationDirPath();
+  const QString strInstalled =
+      QDir::cleanPath(strBinDir + QLatin1Char('/') + QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
   const QString strInSources = QStringLiteral(CALDERWAVE_HELP_IN_SOURCES);
-  if (!QFileInfo::exists(strInstalled) && QFileInfo::exists(strInSources))
+  const QString strBuildTree = QDir::cleanPath(QStringLiteral(CALDERWAVE_BUILD_TREE)) + QLatin1Char('/');
+  const bool bInBuildTree = QDir::cleanPath(strBinDir + QLatin1Char('/')).startsWith(strBuildTree);
+  if (!QFileInfo::exists(strInstalled) && bInBuildTree && QFileInfo::exists(strInSources))
     return QUrl::fromLocalFile(strInSources);
   return QUrl::fromLocalFile(strInstalled);
 }

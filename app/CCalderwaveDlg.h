@@ -152,8 +152,8 @@ public:
   static QString FormatElapsed(int32_t nSeconds);
   // Caption of the window's message boxes: the base name of the program file.
   static QString ApplicationTitle();
-  // The page opened by the Help button: the help page installed with the program (in a build tree,
-  // the one in the sources), or the address the build names in CALDERWAVE_HELP_URL.
+  // The page opened by the Help button: the help page installed with the program (for a program run
+  // from its build tree, the one in the sources), or the address the build names in CALDERWAVE_HELP_URL.
   static QUrl HelpPageUrl();
   // Names of the pictures the window shows (background and every button state), for CArtwork.
   static QStringList PictureNames();
