@@ -86,6 +86,12 @@ const ButtonName kButtonNames[] = {
     {CCalderwaveDlg::IDC_CROSS, "Close window", nullptr},
 };
 
+QString NothingPlayingTip()
+{
+  return QCoreApplication::translate("CCalderwaveDlg",
+                                     "Now playing: what a media player reports it plays shows here (none yet)");
+}
+
 QString FromUtf8(const std::string& str)
 {
   return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
@@ -144,7 +150,10 @@ void CCalderwaveDlg::StartNowPlayingWatcher()
 void CCalderwaveDlg::OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
                                   int64_t nLatencyUs)
 {
-  m_pNowPlaying->SetText(FromUtf8(info.DisplayText()));
+  const QString strPlaying = FromUtf8(info.DisplayText());
+  m_pNowPlaying->SetText(strPlaying);
+  // The player's text on the second line: a tooltip whose first line looks like markup is taken for it.
+  m_pNowPlaying->setToolTip(strPlaying.isEmpty() ? NothingPlayingTip() : tr("Now playing:\n%1").arg(strPlaying));
   if (m_pRecorder)
     m_pRecorder->OnTrackChange(info, tReport, nLatencyUs);
 }
@@ -194,6 +203,8 @@ void CCalderwaveDlg::CreateControls()
   m_pNowPlaying->setFont(labelFont);
   m_pNowPlaying->setPalette(darkPalette);
   m_pNowPlaying->setAccessibleName(QStringLiteral("Now playing"));
+  // The grille says what it is for before a player reports anything.
+  m_pNowPlaying->setToolTip(NothingPlayingTip());
 
   // The format's tag beside the product name the background paints.
   m_pTitleTag = new QLabel(this);
@@ -788,6 +799,8 @@ void CCalderwaveDlg::OnOptions()
   if (!UpdateServerConfigured())
     dlg.DisableUpdateCheck(QStringLiteral("This build has no update server configured."));
   dlg.SetPrograms(ChoosablePrograms());
+  // Programs that start or stop playing while the dialog is open come and go in its list.
+  dlg.SetProgramSource([this] { return ChoosablePrograms(); });
   // OK has stored what is recorded: it takes effect now.
   if (dlg.exec() == QDialog::Accepted)
     SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());

@@ -183,12 +183,14 @@ TEST_F(CalderwaveDlgTest, NowPlayingShowsOnTheGrilleScrollsWhenLongAndNamesTheTr
   ASSERT_NE(pLabel, nullptr);
   EXPECT_TRUE(pLabel->Text().isEmpty());
   EXPECT_FALSE(pLabel->IsScrolling()) << "no timer without a text to move";
+  EXPECT_TRUE(pLabel->toolTip().startsWith(QStringLiteral("Now playing: "))) << "the grille says what it is for";
 
   NowPlaying info;
   info.strArtist = "Artist";
   info.strTitle = "Song";
   dlg.OnNowPlaying(info, std::chrono::steady_clock::now(), 0);
   EXPECT_EQ(pLabel->Text(), QStringLiteral("Artist - Song"));
+  EXPECT_EQ(pLabel->toolTip(), QStringLiteral("Now playing:\nArtist - Song"));
   EXPECT_FALSE(pLabel->IsScrolling());
   EXPECT_TRUE(dlg.rect().contains(pLabel->geometry()));
 
