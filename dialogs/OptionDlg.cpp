@@ -372,14 +372,21 @@ void OptionDlg::FillPrograms(const std::vector<CChoosableProgram>& programs, con
     if (std::find(chosen.begin(), chosen.end(), strName) == chosen.end())
       chosen.push_back(strName);
   std::vector<CChoosableProgram> offered = programs;
-  for (const CChoosableProgram& program : ProgramChoice::Choosable({}, chosen))
+  for (CChoosableProgram program : ProgramChoice::Choosable({}, chosen))
     if (std::none_of(offered.begin(), offered.end(),
-                     [&](const CChoosableProgram& other) { return other.strName == program.strName; }))
+                     [&](const CChoosableProgram& other) { return other.strName == program.strName; })) {
+      // A program that stopped while listed keeps the label it had.
+      const auto it = std::find(m_programNames.begin(), m_programNames.end(), program.strName);
+      if (it != m_programNames.end())
+        program.strLabel = m_programLabels[static_cast<size_t>(it - m_programNames.begin())];
       offered.push_back(program);
+    }
   std::vector<std::string> names;
   std::vector<QString> texts;
+  std::vector<QString> labels;
   for (const CChoosableProgram& program : offered) {
     names.push_back(program.strName);
+    labels.push_back(program.strLabel);
     // Plain text only: an item's text is never taken for markup.
     texts.push_back(program.bPlaying ? program.strLabel : QStringLiteral("%1 (not playing)").arg(program.strLabel));
   }
@@ -404,6 +411,7 @@ void OptionDlg::FillPrograms(const std::vector<CChoosableProgram>& programs, con
   }
   m_programNames = std::move(names);
   m_programTexts = std::move(texts);
+  m_programLabels = std::move(labels);
   if (m_pRecordProgramsList->count() > 0)
     m_pRecordProgramsList->setCurrentRow(nCurrentRow);
   ShowEmptyChoiceNote();

@@ -122,6 +122,7 @@ private:
   QListWidget* m_pRecordProgramsList = nullptr;
   std::vector<std::string> m_programNames; // by row of the list: the names a choice is stored by
   std::vector<QString> m_programTexts;      // by row: the text shown, to see whether a refresh changes it
+  std::vector<QString> m_programLabels;     // by row: the program's label
   QLabel* m_pEmptyChoiceNote = nullptr;
   std::function<std::vector<CChoosableProgram>()> m_programSource;
   QTimer* m_pProgramTimer = nullptr;

@@ -378,7 +378,7 @@ TEST(OptionDlg, ProgramsListFollowsWhatPlaysAndSaysWhenNothingIsChecked)
   // Everything stops: the checked ones stay, as not playing.
   playing.clear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pList->count() == 2; }, 5000)) << rows();
-  EXPECT_EQ(rows(), "Firefox (not playing)+|chime (not playing)+");
+  EXPECT_EQ(rows(), "chime (not playing)+|Firefox (not playing)+");
   // Nothing checked with "only": the note says everything is recorded; "everything" needs no note.
   for (int nRow : {0, 1}) {
     pList->setCurrentRow(nRow);
@@ -396,7 +396,7 @@ TEST(OptionDlg, ProgramsListFollowsWhatPlaysAndSaysWhenNothingIsChecked)
   EXPECT_FALSE(pNote->isVisible());
   QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
   EXPECT_EQ(s.RecordSource.load(), RecorderSettings::kSourceExcept);
-  EXPECT_EQ(s.RecordPrograms(), std::vector<std::string>{"chime"});
+  EXPECT_EQ(s.RecordPrograms(), std::vector<std::string>{"firefox"});
   EXPECT_GT(nAsked, 1);
 }
 
