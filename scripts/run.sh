@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Calderwave and runs it: the window on a desktop, the headless
 # recorder (until Ctrl-C) where there is no display. Arguments go to the program.
+#
+# On a desktop, run it as yourself (not as root): Calderwave records the sound server of the user who
+# runs it, and a desktop's sound server is its user's. Missing packages are installed through sudo
+# (scripts/setup.sh asks for your password); without sudo it prints the one command to run as root
+# and stops. Run as root through sudo from a desktop user's terminal, it builds as root and then
+# starts the program as that user, on that user's sound server and display. Run as root on a machine
+# without a desktop (a server, a container), it records root's sound server and starts one when none
+# answers, as before.
+#
+# Afterwards the built program starts without this script: build/app/calderwave (the window) or
+# build/tools/calderwave-record (the headless recorder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh run
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)"
+# Only the two programs (and what they need), not the tests and benchmarks.
+cmake --build build -j "$(nproc)" --target calderwave calderwave-record
 
 # Calderwave records through the user's sound server. A machine without a desktop session (a server,
 # a fresh root shell, a container) may have none running: start the installed one for this user then,
@@ -31,9 +43,34 @@ start_sound_server() {
   fi
   for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
 }
+
+has_display() {
+  [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]
+}
+
+# Root through sudo from a user's session: the program runs as that user, in that user's session
+# (runtime folder, session bus, sound server, display), never as root on the user's desktop.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "${SUDO_USER}" != root ]; then
+  user_id=$(id -u "$SUDO_USER")
+  user_runtime="/run/user/$user_id"
+  if [ -d "$user_runtime" ]; then
+    echo "run.sh: built as root; starting Calderwave as $SUDO_USER, on $SUDO_USER's sound server" >&2
+    user_env=(HOME="$(getent passwd "$SUDO_USER" | cut -d: -f6)" USER="$SUDO_USER" LOGNAME="$SUDO_USER"
+      XDG_RUNTIME_DIR="$user_runtime")
+    [ -S "$user_runtime/bus" ] && user_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$user_runtime/bus")
+    [ -n "${DISPLAY:-}" ] && user_env+=(DISPLAY="$DISPLAY")
+    [ -n "${XAUTHORITY:-}" ] && user_env+=(XAUTHORITY="$XAUTHORITY")
+    [ -n "${WAYLAND_DISPLAY:-}" ] && user_env+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+    program=build/tools/calderwave-record
+    has_display && program=build/app/calderwave
+    exec runuser -u "$SUDO_USER" -- env -i PATH="$PATH" "${user_env[@]}" "$program" "$@"
+  fi
+  echo "run.sh: $SUDO_USER has no session running here (no $user_runtime): running as root" >&2
+fi
+
 pactl info >/dev/null 2>&1 || start_sound_server
 
-if [ -x build/app/calderwave ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+if [ -x build/app/calderwave ] && has_display; then
   exec build/app/calderwave "$@"
 fi
 exec build/tools/calderwave-record "$@"
