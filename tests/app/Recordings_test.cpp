@@ -233,6 +233,9 @@ TEST_F(RecordingsTest, KeptTrackIsShownOpenedListedTrashedAndInTheRecentFiles)
   EXPECT_FALSE(pTree->topLevelItem(0)->text(1).isEmpty());
   EXPECT_EQ(pTree->accessibleName(), QStringLiteral("Recordings"));
   pTree->setFocus();
+  QTest::keyClick(pTree, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 3) << "Enter opens the track";
+  EXPECT_EQ(opened[2], QUrl::fromLocalFile(last->strPath));
   QTest::keyClick(pTree, Qt::Key_Delete);
   EXPECT_FALSE(QFileInfo::exists(last->strPath));
   const QString strTrash = QString::fromStdString(CurrentTestDirs().DataDir()) + QStringLiteral("/Trash");
