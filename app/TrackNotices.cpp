@@ -53,8 +53,9 @@ CText ClosedTrack(const CRecording& recording, int nMinSeconds)
     break;
   }
   if (recording.strTitle.isEmpty())
-    return {Tr("Saved %1 (%2)").arg(strName, strLength), Tr("Saved %1 (%2).").arg(recording.strPath, strLength)};
-  return {Tr("Saved %1 (%2)").arg(strName, strLength),
+    return {Tr("Saved %1: %2").arg(strLength, strName), Tr("Saved %1 (%2).").arg(recording.strPath, strLength)};
+  // The length first: a long name is cut short in the notice line.
+  return {Tr("Saved %1: %2").arg(strLength, strName),
           Tr("Saved %1 (%2): %3.").arg(recording.strPath, strLength, recording.strTitle)};
 }
 

@@ -192,7 +192,8 @@ TEST_F(RecordingsTest, KeptTrackIsShownOpenedListedTrashedAndInTheRecentFiles)
   EXPECT_EQ(QFileInfo(last->strPath).absolutePath(), OutputFolder());
   EXPECT_GT(last->dSeconds, 0.2);
   // The notice line: the name and the length; the whole path for the tooltip and screen readers.
-  EXPECT_TRUE(dlg.NoticeLabel()->text().startsWith(QStringLiteral("Saved Recorded_")))
+  EXPECT_TRUE(dlg.NoticeLabel()->text().startsWith(QStringLiteral("Saved ")) &&
+              dlg.NoticeLabel()->text().contains(QStringLiteral(" s: Recorded_")))
       << dlg.NoticeLabel()->text().toStdString();
   EXPECT_TRUE(dlg.NoticeLabel()->accessibleName().startsWith(QStringLiteral("Notice: Saved ") + last->strPath))
       << dlg.NoticeLabel()->accessibleName().toStdString();
