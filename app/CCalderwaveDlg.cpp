@@ -840,7 +840,7 @@ void CCalderwaveDlg::OnOpenFolder()
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
   if (!strFolder.isEmpty())
-    m_pOpener->Open(QUrl::fromLocalFile(strFolder), tr("The output folder"));
+    m_pOpener->Open(QUrl::fromLocalFile(strFolder), tr("the output folder"));
 }
 
 void CCalderwaveDlg::OnChooseFolder()
@@ -862,7 +862,7 @@ void CCalderwaveDlg::OnChooseFolder()
 
 void CCalderwaveDlg::OnHelp()
 {
-  m_pOpener->Open(HelpPageUrl(), tr("The help page"));
+  m_pOpener->Open(HelpPageUrl(), tr("the help page"));
 }
 
 void CCalderwaveDlg::OnAboutBox()

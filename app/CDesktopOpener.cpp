@@ -23,7 +23,7 @@ bool CDesktopOpener::Open(const QUrl& url, const QString& strWhat)
 {
   const QString strShown = url.isLocalFile() ? url.toLocalFile() : url.toString();
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-    Q_EMIT Notice(tr("%1 not found").arg(strWhat), tr("%1 is not where it should be: %2").arg(strWhat, strShown));
+    Q_EMIT Notice(tr("Cannot find %1").arg(strWhat), tr("Cannot find %1: %2 is not there.").arg(strWhat, strShown));
     return false;
   }
   if (m_open(url))
@@ -46,19 +46,18 @@ bool CDesktopOpener::ShowInFolder(const QString& strFile)
     if (reply.type() == QDBusMessage::ReplyMessage)
       return true;
   }
-  return Open(QUrl::fromLocalFile(QFileInfo(strFile).absolutePath()), tr("The folder"));
+  return Open(QUrl::fromLocalFile(QFileInfo(strFile).absolutePath()), tr("the folder"));
 }
 
 void CDesktopOpener::ReportCannotOpen(const QString& strWhat, const QString& strPath)
 {
-  Q_EMIT Notice(tr("No program to open %1").arg(strWhat.toLower()),
-                tr("No program is set up to open %1: %2").arg(strWhat.toLower(), strPath));
+  Q_EMIT Notice(tr("No program to open %1").arg(strWhat), tr("No program is set up to open %1: %2").arg(strWhat, strPath));
   auto* pBox = new QDialog(&m_window);
   pBox->setAttribute(Qt::WA_DeleteOnClose);
   pBox->setObjectName(QStringLiteral("CannotOpenBox"));
-  pBox->setWindowTitle(tr("Cannot open %1").arg(strWhat.toLower()));
+  pBox->setWindowTitle(tr("Cannot Open"));
   auto* pLayout = new QVBoxLayout(pBox);
-  auto* pText = new QLabel(tr("The desktop has no program set up to open %1. It is here:").arg(strWhat.toLower()), pBox);
+  auto* pText = new QLabel(tr("The desktop has no program set up to open %1. It is here:").arg(strWhat), pBox);
   pText->setWordWrap(true);
   pLayout->addWidget(pText);
   auto* pPath = new QLineEdit(strPath, pBox);

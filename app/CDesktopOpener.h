@@ -21,6 +21,7 @@ public:
 
   explicit CDesktopOpener(QWidget& window);
 
+  // strWhat names what is opened, as it stands in a sentence ("the output folder").
   // Opens the file or page; false (after saying so) when nothing could.
   bool Open(const QUrl& url, const QString& strWhat);
   // Shows the file selected in the file manager (org.freedesktop.FileManager1 on the session bus),

@@ -46,7 +46,7 @@ QList<QAction*> CRecordingActions::AddTo(QMenu& menu, QAction* pBefore)
 bool CRecordingActions::OpenLast()
 {
   const std::optional<CRecording> last = m_log.Last();
-  return last && m_opener.Open(QUrl::fromLocalFile(last->strPath), tr("The recording"));
+  return last && m_opener.Open(QUrl::fromLocalFile(last->strPath), tr("the recording"));
 }
 
 bool CRecordingActions::ShowLast()

@@ -106,7 +106,7 @@ void CRecordingsDlg::OpenSelected()
 {
   const QString strPath = SelectedPath();
   if (!strPath.isEmpty())
-    m_opener.Open(QUrl::fromLocalFile(strPath), tr("The recording"));
+    m_opener.Open(QUrl::fromLocalFile(strPath), tr("the recording"));
 }
 
 void CRecordingsDlg::ShowSelected()

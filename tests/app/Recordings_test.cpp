@@ -369,9 +369,9 @@ TEST_F(RecordingsTest, NothingToOpenWithIsSaidAndThePathOffered)
     ADD_FAILURE() << "a missing page was opened";
     return true;
   });
-  dlg.Opener().Open(QUrl::fromLocalFile(QStringLiteral("/nonexistent/help/index.html")), QStringLiteral("The help page"));
+  dlg.Opener().Open(QUrl::fromLocalFile(QStringLiteral("/nonexistent/help/index.html")), QStringLiteral("the help page"));
   EXPECT_EQ(dlg.NoticeLabel()->accessibleName().toStdString(),
-            "Notice: The help page is not where it should be: /nonexistent/help/index.html");
+            "Notice: Cannot find the help page: /nonexistent/help/index.html is not there.");
 }
 
 } // namespace
