@@ -11,7 +11,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
   setWindowTitle(QStringLiteral("About Calderwave"));
   setWindowIcon(CArtwork::ApplicationIcon());
   // The classic box's 245 x 68 dialog units, made taller for the licence and the credits.
-  setFixedSize(376, 196);
+  setFixedSize(376, 216);
 
   auto* pIcon = new QLabel(this);
   pIcon->setObjectName(QStringLiteral("AboutIcon"));
@@ -23,20 +23,20 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
   pText->setObjectName(QStringLiteral("AboutText"));
   pText->setGeometry(80, 22, 280, 20);
 
-  auto* pCopy = new QLabel(QStringLiteral("Records what the computer plays as MP3 files."), this);
+  auto* pCopy = new QLabel(tr("Records what the computer plays as MP3, FLAC or Opus files."), this);
   pCopy->setObjectName(QStringLiteral("AboutNote"));
   pCopy->setGeometry(80, 44, 280, 20);
 
   auto* pLicence = new QLabel(LicenceText(), this);
   pLicence->setObjectName(QStringLiteral("AboutLicence"));
-  pLicence->setGeometry(80, 68, 280, 72);
+  pLicence->setGeometry(80, 68, 280, 92);
   pLicence->setWordWrap(true);
   pLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* pOk = new QPushButton(QStringLiteral("OK"), this);
   pOk->setObjectName(QStringLiteral("OkButton"));
   pOk->setDefault(true);
-  pOk->setGeometry(284, 160, 77, 25);
+  pOk->setGeometry(284, 180, 77, 25);
   connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -47,6 +47,7 @@ QString CAboutDlg::VersionText()
 
 QString CAboutDlg::LicenceText()
 {
-  return QStringLiteral("Free software under the GNU General Public License, version 3 or later; it comes "
-                        "with no warranty.\nBuilt with LAME (MP3 encoding), Qt, TagLib and libcurl.");
+  return tr("Free software under the GNU General Public License, version 3 or later; it comes with no "
+            "warranty.\nBuilt with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib "
+            "and libcurl.");
 }

@@ -3,21 +3,28 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CDesktopOpener.h"
 #include "CMarqueeLabel.h"
 #include "CNowPlayingWatcher.h"
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
+#include "CRecordingActions.h"
+#include "CRecordingLog.h"
 #include "CRouting.h"
 #include "CSchedule.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "EncoderStream.h"
+#include "FormatLabels.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
+#include "QuitQuestion.h"
+#include "RecentFiles.h"
 #include "RecordSourceMenu.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
 #include "TrackFiles.h"
+#include "TrackNotices.h"
 #include "WindowSnap.h"
 
 #include <QApplication>
@@ -79,6 +86,12 @@ const ButtonName kButtonNames[] = {
     {CCalderwaveDlg::IDC_CROSS, "Close window", nullptr},
 };
 
+QString NothingPlayingTip()
+{
+  return QCoreApplication::translate("CCalderwaveDlg",
+                                     "Now playing: what a media player reports it plays shows here (none yet)");
+}
+
 QString FromUtf8(const std::string& str)
 {
   return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
@@ -97,6 +110,24 @@ CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, Q
   IRecordObserver& observer = *this;
   m_pRecorder = std::make_unique<CRecordController>(m_driver, m_hRead, Settings(), observer);
   connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
+  m_pRecordings = new CRecordingLog(this);
+  m_pOpener = new CDesktopOpener(*this);
+  m_pRecordingActions = new CRecordingActions(*m_pRecordings, *m_pOpener, *this);
+  m_strRecentList = RecentFiles::DefaultListPath();
+  connect(m_pOpener, &CDesktopOpener::Notice, this, &CCalderwaveDlg::ShowNotice);
+  // A finished track: the notice line says where it went (or why it is gone), and a kept one joins
+  // the desktop's recently used files.
+  connect(m_pRecordings, &CRecordingLog::TrackFinished, this, [this](const CRecording& recording) {
+    const TrackNotices::CText text = TrackNotices::ClosedTrack(recording, Settings().NotSaveTime.load());
+    ShowNotice(text.strShort, text.strFull);
+    if (recording.strPath == m_strCurrentTrack && recording.eEnd != CRecording::EEnd::Kept) {
+      m_strCurrentTrack.clear();
+      ShowRecordStatus();
+    }
+    if (recording.eEnd == CRecording::EEnd::Kept && !m_strRecentList.isEmpty())
+      RecentFiles::Add(m_strRecentList, recording.strPath, RecentFiles::TrackMimeType(recording.strPath),
+                       QStringLiteral("Calderwave"), QStringLiteral("calderwave %u"));
+  });
   CreateControls();
   OnInitDialog();
 }
@@ -119,7 +150,10 @@ void CCalderwaveDlg::StartNowPlayingWatcher()
 void CCalderwaveDlg::OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
                                   int64_t nLatencyUs)
 {
-  m_pNowPlaying->SetText(FromUtf8(info.DisplayText()));
+  const QString strPlaying = FromUtf8(info.DisplayText());
+  m_pNowPlaying->SetText(strPlaying);
+  // The player's text on the second line: a tooltip whose first line looks like markup is taken for it.
+  m_pNowPlaying->setToolTip(strPlaying.isEmpty() ? NothingPlayingTip() : tr("Now playing:\n%1").arg(strPlaying));
   if (m_pRecorder)
     m_pRecorder->OnTrackChange(info, tReport, nLatencyUs);
 }
@@ -133,7 +167,7 @@ CCalderwaveDlg::~CCalderwaveDlg()
 void CCalderwaveDlg::CreateControls()
 {
   QFont labelFont = font();
-  labelFont.setPixelSize(12);
+  labelFont.setPixelSize(kLabelPixelSize);
   labelFont.setBold(true);
   QPalette labelPalette = palette();
   labelPalette.setColor(QPalette::WindowText, kYellow);
@@ -169,6 +203,22 @@ void CCalderwaveDlg::CreateControls()
   m_pNowPlaying->setFont(labelFont);
   m_pNowPlaying->setPalette(darkPalette);
   m_pNowPlaying->setAccessibleName(QStringLiteral("Now playing"));
+  // The grille says what it is for before a player reports anything.
+  m_pNowPlaying->setToolTip(NothingPlayingTip());
+
+  // The format's tag beside the product name the background paints.
+  m_pTitleTag = new QLabel(this);
+  m_pTitleTag->setObjectName(QStringLiteral("TitleTag"));
+  m_pTitleTag->setGeometry(L::kTitleTag);
+  QFont tagFont(QStringLiteral("DejaVu Sans"));
+  tagFont.setPixelSize(L::kTitleTagPixelSize);
+  tagFont.setBold(true);
+  tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+  m_pTitleTag->setFont(tagFont);
+  QPalette tagPalette = palette();
+  tagPalette.setColor(QPalette::WindowText, QColor(150, 98, 14));
+  m_pTitleTag->setPalette(tagPalette);
+  m_pTitleTag->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   QFont footerFont = font();
   footerFont.setPixelSize(11);
@@ -488,6 +538,8 @@ void CCalderwaveDlg::StopRecording()
   ShowRecordButtonState();
   m_pRecorder->StopRecording();
   m_strCurrentTrack.clear();
+  m_nArrivingHz = 0;
+  ShowRateLabels();
   ResetRecordDisplay();
   m_analyzer.Release();
   Q_EMIT RecordingChanged(false);
@@ -697,49 +749,24 @@ QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
 
 void CCalderwaveDlg::ShowRateLabels()
 {
-  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz.
-  const int32_t nFormat = Settings().Format;
-  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
-                               .toUpper()
-                               .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
-  Label(IDC_TYPE_LABEL)
-      ->setToolTip(nFormat == RecorderSettings::kFormatFlac
-                       ? QStringLiteral("FLAC, lossless, at the sample rate the sound arrives in")
-                   : nFormat == RecorderSettings::kFormatOpus
-                       ? QStringLiteral("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
-                       : QString());
-  if (nFormat == RecorderSettings::kFormatFlac) {
-    SetLabel(IDC_BITRATE_LABEL, QStringLiteral("Lossless"));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("Input"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QStringLiteral("The sample rate the sound arrives in"));
-    return;
+  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz; MP3: what
+  // the encoder makes of the configured pair.
+  const CFormatLabels labels =
+      FormatLabelsFor(Settings().Format, Settings().BitRateStr(), Settings().SampleRateStr(),
+                      Settings().OpusBitRateKbps, m_bRecording ? m_nArrivingHz : 0);
+  m_pTitleTag->setText(labels.strTag);
+  m_pTitleTag->setAccessibleName(labels.strTag.toLower());
+  const std::pair<int, const QString*> columns[] = {{IDC_TYPE_LABEL, &labels.strType},
+                                                    {IDC_BITRATE_LABEL, &labels.strBitRate},
+                                                    {IDC_SAMPLE_LABEL, &labels.strSampleRate}};
+  for (const auto& [nId, pText] : columns) {
+    // A text wider than its column is set smaller, never cut off.
+    SetFittedText(*Label(nId), *pText, kLabelPixelSize, kLabelPixelSize - 3);
+    SetLabel(nId, *pText);
   }
-  if (nFormat == RecorderSettings::kFormatOpus) {
-    SetLabel(IDC_BITRATE_LABEL, QString::number(Settings().OpusBitRateKbps.load()));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("48000"));
-    Label(IDC_BITRATE_LABEL)->setToolTip(QString());
-    Label(IDC_SAMPLE_LABEL)->setToolTip(QString());
-    return;
-  }
-  const int32_t nBitRate = RateNumber(Settings().BitRateStr());
-  const int32_t nSampleRate = RateNumber(Settings().SampleRateStr());
-  // The encoder keeps the output rate and takes the bit rate nearest to the chosen one that MP3 has
-  // at that rate; an empty rate is the encoder's to choose.
-  const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
-  const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
-  SetLabel(IDC_BITRATE_LABEL, QString::number(nOutBitRate));
-  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : QStringLiteral("Auto"));
-  const bool bChanged = nOutBitRate != nBitRate || nOutRate != nSampleRate;
-  const QString strTip = bChanged && nOutRate > 0
-                             ? QStringLiteral("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
-                                   .arg(nBitRate)
-                                   .arg(nSampleRate)
-                                   .arg(nOutBitRate)
-                                   .arg(nOutRate)
-                             : QString();
-  Label(IDC_BITRATE_LABEL)->setToolTip(strTip);
-  Label(IDC_SAMPLE_LABEL)->setToolTip(strTip);
+  Label(IDC_TYPE_LABEL)->setToolTip(labels.strTypeTip);
+  Label(IDC_BITRATE_LABEL)->setToolTip(labels.strBitRateTip);
+  Label(IDC_SAMPLE_LABEL)->setToolTip(labels.strSampleRateTip);
 }
 
 QString CCalderwaveDlg::ApplicationTitle()
@@ -754,11 +781,15 @@ QUrl CCalderwaveDlg::HelpPageUrl()
   if (!strOverride.isEmpty())
     return QUrl::fromUserInput(strOverride);
   // Installed, the page lies in share/ beside the program's bin/; a program run from its build tree
-  // reads the one in the sources. When neither is there, the browser says which file is missing.
-  const QString strInstalled = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                               QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
+  // (and only then: an installed program never points into the tree it was built in) reads the one in
+  // the sources. When neither is there, the window says which file is missing (CDesktopOpener).
+  const QString strBinDir = QCoreApplication::applicationDirPath();
+  const QString strInstalled =
+      QDir::cleanPath(strBinDir + QLatin1Char('/') + QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
   const QString strInSources = QStringLiteral(CALDERWAVE_HELP_IN_SOURCES);
-  if (!QFileInfo::exists(strInstalled) && QFileInfo::exists(strInSources))
+  const QString strBuildTree = QDir::cleanPath(QStringLiteral(CALDERWAVE_BUILD_TREE)) + QLatin1Char('/');
+  const bool bInBuildTree = QDir::cleanPath(strBinDir + QLatin1Char('/')).startsWith(strBuildTree);
+  if (!QFileInfo::exists(strInstalled) && bInBuildTree && QFileInfo::exists(strInSources))
     return QUrl::fromLocalFile(strInSources);
   return QUrl::fromLocalFile(strInstalled);
 }
@@ -769,6 +800,8 @@ void CCalderwaveDlg::OnOptions()
   if (!UpdateServerConfigured())
     dlg.DisableUpdateCheck(QStringLiteral("This build has no update server configured."));
   dlg.SetPrograms(ChoosablePrograms());
+  // Programs that start or stop playing while the dialog is open come and go in its list.
+  dlg.SetProgramSource([this] { return ChoosablePrograms(); });
   // OK has stored what is recorded: it takes effect now.
   if (dlg.exec() == QDialog::Accepted)
     SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
@@ -808,7 +841,7 @@ void CCalderwaveDlg::OnOpenFolder()
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
   if (!strFolder.isEmpty())
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
+    m_pOpener->Open(QUrl::fromLocalFile(strFolder), tr("the output folder"));
 }
 
 void CCalderwaveDlg::OnChooseFolder()
@@ -830,7 +863,7 @@ void CCalderwaveDlg::OnChooseFolder()
 
 void CCalderwaveDlg::OnHelp()
 {
-  QDesktopServices::openUrl(HelpPageUrl());
+  m_pOpener->Open(HelpPageUrl(), tr("the help page"));
 }
 
 void CCalderwaveDlg::OnAboutBox()
@@ -922,7 +955,11 @@ void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)
       pEvent->accept();
       return;
     case Qt::Key_Escape:
-      reject();
+      // A running recording is not ended by a stray key: the user is asked first.
+      if (IsRecording())
+        m_pLastBox = QuitQuestion::Ask(*this, [this] { reject(); });
+      else
+        reject();
       return;
     default:
       break;
@@ -972,6 +1009,8 @@ void CCalderwaveDlg::FillContextMenu(QMenu& menu)
 {
   AddRecordSourceActions(menu, *this);
   menu.addSeparator();
+  m_pRecordingActions->AddTo(menu);
+  menu.addSeparator();
   menu.addAction(QStringLiteral("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
 }
 
@@ -1004,6 +1043,11 @@ void CCalderwaveDlg::OnRecordDataPosted()
 {
   if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
     return;
+  // FLAC keeps the rate the sound arrives in: the SAMPLE column shows it once known.
+  if (m_blockOnUi.View().fmt.nSampleRateHz != m_nArrivingHz) {
+    m_nArrivingHz = m_blockOnUi.View().fmt.nSampleRateHz;
+    ShowRateLabels();
+  }
   try {
     if (m_analyzer.AnalyzeBlock(m_blockOnUi.View()))
       m_pMeter->SetData(m_analyzer.BandLevels(), 0);
@@ -1026,15 +1070,25 @@ void CCalderwaveDlg::OnTrackOpened(const std::string& strPath)
       Qt::QueuedConnection);
 }
 
-// Capture thread or the UI thread inside StopRecording: only a lost track is shown.
-void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double)
+// The finishing thread or the UI thread inside StopRecording: every closed track goes to the log.
+void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
-  if (end != ETrackEnd::Lost)
-    return;
-  const QString strFull =
-      QStringLiteral("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+  const QString strTrack = FromUtf8(strPath);
+  const CRecording::EEnd eEnd = end == ETrackEnd::Kept        ? CRecording::EEnd::Kept
+                                : end == ETrackEnd::Discarded ? CRecording::EEnd::Discarded
+                                                              : CRecording::EEnd::Lost;
   QMetaObject::invokeMethod(
-      this, [this, strFull] { ShowNotice(QStringLiteral("Track lost!"), strFull); }, Qt::QueuedConnection);
+      this, [this, strTrack, eEnd, dAudioSeconds] { m_pRecordings->AddClosed(strTrack, eEnd, dAudioSeconds); },
+      Qt::QueuedConnection);
+}
+
+// The finishing thread, just before the same track's OnTrackClosed: its title, for the log.
+void CCalderwaveDlg::OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string&)
+{
+  const QString strTrack = FromUtf8(strPath);
+  const QString strTitle = FromUtf8(info.DisplayText());
+  QMetaObject::invokeMethod(
+      this, [this, strTrack, strTitle] { m_pRecordings->SetTitle(strTrack, strTitle); }, Qt::QueuedConnection);
 }
 
 // Capture thread: the driver's buffer overflowed.

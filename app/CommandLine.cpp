@@ -40,7 +40,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 std::string CommandLineHelp()
 {
   return "Usage: calderwave [OPTION]\n"
-         "Records what the computer plays as MP3 files, one per track, in a small window.\n"
+         "Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per\n"
+         "track, in a small window.\n"
          "\n"
          "With one of these options and the window already open, the open window does it and this\n"
          "command ends at once (for desktop shortcuts and scripts); without an open window, the\n"
