@@ -30,6 +30,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
+  # a real player that keeps its stream while paused (the capture driver's tests pause it)
+  mpv
   # the reference FLAC and Opus encoders the encode benchmark compares with
   flac opus-tools
   # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
