@@ -32,10 +32,6 @@
 
 namespace {
 
-// The capture thread's poll period of the headless recorder.
-constexpr int kHeadlessPollPeriodMs = 500;
-
-
 constexpr const char* kProgram = "calderwave-record";
 
 // Makes the folder given with --output (and its parents) and checks that a track can be created in
@@ -130,10 +126,7 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
 
   int nStatus = kExitRecorded;
   {
-    // Polled twice a second: nothing here needs fresher blocks than that (the status line shows the
-    // levels at that pace), and each poll's read and encode of a larger block costs the machine
-    // less than six small ones. Pause, stop and splits stay exact: they wake the capture thread.
-    CRecordController controller(driver, hRead, Settings(), observer, kHeadlessPollPeriodMs);
+    CRecordController controller(driver, hRead, Settings(), observer);
     if (!controller.StartRecording()) {
       observer.PrintError(CRecordController::kRecordingFailedText);
       nStatus = kExitFailed;
