@@ -510,11 +510,19 @@ TEST_F(CaptureDriver, AToneAfterARestArrivesWholeAndAPausedPlayersTimeIsSilence)
   const std::string strSocket = m_server.Folder() + "/mpv.socket";
   std::thread player;
   std::chrono::milliseconds pausedAt{0};
+  std::chrono::milliseconds lastBlockAt{0};
+  size_t nBlocksSeen = 0;
   bool bResumed = false;
-  const auto blocks = Poll(hRead, 12000ms, 80ms, [&](auto now, const std::vector<Delivered>& sofar) {
+  const auto blocks = Poll(hRead, 13000ms, 80ms, [&](auto now, const std::vector<Delivered>& sofar) {
     if (now >= 3000ms && now < 3080ms)
       m_player.Play(strFirst);
-    if (now >= 5500ms && now < 5580ms)
+    // The player starts once the first tone has come through and a second passed without sound (a
+    // busy machine may play it late), so that it starts on the idle device.
+    if (sofar.size() != nBlocksSeen) {
+      nBlocksSeen = sofar.size();
+      lastBlockAt = now;
+    }
+    if (!player.joinable() && nBlocksSeen > 0 && now - lastBlockAt >= 1000ms)
       player = std::thread([&] {
         RunCommand("mpv --no-config --no-video --really-quiet --ao=pulse --audio-device=pulse/" +
                    std::string(CVirtualDevice::SinkName) + " --input-ipc-server=" + ShellQuote(strSocket) + " " +
