@@ -25,9 +25,11 @@ enum class EPipeStart {
 // the main thread.
 class CPipe {
 public:
-  // The link's target delay: low enough to follow a video, high enough for a busy server to keep
-  // the output fed.
-  static constexpr int kLatencyMs = 40;
+  // The link's target delay: low enough to follow a video (players delay their picture by what the
+  // server reports), high enough for a busy server to keep the output fed. At 80 ms PulseAudio's
+  // loopback wakes half as often as at 40 ms and costs the server about a third less, as much as
+  // the loopback a user would load by hand; the sound is heard 40 ms later.
+  static constexpr int kLatencyMs = 80;
 
   explicit CPipe(CWaveBackend& backend);
   ~CPipe();

@@ -38,7 +38,8 @@ TEST_PACKAGES=(
   # the reference FLAC and Opus encoders the encode benchmark compares with (flac's metaflac also tags
   # the album the now-playing tests play)
   flac opus-tools
-  # a real media player with its MPRIS plugin, followed by the now-playing tests (an album, a radio)
+  # a real media player with its MPRIS plugin, followed by the now-playing tests (an album, a radio);
+  # it keeps its stream while paused (the capture driver's tests pause it)
   mpv mpv-mpris
   # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
   at-spi2-core python3-pyatspi
