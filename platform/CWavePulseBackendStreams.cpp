@@ -9,7 +9,9 @@
 // pipewire-pulse clears the stream's target and WirePlumber forgets the saved one). PulseAudio takes a
 // move to the device a stream already plays on as no move at all, so there the stream goes by another
 // device first. A program whose stream ended while moved keeps the memory; a short silent stream under
-// the same properties, released the same way, clears it.
+// the same properties is placed where the server remembers, and moved or released as a stream would
+// be, puts the memory right. Where it is placed tells whether the memory is still the one our move
+// left: a program the user put on a device since is left alone.
 #include "CWavePulseBackend.h"
 
 #include "CPulseMainLoop.h"
@@ -175,7 +177,8 @@ bool CWavePulseBackend::ReleasePlaybackStream(uint32_t nIndex)
   return Release(*pLoop, nIndex);
 }
 
-bool CWavePulseBackend::ForgetProgramDevice(const CPlaybackStream& stream)
+bool CWavePulseBackend::ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                                            const std::string& strBackTo)
 {
   // The server files its memory under these (by role first, then application id, then name).
   if (stream.strApplicationName.empty() && stream.strApplicationId.empty() && stream.strMediaRole.empty())
@@ -215,11 +218,23 @@ bool CWavePulseBackend::ForgetProgramDevice(const CPlaybackStream& stream)
   pa_stream_write(pStream.get(), silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE);
   const uint32_t nIndex = pa_stream_get_index(pStream.get());
   // The session manager places the new stream a moment later (where it remembers).
+  std::optional<uint32_t> nPlaced;
   for (int nLook = 0; nLook < kSettleTries; ++nLook) {
-    const std::optional<uint32_t> nSink = StreamSink(*pLoop, nIndex);
-    if (nSink && *nSink != PA_INVALID_INDEX)
+    nPlaced = StreamSink(*pLoop, nIndex);
+    if (nPlaced && *nPlaced != PA_INVALID_INDEX)
       break;
     PauseUnlocked(*pLoop, kSettlePauseMs);
   }
+  const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
+  const auto SinkIndex = [&sinks](const std::string& strName) {
+    for (const CDeviceEntry& sink : sinks)
+      if (sink.strName == strName)
+        return sink.nIndex;
+    return PA_INVALID_INDEX;
+  };
+  if (!strMovedTo.empty() && (!nPlaced || *nPlaced != SinkIndex(strMovedTo)))
+    return true; // the program's device is not the one the move left (any more)
+  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(strBackTo); nBack != PA_INVALID_INDEX)
+    return MoveConfirmed(*pLoop, nIndex, nBack);
   return Release(*pLoop, nIndex);
 }

@@ -11,6 +11,10 @@
 #include "MovedStreams.h"
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -230,8 +234,18 @@ void CRouting::ApplyRecordSource()
       if (endpoint.bDefault)
         strDefault = endpoint.strId;
 
-  std::vector<CMovedStream> moves;
+  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
   const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  // A moved stream no longer playing has ended for certain (the server never numbers a stream
+  // twice while it runs); only its program's memory is left to put back. (No stream at all may be
+  // a server that does not answer.)
+  if (!playing.empty())
+    for (CMovedStream& moved : m_moved)
+      if (!moved.bEnded && std::none_of(playing.begin(), playing.end(), [&moved](const auto& stream) {
+            return stream.nIndex == moved.stream.nIndex && stream.strProgram == moved.stream.strProgram;
+          }))
+        moved.bEnded = true;
+  std::vector<CMovedStream> moves;
   for (const CWaveBackend::CPlaybackStream& stream : playing) {
     const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
       return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
@@ -242,11 +256,22 @@ void CRouting::ApplyRecordSource()
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
-    CMovedStream moved{stream, true, false};
+    CMovedStream moved{stream, true, strTarget, false};
     if (bOnly)
       moved.bFollowedDefault = stream.strSink == strDefault || stream.strSink == CVirtualDevice::SinkName;
     else if (stream.strSink != CVirtualDevice::SinkName && stream.strSink != strRealOutput)
       continue; // placed on another output by the user: not recorded anyway
+    if (stream.strSink == strTarget) {
+      // Placed there by the memory of our own move of an earlier stream of the program: it goes back
+      // where that one came from.
+      for (const CMovedStream& earlier : m_moved)
+        if (earlier.strMovedTo == strTarget && earlier.stream.strProgram == stream.strProgram &&
+            earlier.stream.strApplicationName == stream.strApplicationName) {
+          moved.bFollowedDefault = earlier.bFollowedDefault;
+          moved.stream.strSink = earlier.stream.strSink;
+          break;
+        }
+    }
     moves.push_back(std::move(moved));
   }
   if (moves.empty()) {
@@ -254,11 +279,31 @@ void CRouting::ApplyRecordSource()
       FollowStreamsOutput(playing);
     return;
   }
+  // Listed before the moves: a death in the middle of them is put right too. What cannot be listed
+  // could not be put back after a death: it is not moved.
+  std::vector<CMovedStream> listed = m_moved;
+  listed.insert(listed.end(), moves.begin(), moves.end());
+  if (!WriteMovedStreams(listed)) {
+    if (!m_bListUnwritable) {
+      const QString strPath = QString::fromStdString(MovedStreamsPath());
+      ReportSoundError(
+          (bOnly ? QCoreApplication::translate("CRouting",
+                                               "Cannot write the list of moved streams (%1), so the chosen "
+                                               "programs' streams are not moved and not recorded")
+                 : QCoreApplication::translate("CRouting",
+                                               "Cannot write the list of moved streams (%1), so the excluded "
+                                               "programs' streams are not moved and are recorded"))
+              .arg(strPath)
+              .toStdString());
+    }
+    m_bListUnwritable = true;
+    if (bOnly)
+      FollowStreamsOutput(playing);
+    return;
+  }
+  m_bListUnwritable = false;
   m_nMovedFor = m_nRecordSource;
-  // Listed before the moves: a death in the middle of them is put right too.
-  m_moved.insert(m_moved.end(), moves.begin(), moves.end());
-  WriteMovedStreams(m_moved);
-  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
+  m_moved = CompactMovedStreams(std::move(listed));
   for (const CMovedStream& moved : moves)
     if (moved.stream.strSink != strTarget)
       m_backend.MovePlaybackStream(moved.stream.nIndex, strTarget);

@@ -85,9 +85,10 @@ public:
   // watch reports (a program that is not running is waited for). The monitoring plays the virtual
   // device on the saved output, as with everything; with "only", on the output the chosen streams
   // played on when they all came from one device that is not the default. A stream the routing moved once is not moved
-  // again (the user may move it elsewhere). Each moved stream is listed in MovedStreams before it is
-  // moved, and goes back at Exit, at a change of the choice, or through the guardian or the next
-  // start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
+  // again, and one the user moved elsewhere since stays there. Each moved stream is listed in
+  // MovedStreams before it is moved (one that cannot be listed, its folder's disk full, is not moved,
+  // and ReportSoundError says so once), and goes back where it was at Exit, at a change of the choice,
+  // or through the guardian or the next start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
   // false) no stream is moved: only what is sent to the virtual device is recorded. With no program
   // named, "only" records nothing and "except" everything.
   void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
@@ -177,6 +178,7 @@ private:
   int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
   std::string m_strStreamsOutput; // description; "" while the saved output is the pipe's
   std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
+  bool m_bListUnwritable = false;    // MovedStreams could not be written (said once until it can)
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;
