@@ -425,8 +425,11 @@ TEST(Routing, WhatGoesBackAtExitIsWhatWasMovedToWhereItWas)
     CWaveFakeBackend fake;
     AddDesktopDevices(fake);
     fake.SetDefaultEndpoint(strSpeakers);
-    if (c.bPinned) // as the desktop's volume control does it
-      fake.MovePlaybackStream(static_cast<uint32_t>(fake.AddPlaybackStream(strSpeakers, "player")), strUsb);
+    if (c.bPinned) { // as the desktop's volume control does it, with an earlier stream
+      const int nEarlier = fake.AddPlaybackStream(strSpeakers, "player");
+      fake.MovePlaybackStream(static_cast<uint32_t>(nEarlier), strUsb);
+      fake.EndPlaybackStream(nEarlier);
+    }
     CRouting routing(driver, fake);
     routing.SetRecordSource(c.nSource, {"player"});
     ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
