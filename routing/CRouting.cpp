@@ -235,7 +235,37 @@ void CRouting::ApplyRecordSource()
         strDefault = endpoint.strId;
 
   const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
-  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  const auto IsChosen = [this](const CWaveBackend::CPlaybackStream& stream) {
+    return std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) !=
+           m_recordPrograms.end();
+  };
+  const auto IsKnown = [this](const CWaveBackend::CPlaybackStream& stream) {
+    return std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
+      return !moved.bEnded && moved.stream.nIndex == stream.nIndex && moved.stream.strProgram == stream.strProgram;
+    });
+  };
+  // An earlier stream of the same program that the routing moved to the same device.
+  const auto Earlier = [this, &strTarget](const CWaveBackend::CPlaybackStream& stream) -> const CMovedStream* {
+    for (const CMovedStream& earlier : m_moved)
+      if (earlier.strMovedTo == strTarget && earlier.stream.strProgram == stream.strProgram &&
+          earlier.stream.strApplicationName == stream.strApplicationName)
+        return &earlier;
+    return nullptr;
+  };
+  std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  // Where a stream goes back to is where the server placed it. PipeWire places a new stream a moment
+  // after it appears (on the device it remembers for the program, which may be one the user chose):
+  // that moment is waited for, briefly, unless an earlier stream of the program tells.
+  const auto Unplaced = [&] {
+    return std::any_of(playing.begin(), playing.end(), [&](const CWaveBackend::CPlaybackStream& stream) {
+      return stream.strSink.empty() && IsChosen(stream) && !IsKnown(stream) && !Earlier(stream);
+    });
+  };
+  const auto placeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPlaceWaitMs);
+  while (bOnly && Unplaced() && std::chrono::steady_clock::now() < placeDeadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPlacePauseMs));
+    playing = m_backend.PlaybackStreams();
+  }
   // A moved stream no longer playing has ended for certain (the server never numbers a stream
   // twice while it runs); only its program's memory is left to put back. (No stream at all may be
   // a server that does not answer.)
@@ -247,12 +277,7 @@ void CRouting::ApplyRecordSource()
         moved.bEnded = true;
   std::vector<CMovedStream> moves;
   for (const CWaveBackend::CPlaybackStream& stream : playing) {
-    const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
-      return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
-             moved.stream.strProgram == stream.strProgram;
-    });
-    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
-                      m_recordPrograms.end())
+    if (IsKnown(stream) || !IsChosen(stream))
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
@@ -261,16 +286,15 @@ void CRouting::ApplyRecordSource()
       moved.bFollowedDefault = stream.strSink == strDefault || stream.strSink == CVirtualDevice::SinkName;
     else if (stream.strSink != CVirtualDevice::SinkName && stream.strSink != strRealOutput)
       continue; // placed on another output by the user: not recorded anyway
-    if (stream.strSink == strTarget) {
+    if (stream.strSink == strTarget || stream.strSink.empty()) {
       // Placed there by the memory of our own move of an earlier stream of the program: it goes back
       // where that one came from.
-      for (const CMovedStream& earlier : m_moved)
-        if (earlier.strMovedTo == strTarget && earlier.stream.strProgram == stream.strProgram &&
-            earlier.stream.strApplicationName == stream.strApplicationName) {
-          moved.bFollowedDefault = earlier.bFollowedDefault;
-          moved.stream.strSink = earlier.stream.strSink;
-          break;
-        }
+      if (const CMovedStream* pEarlier = Earlier(stream)) {
+        moved.bFollowedDefault = pEarlier->bFollowedDefault;
+        moved.stream.strSink = pEarlier->stream.strSink;
+      } else if (stream.strSink.empty()) {
+        moved.bFollowedDefault = true; // not placed in time: as most streams are
+      }
     }
     moves.push_back(std::move(moved));
   }

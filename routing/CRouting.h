@@ -138,6 +138,10 @@ public:
   std::vector<std::string> OnServerEvents();
   // How soon after its start a pipe that fails again counts as failing again.
   static constexpr int kPipeFailsAgainMs = 5000;
+  // How long a new stream of a chosen program that the server has not placed yet is waited for, and
+  // how often it is looked at meanwhile (see ApplyRecordSource).
+  static constexpr int kPlaceWaitMs = 200;
+  static constexpr int kPlacePauseMs = 5;
   // The description of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 

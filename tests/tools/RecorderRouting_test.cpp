@@ -352,4 +352,79 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
   EXPECT_EQ(apps, (std::vector<std::string>{"player-a\tplayer-a", "player-b\tplayer-b"}));
 }
 
+// Only what the recorder moved goes back, to where it was; a device the user chose is never taken
+// away. In order, on a second output "headphones": the user moves player-a's recorded stream there
+// during a run (it stays there at the exit); the user has put player-a there, and its stream, recorded,
+// ends during a run (its next stream still plays there); a killed run (recorder and guardian) left
+// player-a's stream listed, and the user put it back there before the next start (it stays). Each time
+// a new stream of player-a plays on headphones afterwards: the server remembers the user's device
+// (on PulseAudio with module-stream-restore, as a desktop runs it).
+TEST_F(RecorderPrograms, AProgramKeepsTheDeviceTheUserChose)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headphones "
+                       "sink_properties=device.description=Headphones",
+                       &strModule),
+            0);
+  // The server's memory of programs' devices, as a desktop's PulseAudio loads it (WirePlumber has its
+  // own).
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  // Shell helpers: the index of a program's newest stream and the sink name it plays on; a recorder
+  // run in the background (P) and its end by Ctrl-C; a later stream of player-a and where it played.
+  std::ofstream(m_strHome + "/helpers.sh")
+      << R"(idx() { pactl list sink-inputs | awk -v p="\"$1\"" '/^Sink Input #/ {i=substr($3,2)}
+  $1=="application.process.binary" && $3==p {print i}' | tail -1; }
+sinkof() { s=$(pactl list sink-inputs | awk -v p="\"$1\"" '/^[[:space:]]Sink: / {s=$2}
+  $1=="application.process.binary" && $3==p {print s}' | tail -1)
+  pactl list short sinks | awk -v s="$s" '$1==s {print $2}'; }
+record() { "$TOOL" "$@" --seconds 60 --output "$HOME_DIR/tracks" >>record.log 2>&1 & P=$!; sleep 1.5; }
+stop() { kill -INT $P; wait $P; }
+later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L; }
+)";
+  const std::string strHelpers = "cd " + ShellQuote(m_strHome) + " || exit 9; TOOL=" + ShellQuote(kTool) +
+                                 "; HOME_DIR=" + ShellQuote(m_strHome) + "; . ./helpers.sh; ";
+  struct Case {
+    const char* szWhat;
+    std::string strScript; // writes during.txt (where the stream plays while recorded) and after.txt
+  };
+  const std::vector<Case> cases = {
+      {"moved by the user during the run",
+       "record --app player-a; bin/player-a a.wav & A=$!; sleep 0.8; sinkof player-a >during.txt; "
+       "pactl move-sink-input $(idx player-a) headphones; sleep 0.3; stop; sleep 0.3; sinkof player-a "
+       ">after.txt; kill $A; wait $A; later later.txt"},
+      {"on the user's device, ends during the run",
+       "bin/player-a a2.wav & A=$!; sleep 0.3; pactl move-sink-input $(idx player-a) headphones; wait $A; "
+       "record --app player-a; bin/player-a a2.wav & A=$!; sleep 0.6; sinkof player-a >during.txt; wait $A; "
+       "stop; echo >after.txt; later later.txt"},
+      {"listed by a killed run, put back by the user",
+       "bin/player-a a.wav & A=$!; sleep 0.3; record --app player-a; sinkof player-a >during.txt; "
+       "G=$(pgrep -P $P -f calderwave-guardian); kill -KILL $G; kill -KILL $P; wait $P; "
+       "pactl move-sink-input $(idx player-a) headphones; sleep 0.3; record; stop; sleep 0.3; "
+       "sinkof player-a >after.txt; kill $A; wait $A; later later.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    RunCommand("cd " + ShellQuote(m_strHome) + " && rm -f during.txt after.txt later.txt record.log");
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strHelpers + c.strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/during.txt")), "brindlecast_recorder") << strLog;
+    const std::string strAfter = Trimmed(ReadBytes(m_strHome + "/after.txt"));
+    if (!strAfter.empty()) {
+      EXPECT_EQ(strAfter, "headphones") << strLog;
+    }
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/later.txt")), "headphones") << strLog;
+  }
+  // The server forgets the device again (a move to the default), and the headphones go.
+  RunCommand("sh -c " + ShellQuote(strHelpers + "bin/player-a a2.wav & A=$!; sleep 0.3; "
+                                                "pactl move-sink-input $(idx player-a) speakers; wait $A"));
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strModule)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+}
+
 } // namespace
