@@ -427,4 +427,37 @@ later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L;
   }
 }
 
+// The list of moved streams cannot be written (here a folder stands in its way; a full disk does the
+// same): player-a's stream is not moved, so nothing is left for a guardian that could not put it back,
+// and the user is told why player-a is not recorded.
+TEST_F(RecorderPrograms, NothingIsMovedThatTheListCannotHold)
+{
+  REQUIRE_SOUND_SERVER();
+  const std::string strList = CurrentTestDirs().DataDir() + "/Temp/MovedStreams";
+  ASSERT_EQ(RunCommand("mkdir -p " + ShellQuote(strList + "/in-the-way")), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.3; " + ShellQuote(kTool) +
+      " --app player-a --seconds 60 --output " + ShellQuote(m_strHome + "/unlisted") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; pactl list short sink-inputs >streams.txt; "
+      "pactl list short sinks >sinks.txt; kill -INT $P; wait $P; echo $? >status.txt; kill $A; wait $A; true";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("rm -rf " + ShellQuote(strList));
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_NE(strLog.find("Cannot write the list of moved streams (" + strList +
+                        "), so the chosen programs' streams are not moved and not recorded"),
+            std::string::npos)
+      << strLog;
+  // player-a's one stream plays on the speakers, never on the virtual device.
+  std::string strVirtual;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "brindlecast_recorder")
+      strVirtual = strIndex;
+  ASSERT_FALSE(strVirtual.empty());
+  std::istringstream streamLines(ReadBytes(m_strHome + "/streams.txt"));
+  for (std::string strIndex, strSink, strRest; streamLines >> strIndex >> strSink && std::getline(streamLines, strRest);)
+    EXPECT_NE(strSink, strVirtual) << strRest;
+}
+
 } // namespace
