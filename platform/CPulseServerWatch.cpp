@@ -5,7 +5,10 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +17,7 @@ constexpr auto kCheckPeriod = std::chrono::milliseconds(100);
 constexpr int kConnectTimeoutMs = 1000;
 
 // Loop thread, lock held: sorts the event into the watch's flags.
-void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t, void* pUser)
+void SubscribeCallback(pa_context* pContext, pa_subscription_event_type_t eType, uint32_t nIndex, void* pUser)
 {
   const auto nFacility = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
   const auto nKind = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
@@ -25,8 +28,69 @@ void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
   else if (nFacility == PA_SUBSCRIPTION_EVENT_MODULE && nKind == PA_SUBSCRIPTION_EVENT_REMOVE)
     pWatch->OnServerEvent(CPulseServerWatch::kLinksChanged);
-  else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && nKind == PA_SUBSCRIPTION_EVENT_NEW)
+  else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && nKind == PA_SUBSCRIPTION_EVENT_NEW) {
+    pWatch->OnNewStream(pContext, nIndex);
     pWatch->OnServerEvent(CPulseServerWatch::kStreamsAdded);
+  }
+}
+
+// One new stream on its way through the redirect: its program and sink are asked for, then (when it
+// plays on a sink) that sink's name; freed by the last callback.
+struct CRedirectedStream {
+  CPulseServerWatch::CRedirect redirect;
+  uint32_t nIndex = 0;
+  bool bHandedOn = false;
+};
+
+void Unref(pa_operation* pOperation)
+{
+  if (pOperation)
+    pa_operation_unref(pOperation);
+}
+
+void MoveRedirected(pa_context* pContext, const CRedirectedStream& stream)
+{
+  Unref(pa_context_move_sink_input_by_name(pContext, stream.nIndex, stream.redirect.strToSink.c_str(), nullptr,
+                                           nullptr));
+}
+
+// Loop thread: the sink the new stream plays on.
+void RedirectSinkCallback(pa_context* pContext, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pStream = static_cast<CRedirectedStream*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    delete pStream;
+    return;
+  }
+  if (pInfo->name && pStream->redirect.strFromSink == pInfo->name)
+    MoveRedirected(pContext, *pStream);
+}
+
+// Loop thread: the new stream's program and sink.
+void RedirectStreamCallback(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol, void* pUser)
+{
+  auto* pStream = static_cast<CRedirectedStream*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    if (!pStream->bHandedOn)
+      delete pStream;
+    return;
+  }
+  if (IsOwnStream(pInfo->proplist))
+    return;
+  const char* szBinary = pa_proplist_gets(pInfo->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+  const char* szName = pa_proplist_gets(pInfo->proplist, PA_PROP_APPLICATION_NAME);
+  const std::string strProgram = szBinary && *szBinary ? szBinary : szName ? szName : "";
+  const std::vector<std::string>& programs = pStream->redirect.programs;
+  if (strProgram.empty() || std::find(programs.begin(), programs.end(), strProgram) == programs.end())
+    return;
+  if (pInfo->sink == PA_INVALID_INDEX) { // not placed yet: it starts where it is moved
+    MoveRedirected(pContext, *pStream);
+    return;
+  }
+  if (pa_operation* pOperation = pa_context_get_sink_info_by_index(pContext, pInfo->sink, RedirectSinkCallback, pStream)) {
+    pStream->bHandedOn = true;
+    pa_operation_unref(pOperation);
+  }
 }
 
 // Loop thread, lock held: the connection's state changed; a failed or closed one wakes the watcher.
@@ -59,6 +123,31 @@ void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
   m_nEvents.fetch_or(nEventBits);
   if (m_handler)
     m_handler();
+}
+
+void CPulseServerWatch::SetStreamRedirect(std::vector<std::string> programs, std::string strFromSink,
+                                          std::string strToSink)
+{
+  std::lock_guard lock(m_redirectMutex);
+  m_redirect = {std::move(programs), std::move(strFromSink), std::move(strToSink)};
+}
+
+CPulseServerWatch::CRedirect CPulseServerWatch::Redirect() const
+{
+  std::lock_guard lock(m_redirectMutex);
+  return m_redirect;
+}
+
+void CPulseServerWatch::OnNewStream(pa_context* pContext, uint32_t nIndex)
+{
+  CRedirect redirect = Redirect();
+  if (redirect.programs.empty() || redirect.strToSink.empty())
+    return;
+  auto* pStream = new CRedirectedStream{std::move(redirect), nIndex, false};
+  if (pa_operation* pOperation = pa_context_get_sink_input_info(pContext, nIndex, RedirectStreamCallback, pStream))
+    pa_operation_unref(pOperation);
+  else
+    delete pStream;
 }
 
 void CPulseServerWatch::OnConnectionLost()

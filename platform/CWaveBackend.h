@@ -105,6 +105,18 @@ public:
     return false;
   }
 
+  // Sets the server's memory of a program's device without a stream of it (PulseAudio's
+  // module-stream-restore; the same memory a move leaves, see MovePlaybackStream), so that the
+  // program's new streams start on strSinkId rather than on the default. The program is named by the
+  // properties the server files its memory under (application.name, application.id, media.role).
+  // Nothing is set when the server already remembers a device for the program (somebody chose it).
+  // True when it is set now; false when the server keeps no such memory, remembers a device of its
+  // own for the program, or does not answer.
+  virtual bool SetProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strSinkId*/)
+  {
+    return false;
+  }
+
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.
   virtual std::unique_ptr<CWaveServerWatch> WatchServer(std::function<void()> handler);

@@ -33,6 +33,7 @@ public:
   bool ReleasePlaybackStream(uint32_t nIndex) override;
   bool ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
                            const std::string& strBackTo) override;
+  bool SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId) override;
   // The shared connection is let go; the next call makes a new one.
   void RefreshView() override;
 

@@ -19,6 +19,7 @@
 #include "PulseDeviceList.h"
 #include "PulseRequests.h"
 
+#include <pulse/ext-stream-restore.h>
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
@@ -127,6 +128,33 @@ struct CStreamDeleter {
     pa_stream_unref(pStream);
   }
 };
+// One entry of PulseAudio's memory of streams (module-stream-restore), as read.
+struct CRestoreEntryRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::string strName;
+  bool bFound = false;
+  pa_channel_map channelMap{};
+  pa_cvolume volume{};
+  std::string strDevice;
+  int nMute = 0;
+};
+
+void RestoreEntryCallback(pa_context*, const pa_ext_stream_restore_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CRestoreEntryRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  if (!pInfo->name || pRequest->strName != pInfo->name)
+    return;
+  pRequest->bFound = true;
+  pRequest->channelMap = pInfo->channel_map;
+  pRequest->volume = pInfo->volume;
+  pRequest->strDevice = pInfo->device ? pInfo->device : "";
+  pRequest->nMute = pInfo->mute;
+}
+
 struct CProplistDeleter {
   void operator()(pa_proplist* pList) const { pa_proplist_free(pList); }
 };
@@ -237,4 +265,56 @@ bool CWavePulseBackend::ReturnProgramDevice(const CPlaybackStream& stream, const
   if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(strBackTo); nBack != PA_INVALID_INDEX)
     return MoveConfirmed(*pLoop, nIndex, nBack);
   return Release(*pLoop, nIndex);
+}
+
+bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId)
+{
+  // The name PulseAudio files a playback stream's memory under: by role first, then application id,
+  // then application name.
+  std::string strName;
+  if (!stream.strMediaRole.empty())
+    strName = "sink-input-by-media-role:" + stream.strMediaRole;
+  else if (!stream.strApplicationId.empty())
+    strName = "sink-input-by-application-id:" + stream.strApplicationId;
+  else if (!stream.strApplicationName.empty())
+    strName = "sink-input-by-application-name:" + stream.strApplicationName;
+  else
+    return false;
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  if (pLoop->IsPipeWireServer())
+    return false;
+  bool bSinkThere = false;
+  for (const CDeviceEntry& sink : ListDevices(*pLoop, EDirection::Output))
+    bSinkThere = bSinkThere || sink.strName == strSinkId;
+  if (!bSinkThere)
+    return false;
+  // Without module-stream-restore the server has no such memory: the read fails.
+  CRestoreEntryRequest entry;
+  entry.pLoop = pLoop.get();
+  entry.strName = strName;
+  pa_operation* pRead = pa_ext_stream_restore_read(pLoop->Context(), RestoreEntryCallback, &entry);
+  if (!pRead)
+    return false;
+  pLoop->WaitForOperation(pRead);
+  if (entry.bFound && !entry.strDevice.empty())
+    return false; // a device of its own, chosen before
+  pa_ext_stream_restore_info info{};
+  info.name = strName.c_str();
+  if (entry.bFound) { // its volume and mute stay as they are
+    info.channel_map = entry.channelMap;
+    info.volume = entry.volume;
+    info.mute = entry.nMute;
+  }
+  info.device = strSinkId.c_str();
+  CSuccessRequest write{pLoop.get(), false};
+  pa_operation* pWrite =
+      pa_ext_stream_restore_write(pLoop->Context(), PA_UPDATE_REPLACE, &info, 1, 0, SuccessCallback, &write);
+  if (!pWrite)
+    return false;
+  pLoop->WaitForOperation(pWrite);
+  return write.bSuccess;
 }

@@ -184,11 +184,15 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
   m_recordPrograms = std::move(programs);
   if (!m_bStarted || !m_bMonitor)
     return;
+  if (m_pWatch)
+    m_pWatch->SetStreamRedirect({}, {}, {});
   ReturnMovedStreams(false);
   if (WantsSwitch() && !m_bSwitched)
     SwitchPlaybackToVirtualDevice();
   else if (!WantsSwitch() && m_bSwitched)
     RestorePlaybackDevice();
+  else if (m_bSwitched && nSource == RecorderSettings::kSourceExcept && !m_recordPrograms.empty())
+    KeepExcludedProgramsOff();
   if (!m_strStreamsOutput.empty() && (nSource != RecorderSettings::kSourceOnly || m_recordPrograms.empty())) {
     // Back on the saved output.
     m_strStreamsOutput.clear();
@@ -217,13 +221,7 @@ void CRouting::ApplyRecordSource()
   if (bExcept) {
     if (!m_bSwitched)
       return;
-    strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
-    if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
-      const std::string strChosen = ChosenOutputName();
-      for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
-        if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
-          strRealOutput = device.strName;
-    }
+    strRealOutput = RealOutputName();
     if (strRealOutput.empty())
       return;
   }
@@ -335,6 +333,67 @@ void CRouting::ApplyRecordSource()
     FollowStreamsOutput(playing);
 }
 
+std::string CRouting::RealOutputName()
+{
+  std::string strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
+  if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
+    const std::string strChosen = ChosenOutputName();
+    for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+      if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
+        strRealOutput = device.strName;
+  }
+  return strRealOutput;
+}
+
+void CRouting::KeepExcludedProgramsOff()
+{
+  const std::string strRealOutput = RealOutputName();
+  if (strRealOutput.empty())
+    return;
+  // Each excluded program as the server files its memory: by its streams playing now, else (not
+  // running yet) by its name, which most programs give as their application name too.
+  std::vector<CWaveBackend::CPlaybackStream> programs;
+  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  const auto SameMemory = [](const CWaveBackend::CPlaybackStream& a, const CWaveBackend::CPlaybackStream& b) {
+    return a.strApplicationName == b.strApplicationName && a.strApplicationId == b.strApplicationId &&
+           a.strMediaRole == b.strMediaRole;
+  };
+  for (const std::string& strProgram : m_recordPrograms) {
+    bool bPlays = false;
+    for (const CWaveBackend::CPlaybackStream& stream : playing)
+      if (stream.strProgram == strProgram) {
+        bPlays = true;
+        if (std::none_of(programs.begin(), programs.end(), [&](const auto& p) { return SameMemory(p, stream); }))
+          programs.push_back(stream);
+      }
+    if (!bPlays) {
+      CWaveBackend::CPlaybackStream program;
+      program.strProgram = strProgram;
+      program.strApplicationName = strProgram;
+      if (std::none_of(programs.begin(), programs.end(), [&](const auto& p) { return SameMemory(p, program); }))
+        programs.push_back(std::move(program));
+    }
+  }
+  for (CWaveBackend::CPlaybackStream& program : programs) {
+    // Listed first, as a move is: the guardian or the exit makes the server forget the device again,
+    // this one and the one a move of the program's streams (below, and by the watch) leaves. (No
+    // stream has this number.)
+    program.nIndex = UINT32_MAX;
+    program.strSink = CVirtualDevice::SinkName;
+    std::vector<CMovedStream> listed = m_moved;
+    listed.push_back(CMovedStream{program, true, strRealOutput, true});
+    if (!WriteMovedStreams(listed))
+      return; // nothing set and nothing moved early; ApplyRecordSource says why
+    m_nMovedFor = m_nRecordSource;
+    m_moved = CompactMovedStreams(std::move(listed));
+    m_backend.SetProgramDevice(program, strRealOutput);
+  }
+  // Where the server keeps no such memory (or it names another key for a program), the watch moves
+  // the excluded programs' new streams off the virtual device the moment the server reports them.
+  if (m_pWatch)
+    m_pWatch->SetStreamRedirect(m_recordPrograms, CVirtualDevice::SinkName, strRealOutput);
+}
+
 void CRouting::ReturnMovedStreams(bool bAll)
 {
   if (m_moved.empty())
@@ -376,8 +435,13 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   m_bSwitched = true;
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
-  if (bExcept && bAsked)
+  if (bExcept && bAsked) {
+    // New streams of the excluded programs would start on the virtual device, now the default, and
+    // be recorded until they are moved off: where the server keeps a memory of programs' devices, it
+    // is told the real output for them first.
+    KeepExcludedProgramsOff();
     ApplyRecordSource();
+  }
 }
 
 void CRouting::RestorePlaybackDevice()

@@ -162,6 +162,17 @@ private:
   // Moves the streams of the chosen (or excluded) programs that are not moved yet (see
   // SetRecordSource). Nothing while not started, without monitoring, or for everything.
   void ApplyRecordSource();
+  // With "except": the real output the excluded streams go to (the pipe's, or the one it will
+  // play on); "" when none.
+  std::string RealOutputName();
+  // With "except", once the default is switched: the excluded programs' new streams should never
+  // start on the virtual device, not even for the moment before ApplyRecordSource moves them. Each
+  // excluded program is listed in MovedStreams (as a stream that has ended, so that the server
+  // forgets its device again at the end); the server is made to remember the real output for it
+  // where it keeps such a memory and has none of its own for it (see CWaveBackend::SetProgramDevice);
+  // and the watch moves its new streams off the virtual device as soon as the server reports them
+  // (see CWaveServerWatch::SetStreamRedirect).
+  void KeepExcludedProgramsOff();
   // Puts back the moved streams that the current choice would not move (all of them when
   // bAll), and keeps MovedStreams in step.
   void ReturnMovedStreams(bool bAll);

@@ -294,8 +294,9 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
         (std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
                                   fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
         c.during);
+    // With "except", the excluded program itself is listed too (the server's memory of its device).
     EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly     ? 3u
-                                         : c.nSource == S::kSourceExcept ? 1u
+                                         : c.nSource == S::kSourceExcept ? 2u
                                                                          : 0u);
     fake.EndPlaybackStream(nLater);
     routing.Exit();

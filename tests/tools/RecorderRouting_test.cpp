@@ -460,4 +460,53 @@ TEST_F(RecorderPrograms, NothingIsMovedThatTheListCannotHold)
     EXPECT_NE(strSink, strVirtual) << strRest;
 }
 
+// With "except", an excluded program's new streams never reach the virtual device, not for a moment:
+// nothing of player-b is recorded and no track opens for it, over ten starts of its stream (the first
+// one too). The server is a desktop's: PulseAudio with module-stream-restore, which is told where the
+// excluded program plays (a PulseAudio without it places every new stream on the default first; see
+// the notes of CRouting::SetExcludedProgramsDevice). After the run the server has forgotten that
+// again: player-b follows the default.
+TEST_F(RecorderPrograms, AnExcludedProgramNeverReachesTheVirtualDevice)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  std::string strOther;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=other", &strOther), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) +
+      " || exit 9; sox -D -n -r 44100 -c 2 -b 16 short.wav synth 0.3 sine 1000 vol 0.4 || exit 9; " +
+      ShellQuote(kTool) + " --except player-b --seconds 60 --output " + ShellQuote(m_strHome + "/except") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; "
+      "parec --latency-msec=20 -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 "
+      ">virtual.raw & R=$!; sleep 0.3; "
+      "for i in 1 2 3 4 5 6 7 8 9 10; do bin/player-b short.wav; sleep 0.2; done; sleep 0.6; kill $R; "
+      "kill -INT $P; wait $P; echo $? >status.txt; "
+      "pactl set-default-sink other; bin/player-b a.wav & B=$!; sleep 0.5; pactl list short sink-inputs "
+      ">after.txt; pactl list short sinks >sinks.txt; kill $B; wait $B; pactl set-default-sink speakers";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strOther)), 0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_EQ(strLog.find("Track opened"), std::string::npos) << strLog;
+  const DecodedAudio onVirtual = RawAudio(ReadBytes(m_strHome + "/virtual.raw"));
+  EXPECT_GT(onVirtual.Seconds(), 4.0);
+  EXPECT_EQ(ToneSeconds(onVirtual, 1000, 0.01), 0.0);
+  // The later stream of player-b follows the default, now "other".
+  std::string strOtherIndex;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "other")
+      strOtherIndex = strIndex;
+  std::istringstream streamLines(ReadBytes(m_strHome + "/after.txt"));
+  std::string strIndex, strSink;
+  streamLines >> strIndex >> strSink;
+  EXPECT_EQ(strSink, strOtherIndex) << ReadBytes(m_strHome + "/after.txt");
+}
+
 } // namespace
