@@ -83,8 +83,14 @@ void RedirectStreamCallback(pa_context* pContext, const pa_sink_input_info* pInf
   const std::vector<std::string>& programs = pStream->redirect.programs;
   if (strProgram.empty() || std::find(programs.begin(), programs.end(), strProgram) == programs.end())
     return;
-  if (pInfo->sink == PA_INVALID_INDEX) { // not placed yet: it starts where it is moved
-    MoveRedirected(pContext, *pStream);
+  if (pInfo->sink == PA_INVALID_INDEX) {
+    // Not placed yet: it starts where it is moved, unless it asked for a device of its own (PipeWire
+    // names the device asked for as its target).
+    const char* szTarget = pa_proplist_gets(pInfo->proplist, "target.object");
+    if (!szTarget || !*szTarget)
+      szTarget = pa_proplist_gets(pInfo->proplist, "node.target");
+    if (!szTarget || !*szTarget || pStream->redirect.strFromSink == szTarget)
+      MoveRedirected(pContext, *pStream);
     return;
   }
   if (pa_operation* pOperation = pa_context_get_sink_info_by_index(pContext, pInfo->sink, RedirectSinkCallback, pStream)) {
