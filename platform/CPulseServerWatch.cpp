@@ -34,13 +34,7 @@ void SubscribeCallback(pa_context* pContext, pa_subscription_event_type_t eType,
   }
 }
 
-// One new stream on its way through the redirect: its program and sink are asked for, then (when it
-// plays on a sink) that sink's name; freed by the last callback.
-struct CRedirectedStream {
-  CPulseServerWatch::CRedirect redirect;
-  uint32_t nIndex = 0;
-  bool bHandedOn = false;
-};
+using CRedirectedStream = CPulseServerWatch::CRedirectedStream;
 
 void Unref(pa_operation* pOperation)
 {
@@ -59,7 +53,7 @@ void RedirectSinkCallback(pa_context* pContext, const pa_sink_info* pInfo, int n
 {
   auto* pStream = static_cast<CRedirectedStream*>(pUser);
   if (nEol != 0 || !pInfo) {
-    delete pStream;
+    pStream->bDone = true;
     return;
   }
   if (pInfo->name && pStream->redirect.strFromSink == pInfo->name)
@@ -72,7 +66,7 @@ void RedirectStreamCallback(pa_context* pContext, const pa_sink_input_info* pInf
   auto* pStream = static_cast<CRedirectedStream*>(pUser);
   if (nEol != 0 || !pInfo) {
     if (!pStream->bHandedOn)
-      delete pStream;
+      pStream->bDone = true;
     return;
   }
   if (IsOwnStream(pInfo->proplist))
@@ -149,11 +143,14 @@ void CPulseServerWatch::OnNewStream(pa_context* pContext, uint32_t nIndex)
   CRedirect redirect = Redirect();
   if (redirect.programs.empty() || redirect.strToSink.empty())
     return;
-  auto* pStream = new CRedirectedStream{std::move(redirect), nIndex, false};
-  if (pa_operation* pOperation = pa_context_get_sink_input_info(pContext, nIndex, RedirectStreamCallback, pStream))
+  // Those whose callbacks have all run are done with; the rest are the connection's until it ends.
+  std::erase_if(m_redirecting, [](const std::unique_ptr<CRedirectedStream>& pStream) { return pStream->bDone; });
+  auto pStream = std::make_unique<CRedirectedStream>(CRedirectedStream{std::move(redirect), nIndex});
+  if (pa_operation* pOperation =
+          pa_context_get_sink_input_info(pContext, nIndex, RedirectStreamCallback, pStream.get())) {
     pa_operation_unref(pOperation);
-  else
-    delete pStream;
+    m_redirecting.push_back(std::move(pStream));
+  }
 }
 
 void CPulseServerWatch::OnConnectionLost()
@@ -182,6 +179,7 @@ void CPulseServerWatch::Run()
     lock.unlock();
     if (pLoop && !pLoop->IsConnected()) {
       pLoop.reset(); // no callback runs after this
+      m_redirecting.clear();
       m_bConnected.store(false);
       bLost = true;
     }
@@ -228,4 +226,5 @@ void CPulseServerWatch::Run()
   }
   lock.unlock();
   pLoop.reset();
+  m_redirecting.clear();
 }

@@ -45,6 +45,15 @@ public:
     std::string strToSink;
   };
   CRedirect Redirect() const;
+  // One new stream on its way through the redirect: its program and sink are asked for, then (when it
+  // plays on a sink) that sink's name. Loop thread; kept by the watch until its last callback has run
+  // (bDone) or the connection ends (a cancelled request gets no callback).
+  struct CRedirectedStream {
+    CRedirect redirect;
+    uint32_t nIndex = 0;
+    bool bHandedOn = false; // the sink's name was asked for: that callback finishes it
+    bool bDone = false;
+  };
   // Loop thread: the connection failed or was closed by the server.
   void OnConnectionLost();
 
@@ -63,4 +72,6 @@ private:
   std::thread m_thread;
   mutable std::mutex m_redirectMutex;
   CRedirect m_redirect; // guarded by m_redirectMutex
+  // Loop thread (the watch's thread once the connection is gone).
+  std::vector<std::unique_ptr<CRedirectedStream>> m_redirecting;
 };
