@@ -374,9 +374,10 @@ TEST_F(RecorderPrograms, AProgramKeepsTheDeviceTheUserChose)
     ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
   }
   // Shell helpers: the index of a program's newest stream and the sink name it plays on; a recorder
-  // run in the background (P) and its end by Ctrl-C; a later stream of player-a and where it played.
+  // run in the background (P) and its end by Ctrl-C; a later stream of player-a and where it played;
+  // the user's move of a program's stream (asked again while a session manager lets it pass).
   std::ofstream(m_strHome + "/helpers.sh")
-      << R"(idx() { pactl list sink-inputs | awk -v p="\"$1\"" '/^Sink Input #/ {i=substr($3,2)}
+      << R"SH(idx() { pactl list sink-inputs | awk -v p="\"$1\"" '/^Sink Input #/ {i=substr($3,2)}
   $1=="application.process.binary" && $3==p {print i}' | tail -1; }
 sinkof() { s=$(pactl list sink-inputs | awk -v p="\"$1\"" '/^[[:space:]]Sink: / {s=$2}
   $1=="application.process.binary" && $3==p {print s}' | tail -1)
@@ -384,7 +385,8 @@ sinkof() { s=$(pactl list sink-inputs | awk -v p="\"$1\"" '/^[[:space:]]Sink: / 
 record() { "$TOOL" "$@" --seconds 60 --output "$HOME_DIR/tracks" >>record.log 2>&1 & P=$!; sleep 1.5; }
 stop() { kill -INT $P; wait $P; }
 later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L; }
-)";
+pin() { for i in 1 2 3 4 5; do pactl move-sink-input $(idx $1) $2; sleep 0.1; [ "$(sinkof $1)" = $2 ] && return; done; }
+)SH";
   const std::string strHelpers = "cd " + ShellQuote(m_strHome) + " || exit 9; TOOL=" + ShellQuote(kTool) +
                                  "; HOME_DIR=" + ShellQuote(m_strHome) + "; . ./helpers.sh; ";
   struct Case {
@@ -394,16 +396,16 @@ later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L;
   const std::vector<Case> cases = {
       {"moved by the user during the run",
        "record --app player-a; bin/player-a a.wav & A=$!; sleep 0.8; sinkof player-a >during.txt; "
-       "pactl move-sink-input $(idx player-a) headphones; sleep 0.3; stop; sleep 0.3; sinkof player-a "
+       "pin player-a headphones; sleep 0.3; stop; sleep 0.3; sinkof player-a "
        ">after.txt; kill $A; wait $A; later later.txt"},
       {"on the user's device, ends during the run",
-       "bin/player-a a2.wav & A=$!; sleep 0.3; pactl move-sink-input $(idx player-a) headphones; wait $A; "
+       "bin/player-a a2.wav & A=$!; sleep 0.3; pin player-a headphones; wait $A; "
        "record --app player-a; bin/player-a a2.wav & A=$!; sleep 0.6; sinkof player-a >during.txt; wait $A; "
        "stop; echo >after.txt; later later.txt"},
       {"listed by a killed run, put back by the user",
        "bin/player-a a.wav & A=$!; sleep 0.3; record --app player-a; sinkof player-a >during.txt; "
        "G=$(pgrep -P $P -f calderwave-guardian); kill -KILL $G; kill -KILL $P; wait $P; "
-       "pactl move-sink-input $(idx player-a) headphones; sleep 0.3; record; stop; sleep 0.3; "
+       "pin player-a headphones; sleep 0.3; record; stop; sleep 0.3; "
        "sinkof player-a >after.txt; kill $A; wait $A; later later.txt"},
   };
   for (const Case& c : cases) {
