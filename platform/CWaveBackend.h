@@ -105,10 +105,30 @@ public:
   // program is dropped), also when it already plays there. False when the stream is gone.
   virtual bool ReleasePlaybackStream(uint32_t /*nIndex*/) { return false; }
 
-  // Makes the server forget a device it remembers for a program whose stream has ended (the memory a
-  // move left, see MovePlaybackStream): a short silent stand-in stream under the same properties is
-  // released as above. False when no server answers or the stand-in could not be released.
-  virtual bool ForgetProgramDevice(const CPlaybackStream& /*stream*/) { return false; }
+  // Puts back the device the server remembers for a program whose stream has ended while moved (the
+  // memory a move left, see MovePlaybackStream): a short silent stand-in stream under the same
+  // properties is placed by the server where it remembers. When it lands on strMovedTo (the memory is
+  // still the one the move left; any device when strMovedTo is empty) it is moved to strBackTo, or
+  // released as above when strBackTo is empty; when it lands elsewhere, somebody chose the program's
+  // device since, and the memory stays. False when no server answers or the stand-in could not be
+  // moved.
+  virtual bool ReturnProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strMovedTo*/,
+                                   const std::string& /*strBackTo*/)
+  {
+    return false;
+  }
+
+  // Sets the server's memory of a program's device without a stream of it (PulseAudio's
+  // module-stream-restore; the same memory a move leaves, see MovePlaybackStream), so that the
+  // program's new streams start on strSinkId rather than on the default. The program is named by the
+  // properties the server files its memory under (application.name, application.id, media.role).
+  // Nothing is set when the server already remembers a device for the program (somebody chose it).
+  // True when it is set now; false when the server keeps no such memory, remembers a device of its
+  // own for the program, or does not answer.
+  virtual bool SetProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strSinkId*/)
+  {
+    return false;
+  }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.

@@ -33,7 +33,9 @@ public:
   std::vector<CPlaybackStream> PlaybackStreams() override;
   bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId) override;
   bool ReleasePlaybackStream(uint32_t nIndex) override;
-  bool ForgetProgramDevice(const CPlaybackStream& stream) override;
+  bool ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                           const std::string& strBackTo) override;
+  bool SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId) override;
   // The shared connection is let go; the next call makes a new one.
   void RefreshView() override;
 

@@ -85,9 +85,10 @@ public:
   // watch reports (a program that is not running is waited for). The monitoring plays the virtual
   // device on the saved output, as with everything; with "only", on the output the chosen streams
   // played on when they all came from one device that is not the default. A stream the routing moved once is not moved
-  // again (the user may move it elsewhere). Each moved stream is listed in MovedStreams before it is
-  // moved, and goes back at Exit, at a change of the choice, or through the guardian or the next
-  // start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
+  // again, and one the user moved elsewhere since stays there. Each moved stream is listed in
+  // MovedStreams before it is moved (one that cannot be listed, its folder's disk full, is not moved,
+  // and ReportSoundError says so once), and goes back where it was at Exit, at a change of the choice,
+  // or through the guardian or the next start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
   // false) no stream is moved: only what is sent to the virtual device is recorded. With no program
   // named, "only" records nothing and "except" everything.
   void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
@@ -140,6 +141,10 @@ public:
   // Whether the virtual device was removed while running and could not be made again: nothing
   // can be recorded any more (the headless recorder ends; the window says so).
   bool VirtualDeviceLost() const { return m_bVirtualDeviceLost; }
+  // How long a new stream of a chosen program that the server has not placed yet is waited for, and
+  // how often it is looked at meanwhile (see ApplyRecordSource).
+  static constexpr int kPlaceWaitMs = 200;
+  static constexpr int kPlacePauseMs = 5;
   // The description of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
@@ -160,6 +165,17 @@ private:
   // Moves the streams of the chosen (or excluded) programs that are not moved yet (see
   // SetRecordSource). Nothing while not started, without monitoring, or for everything.
   void ApplyRecordSource();
+  // With "except": the real output the excluded streams go to (the pipe's, or the one it will
+  // play on); "" when none.
+  std::string RealOutputName();
+  // With "except", once the default is switched: the excluded programs' new streams should never
+  // start on the virtual device, not even for the moment before ApplyRecordSource moves them. Each
+  // excluded program is listed in MovedStreams (as a stream that has ended, so that the server
+  // forgets its device again at the end); the server is made to remember the real output for it
+  // where it keeps such a memory and has none of its own for it (see CWaveBackend::SetProgramDevice);
+  // and the watch moves its new streams off the virtual device as soon as the server reports them
+  // (see CWaveServerWatch::SetStreamRedirect).
+  void KeepExcludedProgramsOff();
   // Puts back the moved streams that the current choice would not move (all of them when
   // bAll), and keeps MovedStreams in step.
   void ReturnMovedStreams(bool bAll);
@@ -187,6 +203,7 @@ private:
   int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
   std::string m_strStreamsOutput; // description; "" while the saved output is the pipe's
   std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
+  bool m_bListUnwritable = false;    // MovedStreams could not be written (said once until it can)
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;

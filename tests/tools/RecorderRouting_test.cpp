@@ -352,6 +352,165 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
   EXPECT_EQ(apps, (std::vector<std::string>{"player-a\tplayer-a", "player-b\tplayer-b"}));
 }
 
+// Only what the recorder moved goes back, to where it was; a device the user chose is never taken
+// away. In order, on a second output "headphones": the user moves player-a's recorded stream there
+// during a run (it stays there at the exit); the user has put player-a there, and its stream, recorded,
+// ends during a run (its next stream still plays there); a killed run (recorder and guardian) left
+// player-a's stream listed, and the user put it back there before the next start (it stays). Each time
+// a new stream of player-a plays on headphones afterwards: the server remembers the user's device
+// (on PulseAudio with module-stream-restore, as a desktop runs it).
+TEST_F(RecorderPrograms, AProgramKeepsTheDeviceTheUserChose)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headphones "
+                       "sink_properties=device.description=Headphones",
+                       &strModule),
+            0);
+  // The server's memory of programs' devices, as a desktop's PulseAudio loads it (WirePlumber has its
+  // own).
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  // Shell helpers: the index of a program's newest stream and the sink name it plays on; a recorder
+  // run in the background (P) and its end by Ctrl-C; a later stream of player-a and where it played;
+  // the user's move of a program's stream (asked again while a session manager lets it pass).
+  std::ofstream(m_strHome + "/helpers.sh")
+      << R"SH(idx() { pactl list sink-inputs | awk -v p="\"$1\"" '/^Sink Input #/ {i=substr($3,2)}
+  $1=="application.process.binary" && $3==p {print i}' | tail -1; }
+sinkof() { s=$(pactl list sink-inputs | awk -v p="\"$1\"" '/^[[:space:]]Sink: / {s=$2}
+  $1=="application.process.binary" && $3==p {print s}' | tail -1)
+  pactl list short sinks | awk -v s="$s" '$1==s {print $2}'; }
+record() { "$TOOL" "$@" --seconds 60 --output "$HOME_DIR/tracks" >>record.log 2>&1 & P=$!; sleep 1.5; }
+stop() { kill -INT $P; wait $P; }
+later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L; }
+pin() { for i in 1 2 3 4 5; do pactl move-sink-input $(idx $1) $2; sleep 0.1; [ "$(sinkof $1)" = $2 ] && return; done; }
+)SH";
+  const std::string strHelpers = "cd " + ShellQuote(m_strHome) + " || exit 9; TOOL=" + ShellQuote(kTool) +
+                                 "; HOME_DIR=" + ShellQuote(m_strHome) + "; . ./helpers.sh; ";
+  struct Case {
+    const char* szWhat;
+    std::string strScript; // writes during.txt (where the stream plays while recorded) and after.txt
+  };
+  const std::vector<Case> cases = {
+      {"moved by the user during the run",
+       "record --app player-a; bin/player-a a.wav & A=$!; sleep 0.8; sinkof player-a >during.txt; "
+       "pin player-a headphones; sleep 0.3; stop; sleep 0.3; sinkof player-a "
+       ">after.txt; kill $A; wait $A; later later.txt"},
+      {"on the user's device, ends during the run",
+       "bin/player-a a2.wav & A=$!; sleep 0.3; pin player-a headphones; wait $A; "
+       "record --app player-a; bin/player-a a2.wav & A=$!; sleep 0.6; sinkof player-a >during.txt; wait $A; "
+       "stop; echo >after.txt; later later.txt"},
+      {"listed by a killed run, put back by the user",
+       "bin/player-a a.wav & A=$!; sleep 0.3; record --app player-a; sinkof player-a >during.txt; "
+       "G=$(pgrep -P $P -f calderwave-guardian); kill -KILL $G; kill -KILL $P; wait $P; "
+       "pin player-a headphones; sleep 0.3; record; stop; sleep 0.3; "
+       "sinkof player-a >after.txt; kill $A; wait $A; later later.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    RunCommand("cd " + ShellQuote(m_strHome) + " && rm -f during.txt after.txt later.txt record.log");
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strHelpers + c.strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/during.txt")), "brindlecast_recorder") << strLog;
+    const std::string strAfter = Trimmed(ReadBytes(m_strHome + "/after.txt"));
+    if (!strAfter.empty()) {
+      EXPECT_EQ(strAfter, "headphones") << strLog;
+    }
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/later.txt")), "headphones") << strLog;
+  }
+  // The server forgets the device again (a move to the default), and the headphones go.
+  RunCommand("sh -c " + ShellQuote(strHelpers + "bin/player-a a2.wav & A=$!; sleep 0.3; "
+                                                "pactl move-sink-input $(idx player-a) speakers; wait $A"));
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strModule)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+}
+
+// The list of moved streams cannot be written (here a folder stands in its way; a full disk does the
+// same): player-a's stream is not moved, so nothing is left for a guardian that could not put it back,
+// and the user is told why player-a is not recorded.
+TEST_F(RecorderPrograms, NothingIsMovedThatTheListCannotHold)
+{
+  REQUIRE_SOUND_SERVER();
+  const std::string strList = CurrentTestDirs().DataDir() + "/Temp/MovedStreams";
+  ASSERT_EQ(RunCommand("mkdir -p " + ShellQuote(strList + "/in-the-way")), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.3; " + ShellQuote(kTool) +
+      " --app player-a --seconds 60 --output " + ShellQuote(m_strHome + "/unlisted") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; pactl list short sink-inputs >streams.txt; "
+      "pactl list short sinks >sinks.txt; kill -INT $P; wait $P; echo $? >status.txt; kill $A; wait $A; true";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("rm -rf " + ShellQuote(strList));
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_NE(strLog.find("Cannot write the list of moved streams (" + strList +
+                        "), so the chosen programs' streams are not moved and not recorded"),
+            std::string::npos)
+      << strLog;
+  // player-a's one stream plays on the speakers, never on the virtual device.
+  std::string strVirtual;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "brindlecast_recorder")
+      strVirtual = strIndex;
+  ASSERT_FALSE(strVirtual.empty());
+  std::istringstream streamLines(ReadBytes(m_strHome + "/streams.txt"));
+  for (std::string strIndex, strSink, strRest; streamLines >> strIndex >> strSink && std::getline(streamLines, strRest);)
+    EXPECT_NE(strSink, strVirtual) << strRest;
+}
+
+// With "except", an excluded program's new streams never reach the virtual device, not for a moment:
+// nothing of player-b is recorded and no track opens for it, over ten starts of its stream (the first
+// one too). The server is a desktop's: PulseAudio with module-stream-restore, which is told where the
+// excluded program plays (a PulseAudio without it places every new stream on the default first; see
+// the notes of CRouting::SetExcludedProgramsDevice). After the run the server has forgotten that
+// again: player-b follows the default.
+TEST_F(RecorderPrograms, AnExcludedProgramNeverReachesTheVirtualDevice)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  std::string strOther;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=other", &strOther), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) +
+      " || exit 9; sox -D -n -r 44100 -c 2 -b 16 short.wav synth 0.3 sine 1000 vol 0.4 || exit 9; " +
+      ShellQuote(kTool) + " --except player-b --seconds 60 --output " + ShellQuote(m_strHome + "/except") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; "
+      "parec --latency-msec=20 -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 "
+      ">virtual.raw & R=$!; sleep 0.3; "
+      "for i in 1 2 3 4 5 6 7 8 9 10; do bin/player-b short.wav; sleep 0.2; done; sleep 0.6; kill $R; "
+      "kill -INT $P; wait $P; echo $? >status.txt; "
+      "pactl set-default-sink other; bin/player-b a.wav & B=$!; sleep 0.5; pactl list short sink-inputs "
+      ">after.txt; pactl list short sinks >sinks.txt; kill $B; wait $B; pactl set-default-sink speakers";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strOther)), 0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_EQ(strLog.find("Track opened"), std::string::npos) << strLog;
+  const DecodedAudio onVirtual = RawAudio(ReadBytes(m_strHome + "/virtual.raw"));
+  EXPECT_GT(onVirtual.Seconds(), 4.0);
+  EXPECT_EQ(ToneSeconds(onVirtual, 1000, 0.01), 0.0);
+  // The later stream of player-b follows the default, now "other".
+  std::string strOtherIndex;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "other")
+      strOtherIndex = strIndex;
+  std::istringstream streamLines(ReadBytes(m_strHome + "/after.txt"));
+  std::string strIndex, strSink;
+  streamLines >> strIndex >> strSink;
+  EXPECT_EQ(strSink, strOtherIndex) << ReadBytes(m_strHome + "/after.txt");
+}
+
 } // namespace
 
 // The virtual device unloaded by someone mid-run (the server moves its streams to the Speakers and
