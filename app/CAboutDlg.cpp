@@ -21,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
   auto* pText = new QLabel(VersionText(), this);
   pText->setObjectName(QStringLiteral("AboutText"));
 
-  auto* pCopy = new QLabel(tr("Records what the computer plays as MP3 files."), this);
+  auto* pCopy = new QLabel(tr("Records what the computer plays as MP3, FLAC or Opus files."), this);
   pCopy->setObjectName(QStringLiteral("AboutNote"));
   pCopy->setWordWrap(true);
 
@@ -58,6 +58,7 @@ QString CAboutDlg::VersionText()
 
 QString CAboutDlg::LicenceText()
 {
-  return tr("Free software under the GNU General Public License, version 3 or later; it comes "
-            "with no warranty.\nBuilt with LAME (MP3 encoding), Qt, TagLib and libcurl.");
+  return tr("Free software under the GNU General Public License, version 3 or later; it comes with no "
+            "warranty.\nBuilt with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib "
+            "and libcurl.");
 }

@@ -29,9 +29,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -250,11 +252,22 @@ bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
       box.exec();
       return false;
     }
-    // The headless recorder holds the session's lock; it has no window to show.
+    // A window that holds the session may be making its socket again: it is asked for a while.
     PrintError(
         QCoreApplication::translate("CCalderwaveApp", "Calderwave is already running in this session"));
     m_bSaveAtExit = false; // the running one saves its settings
     dlg.hide();
+    if (AskRunningWindowAgain())
+      return false;
+    if (!m_strStartAction.isEmpty()) {
+      // A command from a script or a shortcut: no box that waits for a click.
+      PrintError(QCoreApplication::translate("CCalderwaveApp", "the running Calderwave did not take the command \"%1\"")
+                     .arg(m_strStartAction));
+      if (pnExitCode)
+        *pnExitCode = kExitCodeCommandNotTaken;
+      return false;
+    }
+    // The headless recorder holds the session's lock; it has no window to show.
     QMessageBox box(
         QMessageBox::Information, CCalderwaveDlg::ApplicationTitle(),
         QCoreApplication::translate("CCalderwaveApp",
@@ -281,6 +294,18 @@ bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
   }
   // A termination signal during the start: the exit sequence puts everything back.
   return CExitSignals::TakeSignal() == 0;
+}
+
+bool CCalderwaveApp::AskRunningWindowAgain() const
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAskAgainMs);
+  do {
+    if (m_strStartAction.isEmpty() ? CWindowLink::AskRunningWindowToShow()
+                                   : CWindowLink::SendCommand(m_strStartAction))
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
 }
 
 int CCalderwaveApp::ExitInstance()

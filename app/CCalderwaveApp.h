@@ -37,6 +37,13 @@ public:
   // The exit sequence; runs once, later calls do nothing. Returns the exit code.
   int ExitInstance();
 
+  // Exit code of a start with a command (--record, ...) while Calderwave runs already in the session
+  // and its window did not take the command (the headless recorder runs, or the window does not answer).
+  static constexpr int kExitCodeCommandNotTaken = 3;
+  // How long a start that finds the session held keeps asking the running window before it says
+  // the window does not answer (longer than the window takes to make its socket again).
+  static constexpr int kAskAgainMs = 3000;
+
   // The box's text when no sound server answers: what is missing and what to start.
   static QString NoSoundServerText();
 
@@ -48,6 +55,9 @@ private:
   // (another instance holds the session, no sound server, a termination signal); *pnExitCode is set
   // when the start itself ends the program.
   bool StartRouting(CCalderwaveDlg& dlg, int* pnExitCode);
+  // The session is held by another instance: asks its window (to come to the front, or to run the
+  // start's command) for up to kAskAgainMs; true when it answered.
+  bool AskRunningWindowAgain() const;
   // UI thread: a termination signal arrived; closes the open dialogs, then the window as Escape would.
   void OnExitSignal();
   // UI thread (queued from the routing's server watch): lets the routing follow the server and

@@ -3,21 +3,28 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CDesktopOpener.h"
 #include "CMarqueeLabel.h"
 #include "CNowPlayingWatcher.h"
 #include "CPeakMeterCtrl.h"
 #include "CRecordController.h"
+#include "CRecordingActions.h"
+#include "CRecordingLog.h"
 #include "CRouting.h"
 #include "CSchedule.h"
 #include "CUpdateCheck.h"
 #include "CxSkinButton.h"
 #include "EncoderStream.h"
+#include "FormatLabels.h"
 #include "MainWindowLayout.h"
 #include "OptionDlg.h"
+#include "QuitQuestion.h"
+#include "RecentFiles.h"
 #include "RecordSourceMenu.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
 #include "TrackFiles.h"
+#include "TrackNotices.h"
 #include "WindowSnap.h"
 
 #include <QApplication>
@@ -50,7 +57,7 @@ namespace L = MainWindowLayout;
 const QColor kYellow(255, 255, 0);
 // The labels' font size, and the smallest a text too long for its column may take.
 constexpr int kLabelFontPx = 12;
-constexpr int kSmallestLabelFontPx = 10;
+constexpr int kSmallestLabelFontPx = 9;
 // Text on the gold parts of the background (the grille, the footer): dark brown, at least 7:1.
 const QColor kDarkText(40, 26, 4);
 
@@ -126,6 +133,12 @@ QString TranslatedPage(const QString& strPage)
   return strPage;
 }
 
+QString NothingPlayingTip()
+{
+  return QCoreApplication::translate("CCalderwaveDlg",
+                                     "Now playing: what a media player reports it plays shows here (none yet)");
+}
+
 QString FromUtf8(const std::string& str)
 {
   return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
@@ -144,6 +157,24 @@ CCalderwaveDlg::CCalderwaveDlg(ICaptureDriver& driver, DriverReadHandle hRead, Q
   IRecordObserver& observer = *this;
   m_pRecorder = std::make_unique<CRecordController>(m_driver, m_hRead, Settings(), observer);
   connect(m_pSchedule, &CSchedule::ArmedChanged, this, &CCalderwaveDlg::OnScheduleArmedChanged);
+  m_pRecordings = new CRecordingLog(this);
+  m_pOpener = new CDesktopOpener(*this);
+  m_pRecordingActions = new CRecordingActions(*m_pRecordings, *m_pOpener, *this);
+  m_strRecentList = RecentFiles::DefaultListPath();
+  connect(m_pOpener, &CDesktopOpener::Notice, this, &CCalderwaveDlg::ShowNotice);
+  // A finished track: the notice line says where it went (or why it is gone), and a kept one joins
+  // the desktop's recently used files.
+  connect(m_pRecordings, &CRecordingLog::TrackFinished, this, [this](const CRecording& recording) {
+    const TrackNotices::CText text = TrackNotices::ClosedTrack(recording, Settings().NotSaveTime.load());
+    ShowNotice(text.strShort, text.strFull);
+    if (recording.strPath == m_strCurrentTrack && recording.eEnd != CRecording::EEnd::Kept) {
+      m_strCurrentTrack.clear();
+      ShowRecordStatus();
+    }
+    if (recording.eEnd == CRecording::EEnd::Kept && !m_strRecentList.isEmpty())
+      RecentFiles::Add(m_strRecentList, recording.strPath, RecentFiles::TrackMimeType(recording.strPath),
+                       QStringLiteral("Calderwave"), QStringLiteral("calderwave %u"));
+  });
   CreateControls();
   OnInitDialog();
 }
@@ -166,7 +197,10 @@ void CCalderwaveDlg::StartNowPlayingWatcher()
 void CCalderwaveDlg::OnNowPlaying(const NowPlaying& info, std::chrono::steady_clock::time_point tReport,
                                   int64_t nLatencyUs)
 {
-  m_pNowPlaying->SetText(FromUtf8(info.DisplayText()));
+  const QString strPlaying = FromUtf8(info.DisplayText());
+  m_pNowPlaying->SetText(strPlaying);
+  // The player's text on the second line: a tooltip whose first line looks like markup is taken for it.
+  m_pNowPlaying->setToolTip(strPlaying.isEmpty() ? NothingPlayingTip() : tr("Now playing:\n%1").arg(strPlaying));
   if (m_pRecorder)
     m_pRecorder->OnTrackChange(info, tReport, nLatencyUs);
 }
@@ -180,7 +214,7 @@ CCalderwaveDlg::~CCalderwaveDlg()
 void CCalderwaveDlg::CreateControls()
 {
   QFont labelFont = font();
-  labelFont.setPixelSize(kLabelFontPx);
+  labelFont.setPixelSize(kLabelPixelSize);
   labelFont.setBold(true);
   QPalette labelPalette = palette();
   labelPalette.setColor(QPalette::WindowText, kYellow);
@@ -216,6 +250,22 @@ void CCalderwaveDlg::CreateControls()
   m_pNowPlaying->setFont(labelFont);
   m_pNowPlaying->setPalette(darkPalette);
   m_pNowPlaying->setAccessibleName(tr("Now playing"));
+  // The grille says what it is for before a player reports anything.
+  m_pNowPlaying->setToolTip(NothingPlayingTip());
+
+  // The format's tag beside the product name the background paints.
+  m_pTitleTag = new QLabel(this);
+  m_pTitleTag->setObjectName(QStringLiteral("TitleTag"));
+  m_pTitleTag->setGeometry(L::kTitleTag);
+  QFont tagFont(QStringLiteral("DejaVu Sans"));
+  tagFont.setPixelSize(L::kTitleTagPixelSize);
+  tagFont.setBold(true);
+  tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+  m_pTitleTag->setFont(tagFont);
+  QPalette tagPalette = palette();
+  tagPalette.setColor(QPalette::WindowText, QColor(150, 98, 14));
+  m_pTitleTag->setPalette(tagPalette);
+  m_pTitleTag->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   QFont footerFont = font();
   footerFont.setPixelSize(11);
@@ -549,6 +599,8 @@ void CCalderwaveDlg::StopRecording()
   ShowRecordButtonState();
   m_pRecorder->StopRecording();
   m_strCurrentTrack.clear();
+  m_nArrivingHz = 0;
+  ShowRateLabels();
   ResetRecordDisplay();
   m_analyzer.Release();
   Q_EMIT RecordingChanged(false);
@@ -579,6 +631,7 @@ void CCalderwaveDlg::ShowDeviceError(const QString& strText)
 void CCalderwaveDlg::ShowBox(const QString& strText, bool bModal)
 {
   auto* pBox = new QMessageBox(QMessageBox::Warning, ApplicationTitle(), strText, QMessageBox::Ok, this);
+  pBox->setTextFormat(Qt::PlainText); // device names from the sound server in it
   pBox->setAttribute(Qt::WA_DeleteOnClose);
   m_pLastBox = pBox;
   if (bModal) {
@@ -774,48 +827,24 @@ QString CCalderwaveDlg::FormatElapsed(int32_t nSeconds)
 
 void CCalderwaveDlg::ShowRateLabels()
 {
-  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz.
-  const int32_t nFormat = Settings().Format;
-  SetLabel(IDC_TYPE_LABEL, QString::fromLatin1(FormatName(nFormat))
-                               .toUpper()
-                               .replace(QStringLiteral("OPUS"), QStringLiteral("Opus")));
-  SetLabelTip(Label(IDC_TYPE_LABEL), nFormat == RecorderSettings::kFormatFlac
-                                         ? tr("FLAC, lossless, at the sample rate the sound arrives in")
-                                     : nFormat == RecorderSettings::kFormatOpus
-                                         ? tr("Opus %1 kbps, 48 kHz").arg(Settings().OpusBitRateKbps.load())
-                                         : QString());
-  if (nFormat == RecorderSettings::kFormatFlac) {
-    SetLabel(IDC_BITRATE_LABEL, tr("Lossless"));
-    SetLabel(IDC_SAMPLE_LABEL, tr("Input"));
-    SetLabelTip(Label(IDC_BITRATE_LABEL), QString());
-    SetLabelTip(Label(IDC_SAMPLE_LABEL), tr("The sample rate the sound arrives in"));
-    return;
+  // FLAC: lossless at the rate the sound arrives in; Opus: its bit rate, always 48000 Hz; MP3: what
+  // the encoder makes of the configured pair.
+  const CFormatLabels labels =
+      FormatLabelsFor(Settings().Format, Settings().BitRateStr(), Settings().SampleRateStr(),
+                      Settings().OpusBitRateKbps, m_bRecording ? m_nArrivingHz : 0);
+  m_pTitleTag->setText(labels.strTag);
+  m_pTitleTag->setAccessibleName(labels.strTag.toLower());
+  const std::pair<int, const QString*> columns[] = {{IDC_TYPE_LABEL, &labels.strType},
+                                                    {IDC_BITRATE_LABEL, &labels.strBitRate},
+                                                    {IDC_SAMPLE_LABEL, &labels.strSampleRate}};
+  for (const auto& [nId, pText] : columns) {
+    // A text wider than its column is set smaller, never cut off.
+    SetFittedText(*Label(nId), *pText, kLabelPixelSize, kLabelPixelSize - 3);
+    SetLabel(nId, *pText);
   }
-  if (nFormat == RecorderSettings::kFormatOpus) {
-    SetLabel(IDC_BITRATE_LABEL, QString::number(Settings().OpusBitRateKbps.load()));
-    SetLabel(IDC_SAMPLE_LABEL, QStringLiteral("48000"));
-    SetLabelTip(Label(IDC_BITRATE_LABEL), QString());
-    SetLabelTip(Label(IDC_SAMPLE_LABEL), QString());
-    return;
-  }
-  const int32_t nBitRate = RateNumber(Settings().BitRateStr());
-  const int32_t nSampleRate = RateNumber(Settings().SampleRateStr());
-  // The encoder keeps the output rate and takes the bit rate nearest to the chosen one that MP3 has
-  // at that rate; an empty rate is the encoder's to choose.
-  const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
-  const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
-  SetLabel(IDC_BITRATE_LABEL, QString::number(nOutBitRate));
-  SetLabel(IDC_SAMPLE_LABEL, nOutRate > 0 ? QString::number(nOutRate) : tr("Auto"));
-  const bool bChanged = nOutBitRate != nBitRate || nOutRate != nSampleRate;
-  const QString strTip = bChanged && nOutRate > 0
-                             ? tr("%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz")
-                                   .arg(nBitRate)
-                                   .arg(nSampleRate)
-                                   .arg(nOutBitRate)
-                                   .arg(nOutRate)
-                             : QString();
-  SetLabelTip(Label(IDC_BITRATE_LABEL), strTip);
-  SetLabelTip(Label(IDC_SAMPLE_LABEL), strTip);
+  SetLabelTip(Label(IDC_TYPE_LABEL), labels.strTypeTip);
+  SetLabelTip(Label(IDC_BITRATE_LABEL), labels.strBitRateTip);
+  SetLabelTip(Label(IDC_SAMPLE_LABEL), labels.strSampleRateTip);
 }
 
 QString CCalderwaveDlg::ApplicationTitle()
@@ -830,11 +859,15 @@ QUrl CCalderwaveDlg::HelpPageUrl()
   if (!strOverride.isEmpty())
     return QUrl::fromUserInput(strOverride);
   // Installed, the page lies in share/ beside the program's bin/; a program run from its build tree
-  // reads the one in the sources. When neither is there, the browser says which file is missing.
-  const QString strInstalled = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                               QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
+  // (and only then: an installed program never points into the tree it was built in) reads the one in
+  // the sources. When neither is there, the window says which file is missing (CDesktopOpener).
+  const QString strBinDir = QCoreApplication::applicationDirPath();
+  const QString strInstalled =
+      QDir::cleanPath(strBinDir + QLatin1Char('/') + QStringLiteral(CALDERWAVE_HELP_FROM_BINDIR));
   const QString strInSources = QStringLiteral(CALDERWAVE_HELP_IN_SOURCES);
-  if (!QFileInfo::exists(strInstalled) && QFileInfo::exists(strInSources))
+  const QString strBuildTree = QDir::cleanPath(QStringLiteral(CALDERWAVE_BUILD_TREE)) + QLatin1Char('/');
+  const bool bInBuildTree = QDir::cleanPath(strBinDir + QLatin1Char('/')).startsWith(strBuildTree);
+  if (!QFileInfo::exists(strInstalled) && bInBuildTree && QFileInfo::exists(strInSources))
     return QUrl::fromLocalFile(TranslatedPage(strInSources));
   return QUrl::fromLocalFile(TranslatedPage(strInstalled));
 }
@@ -845,6 +878,8 @@ void CCalderwaveDlg::OnOptions()
   if (!UpdateServerConfigured())
     dlg.DisableUpdateCheck(tr("This build has no update server configured."));
   dlg.SetPrograms(ChoosablePrograms());
+  // Programs that start or stop playing while the dialog is open come and go in its list.
+  dlg.SetProgramSource([this] { return ChoosablePrograms(); });
   // OK has stored what is recorded: it takes effect now.
   if (dlg.exec() == QDialog::Accepted)
     SetRecordSource(Settings().RecordSource, Settings().RecordPrograms());
@@ -884,7 +919,7 @@ void CCalderwaveDlg::OnOpenFolder()
   if (m_pFolderBox->text() != strFolder)
     m_pFolderBox->setText(strFolder);
   if (!strFolder.isEmpty())
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
+    m_pOpener->Open(QUrl::fromLocalFile(strFolder), tr("the output folder"));
 }
 
 void CCalderwaveDlg::OnChooseFolder()
@@ -906,7 +941,7 @@ void CCalderwaveDlg::OnChooseFolder()
 
 void CCalderwaveDlg::OnHelp()
 {
-  QDesktopServices::openUrl(HelpPageUrl());
+  m_pOpener->Open(HelpPageUrl(), tr("the help page"));
 }
 
 void CCalderwaveDlg::OnAboutBox()
@@ -1003,7 +1038,11 @@ void CCalderwaveDlg::keyPressEvent(QKeyEvent* pEvent)
       pEvent->accept();
       return;
     case Qt::Key_Escape:
-      reject();
+      // A running recording is not ended by a stray key: the user is asked first.
+      if (IsRecording())
+        m_pLastBox = QuitQuestion::Ask(*this, [this] { reject(); });
+      else
+        reject();
       return;
     default:
       break;
@@ -1053,6 +1092,8 @@ void CCalderwaveDlg::FillContextMenu(QMenu& menu)
 {
   AddRecordSourceActions(menu, *this);
   menu.addSeparator();
+  m_pRecordingActions->AddTo(menu);
+  menu.addSeparator();
   menu.addAction(tr("&About Calderwave..."), this, &CCalderwaveDlg::OnAboutBox);
 }
 
@@ -1085,6 +1126,11 @@ void CCalderwaveDlg::OnRecordDataPosted()
 {
   if (!m_recordData.Take(m_blockOnUi) || !m_bRecording)
     return;
+  // FLAC keeps the rate the sound arrives in: the SAMPLE column shows it once known.
+  if (m_blockOnUi.View().fmt.nSampleRateHz != m_nArrivingHz) {
+    m_nArrivingHz = m_blockOnUi.View().fmt.nSampleRateHz;
+    ShowRateLabels();
+  }
   try {
     if (m_analyzer.AnalyzeBlock(m_blockOnUi.View()))
       m_pMeter->SetData(m_analyzer.BandLevels(), 0);
@@ -1107,14 +1153,25 @@ void CCalderwaveDlg::OnTrackOpened(const std::string& strPath)
       Qt::QueuedConnection);
 }
 
-// Capture thread or the UI thread inside StopRecording: only a lost track is shown.
-void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double)
+// The finishing thread or the UI thread inside StopRecording: every closed track goes to the log.
+void CCalderwaveDlg::OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds)
 {
-  if (end != ETrackEnd::Lost)
-    return;
-  const QString strFull = tr("Track lost: %1 was removed while it was recorded.").arg(FromUtf8(strPath));
+  const QString strTrack = FromUtf8(strPath);
+  const CRecording::EEnd eEnd = end == ETrackEnd::Kept        ? CRecording::EEnd::Kept
+                                : end == ETrackEnd::Discarded ? CRecording::EEnd::Discarded
+                                                              : CRecording::EEnd::Lost;
   QMetaObject::invokeMethod(
-      this, [this, strFull] { ShowNotice(tr("Track lost!"), strFull); }, Qt::QueuedConnection);
+      this, [this, strTrack, eEnd, dAudioSeconds] { m_pRecordings->AddClosed(strTrack, eEnd, dAudioSeconds); },
+      Qt::QueuedConnection);
+}
+
+// The finishing thread, just before the same track's OnTrackClosed: its title, for the log.
+void CCalderwaveDlg::OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string&)
+{
+  const QString strTrack = FromUtf8(strPath);
+  const QString strTitle = FromUtf8(info.DisplayText());
+  QMetaObject::invokeMethod(
+      this, [this, strTrack, strTitle] { m_pRecordings->SetTitle(strTrack, strTitle); }, Qt::QueuedConnection);
 }
 
 // Capture thread: the driver's buffer overflowed.

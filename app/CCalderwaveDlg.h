@@ -25,7 +25,10 @@
 #include <string>
 #include <vector>
 
+class CDesktopOpener;
 class CMarqueeLabel;
+class CRecordingActions;
+class CRecordingLog;
 class CNowPlayingWatcher;
 class CPeakMeterCtrl;
 class CRecordController;
@@ -45,10 +48,11 @@ class QMenu;
 // makes; they only copy what they carry and post it to the UI thread.
 //
 // Closing it by any means (close buttons, Escape, the window manager, the application's signal
-// handling) stops a recording first; the last track is closed before exec() returns. Enter never
-// closes it: in the folder box it commits the typed folder, on a button it presses that button.
+// handling) stops a recording first; the last track is closed before exec() returns. Escape while a
+// recording runs asks first (QuitQuestion); idle it closes at once. Enter never closes it: in the
+// folder box it commits the typed folder, on a button it presses that button.
 // Keys: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help; the Menu key
-// and Shift+F10 open the window's menu (what is recorded, About), as a right click does.
+// and Shift+F10 open the window's menu (what is recorded, the recordings, About), as a right click does.
 class CCalderwaveDlg : public QDialog, public CScheduleHost, private IRecordObserver {
   Q_OBJECT
 public:
@@ -108,8 +112,10 @@ public:
   void ShowNotice(const QString& strShort, const QString& strFull);
   // The notice line's short form of a routing line: the device first ("Speakers gone; on Headset").
   static QString ShortRoutingNotice(const QString& strLine);
-  // Writes the bit rate and sample rate the file gets into their labels (the configured ones, or
-  // what MP3 makes of them when it cannot carry the pair).
+  // Writes the format into the title strip's tag and the TYPE column, and the bit rate and sample
+  // rate the file gets into theirs (the configured ones, what MP3 makes of them when it cannot carry
+  // the pair, FLAC's "Lossless" and the rate the sound arrives in); a text wider than its column is
+  // set smaller.
   void ShowRateLabels();
   // A command of a second start ("record", "stop", "pause", "new-track", "show"), through the window
   // link. Returns false for an unknown command.
@@ -146,8 +152,8 @@ public:
   static QString FormatElapsed(int32_t nSeconds);
   // Caption of the window's message boxes: the base name of the program file.
   static QString ApplicationTitle();
-  // The page opened by the Help button: the help page installed with the program (in a build tree,
-  // the one in the sources), or the address the build names in CALDERWAVE_HELP_URL.
+  // The page opened by the Help button: the help page installed with the program (for a program run
+  // from its build tree, the one in the sources), or the address the build names in CALDERWAVE_HELP_URL.
   static QUrl HelpPageUrl();
   // Names of the pictures the window shows (background and every button state), for CArtwork.
   static QStringList PictureNames();
@@ -169,6 +175,15 @@ public:
   QMessageBox* LastMessageBox() const { return m_pLastBox; }
   // The "artist - title" line on the grille.
   CMarqueeLabel* NowPlayingLabel() const { return m_pNowPlaying; }
+  // The format's tag in the title strip ("MP3 RECORDER").
+  QLabel* TitleTag() const { return m_pTitleTag; }
+  // The tracks finished in this run (the last one, the list), what opens files and pages on the
+  // desktop, and the menu entries for the tracks (the window's menu and the tray).
+  CRecordingLog& Recordings() const { return *m_pRecordings; }
+  CDesktopOpener& Opener() const { return *m_pOpener; }
+  CRecordingActions& RecordingActions() const { return *m_pRecordingActions; }
+  // Where finished tracks are added to the desktop's recently used files (empty: nowhere).
+  void SetRecentFilesList(const QString& strPath) { m_strRecentList = strPath; }
 
   // UI thread: the media player reported new details (from the session bus watcher the window
   // starts itself); shown on the grille and handed to the recording.
@@ -211,6 +226,7 @@ private:
   void OnRecordData(const AudioBlockView& block) override;
   void OnTrackOpened(const std::string& strPath) override;
   void OnTrackClosed(const std::string& strPath, ETrackEnd end, double dAudioSeconds) override;
+  void OnTrackDetails(const std::string& strPath, const NowPlaying& info, const std::string& strNote) override;
   void OnOutputFolderChanged(const std::string& strFolder) override;
   void OnAudioLost(double dLostSeconds) override;
   void OnSessionError(uint64_t nSessionId, const std::string& strMessage) override;
@@ -276,6 +292,13 @@ private:
   static constexpr size_t kMaxKnownPrograms = 256;
   static constexpr size_t kMaxKnownTextBytes = 1024;
   int m_nScheduleTimer = 0;
+  CRecordingLog* m_pRecordings = nullptr;           // a child
+  CDesktopOpener* m_pOpener = nullptr;              // a child
+  CRecordingActions* m_pRecordingActions = nullptr; // a child
+  QString m_strRecentList;
+  QLabel* m_pTitleTag = nullptr; // the format's tag beside the product name
+  int32_t m_nArrivingHz = 0;     // the sample rate of the blocks recorded now (0: none yet)
+  static constexpr int kLabelPixelSize = 12;
   // Last member: destroyed first, so the capture thread has ended before anything it reports to.
   std::unique_ptr<CRecordController> m_pRecorder;
 };

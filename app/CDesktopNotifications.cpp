@@ -1,7 +1,9 @@
 #include "CDesktopNotifications.h"
 
 #include "CCalderwaveDlg.h"
+#include "CRecordingLog.h"
 #include "CSchedule.h"
+#include "TrackNotices.h"
 #include "RecorderSettings.h"
 
 #include <QDBusMessage>
@@ -35,12 +37,23 @@ void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
   });
   connect(&window.Schedule(), &CSchedule::RecordingStopped, this, [this] {
     Notify(tr("Scheduled recording stopped"),
-           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())), EUrgency::Normal);
+           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
+           EUrgency::Normal);
   });
-  connect(&window, &CCalderwaveDlg::RecordingFailed, this,
-          [this](const QString& strText) { Notify(tr("Recording failed"), strText, EUrgency::Critical); });
-  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this,
-          [this](const QString& strText) { Notify(tr("Sound device error"), strText, EUrgency::Critical); });
+  connect(&window, &CCalderwaveDlg::RecordingFailed, this, [this](const QString& strText) {
+    Notify(tr("Recording failed"), strText, EUrgency::Critical);
+  });
+  // Each kept track, when the user asked for it in Options (off by default).
+  connect(&window.Recordings(), &CRecordingLog::TrackFinished, this, [this](const CRecording& recording) {
+    if (recording.eEnd != CRecording::EEnd::Kept || Settings().IsNotifyTrackDone.load() == 0)
+      return;
+    const TrackNotices::CText text = TrackNotices::FinishedNotification(recording);
+    // The body may be read as markup by the service: a title is another program's text.
+    Notify(text.strShort, text.strFull.toHtmlEscaped(), EUrgency::Low);
+  });
+  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this, [this](const QString& strText) {
+    Notify(tr("Sound device error"), strText, EUrgency::Critical);
+  });
 }
 
 bool CDesktopNotifications::Notify(const QString& strSummary, const QString& strBody, EUrgency eUrgency)

@@ -2,6 +2,7 @@
 
 #include "CArtwork.h"
 #include "CCalderwaveDlg.h"
+#include "CRecordingActions.h"
 #include "RecordSourceMenu.h"
 
 #include <QAction>
@@ -42,6 +43,9 @@ CTrayIcon::CTrayIcon(CCalderwaveDlg& window)
   m_pRecordAction->setObjectName(QStringLiteral("RecordAction"));
   m_pShowHideAction = m_pMenu->addAction(QString(), this, &CTrayIcon::OnShowHide);
   m_pShowHideAction->setObjectName(QStringLiteral("ShowHideAction"));
+  m_pMenu->addSeparator();
+  // The last recording and the list of this run's recordings, as in the window's menu.
+  window.RecordingActions().AddTo(*m_pMenu);
   m_pMenu->addSeparator();
   m_pExitSeparator = m_pMenu->addSeparator(); // the two collapse into one while no source entry is there
   // Exit is the window's Close button: a recording is stopped and the program ends.

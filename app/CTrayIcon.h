@@ -11,7 +11,8 @@ class QSystemTrayIcon;
 
 // The recorder's icon in the desktop's tray, where the desktop has one: it shows whether a recording
 // runs (a red dot on the program's icon, and the tooltip), and its menu records or stops, shows or
-// hides the window, chooses what is recorded (the entries of AddRecordSourceActions, as in the
+// hides the window, opens the last recording, shows it in its folder or lists this run's recordings
+// (CRecordingActions, as in the window's menu), chooses what is recorded (the entries of AddRecordSourceActions, as in the
 // window's menu) and exits as the window's Close button does. A click on the icon shows or hides
 // the window, so a minimised or hidden recorder stays within reach. Without a tray the object still
 // exists, with its menu, and shows nothing. UI thread.

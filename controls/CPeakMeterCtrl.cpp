@@ -104,11 +104,6 @@ bool CPeakMeterCtrl::SetData(std::span<const int32_t> levels, int nOffset)
 {
   if (levels.data() == nullptr)
     return false;
-  const bool bWasStarted = m_bTimerStarted;
-  if (bWasStarted) {
-    m_timer.stop();
-    m_bTimerStarted = false;
-  }
   for (int64_t i = std::max(nOffset, 0); i <= static_cast<int64_t>(nOffset) + 30; ++i) {
     if (i >= m_nBands || static_cast<std::size_t>(i) >= m_vecBands.size() ||
         static_cast<std::size_t>(i) >= levels.size())
@@ -118,18 +113,25 @@ bool CPeakMeterCtrl::SetData(std::span<const int32_t> levels, int nOffset)
     if (band.nPeak < nLevel) {
       band.nPeak = nLevel;
       band.nHold = m_nPeakHoldTicks;
+      m_bDirty = true;
     }
+    m_bDirty = m_bDirty || band.nValue != nLevel;
     band.nValue = nLevel;
   }
-  if (bWasStarted)
+  // A running tick keeps its pace and draws the new levels; levels arriving faster than it (a
+  // block every 80 ms against a tick every 33) must not restart it, or it would never fall behind.
+  if (m_timer.isActive())
+    return true;
+  if (m_bTimerStarted)
     return RestartTimer();
-  update();
+  if (m_bDirty)
+    update();
+  m_bDirty = false;
   return true;
 }
 
 void CPeakMeterCtrl::OnMeterTimer()
 {
-  update();
   const int nStep = m_nSegments > 0 ? m_nRangeMax / m_nSegments : 0;
   const int nValueFall = m_nSegments > 1 ? nStep : m_nRangeMax * 10 / 100;
   const int nPeakFall = m_nSegments > 1 ? (nStep >> 1) : 5;
@@ -148,8 +150,17 @@ void CPeakMeterCtrl::OnMeterTimer()
       bIdle = false;
     }
   }
+  m_bDirty = m_bDirty || !bIdle;
+  // Drawn no more often than the eye follows, and only when something changed; the last change
+  // before the meter comes to rest is always drawn.
+  const bool bResting = bIdle || m_vecBands.empty();
+  if (m_bDirty && (bResting || !m_lastPaint.isValid() || m_lastPaint.elapsed() >= kMinPaintIntervalMs)) {
+    update();
+    m_lastPaint.start();
+    m_bDirty = false;
+  }
   // The timer stays "started": the next SetData sees that and starts the tick again.
-  if (bIdle || m_vecBands.empty())
+  if (bResting)
     m_timer.stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,12 +47,16 @@ public:
   void ShowGrid(bool bShow);
   // Feeds new levels: for each index i from nOffset to nOffset + 30 that names a band and a level,
   // the band's value becomes levels[i] clamped to 0..range maximum, and a value above the peak
-  // becomes the new peak with a fresh hold time. Restarts a started timer. Returns false for a null
-  // level array (nothing changes) or when the timer could not be restarted.
+  // becomes the new peak with a fresh hold time. Starts again a timer that stopped at rest; a running
+  // one keeps its pace. Returns false for a null level array (nothing changes) or when the timer
+  // could not be restarted.
   bool SetData(std::span<const int32_t> levels, int nOffset = 0);
   // One tick of the fall: values drop by one cell step, holds count down, peaks past their hold
   // drop by half a step; a tick that changes nothing stops the timer (SetData starts it again).
+  // Repaints only when something changed, at most every kMinPaintIntervalMs.
   virtual void OnMeterTimer();
+  // 20 frames a second: a level meter moves smoothly to the eye at that rate.
+  static constexpr int kMinPaintIntervalMs = 50;
 
   int BandCount() const { return m_nBands; }
   int SegmentCount() const { return m_nSegments; }
@@ -98,6 +103,8 @@ private:
   bool m_bTimerStarted = false;
   int m_nTimerPeriodMs = 10;
   QTimer m_timer;
+  bool m_bDirty = false;       // a change not drawn yet
+  QElapsedTimer m_lastPaint;   // since the last repaint the tick asked for
   std::vector<BandState> m_vecBands;
   // The off-screen frame, kept between paints so that painting does not allocate.
   QImage m_imgFrame;

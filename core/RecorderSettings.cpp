@@ -165,6 +165,7 @@ void RecorderSettings::ResetToDefaults()
   NotSaveTime = kDefaultNotSaveTime;
   IsWriteTags = kDefaultIsWriteTags;
   IsSplitOnTrackChange = kDefaultIsSplitOnTrackChange;
+  IsNotifyTrackDone = kDefaultIsNotifyTrackDone;
   Format = kDefaultFormat;
   FlacLevel = kDefaultFlacLevel;
   OpusBitRateKbps = kDefaultOpusBitRateKbps;
@@ -229,6 +230,7 @@ void LoadSettings(RecorderSettings& settings, const std::string& strPath)
   settings.IsWriteTags = ReadSwitch(store, "IsWriteTags", RecorderSettings::kDefaultIsWriteTags);
   settings.IsSplitOnTrackChange =
       ReadSwitch(store, "IsSplitOnTrackChange", RecorderSettings::kDefaultIsSplitOnTrackChange);
+  settings.IsNotifyTrackDone = ReadSwitch(store, "IsNotifyTrackDone", RecorderSettings::kDefaultIsNotifyTrackDone);
   settings.SetTrackNamePattern(ReadString(store, "TrackNamePattern", ""));
   // An unknown format name reads as missing.
   const int32_t nFormat = FormatFromName(ReadString(store, "Format", "mp3"));
@@ -265,6 +267,7 @@ bool WriteSettingsTo(const RecorderSettings& settings, const QString& strFile)
   store.setValue(Key("SavedFold"), QString::fromStdString(settings.SavedFold()));
   store.setValue(Key("IsWriteTags"), settings.IsWriteTags.load());
   store.setValue(Key("IsSplitOnTrackChange"), settings.IsSplitOnTrackChange.load());
+  store.setValue(Key("IsNotifyTrackDone"), settings.IsNotifyTrackDone.load());
   store.setValue(Key("TrackNamePattern"), QString::fromStdString(settings.TrackNamePattern()));
   store.setValue(Key("Format"), QString::fromLatin1(FormatName(settings.Format.load())));
   store.setValue(Key("FlacLevel"), settings.FlacLevel.load());

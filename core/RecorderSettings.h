@@ -23,6 +23,7 @@ public:
   static constexpr int32_t kDefaultNotSaveTime = 5;
   static constexpr int32_t kDefaultIsWriteTags = 1;
   static constexpr int32_t kDefaultIsSplitOnTrackChange = 1;
+  static constexpr int32_t kDefaultIsNotifyTrackDone = 0;
   // The track format (key "Format": "mp3", "flac" or "opus"), FLAC's compression level and Opus's
   // bit rate. MP3 keeps BitRateStr and SampleRateStr; FLAC records the input's rate, Opus 48 kHz.
   static constexpr int32_t kFormatMp3 = 0;
@@ -85,6 +86,8 @@ public:
   std::atomic<int32_t> IsWriteTags{0};
   // 1: a track change reported by the player splits the recording (0 or 1).
   std::atomic<int32_t> IsSplitOnTrackChange{0};
+  // 1: the window tells the desktop (a notification) of each track it keeps (0 or 1).
+  std::atomic<int32_t> IsNotifyTrackDone{0};
   // kFormatMp3, kFormatFlac or kFormatOpus.
   std::atomic<int32_t> Format{0};
   // FLAC compression level, kMinFlacLevel to kMaxFlacLevel.
@@ -114,7 +117,7 @@ std::string SettingsFilePath();
 
 // Reads the values; each value that is missing or unreadable gets its default. Only a regular file
 // of at most 64 KiB is read, opened without following a link and without waiting (a link, a FIFO or
-// a device at the path reads as no file). The switches IsWriteTags and IsSplitOnTrackChange read
+// a device at the path reads as no file). The switches IsWriteTags, IsSplitOnTrackChange and IsNotifyTrackDone read
 // as 1 for any number other than 0.
 // A number that is not a valid 32-bit decimal reads as missing; a present empty string stays empty.
 // Then every value is brought into what the options dialog allows: flags become 0 or 1, AutoSplitTime

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -181,6 +183,11 @@ void OptionDlg::BuildControls()
   m_pCheckUpdateLabel = MakeLabel(QT_TR_NOOP("Check update automatically."), pControlGroup);
   m_pCheckUpdateLabel->setObjectName(QStringLiteral("CheckUpdateLabel"));
   pControlGrid->addWidget(m_pCheckUpdateLabel, 3, 1);
+  m_pNotifyTrackDoneCheck =
+      MakeCheck("NotifyTrackDoneCheck", QT_TR_NOOP("Tell the desktop when a track is saved"), pControlGroup);
+  pControlGrid->addWidget(m_pNotifyTrackDoneCheck, 4, 0);
+  pControlGrid->addWidget(
+      MakeLabel(QT_TR_NOOP("Tell the desktop when a track is saved (a notification for each track)."), pControlGroup), 4, 1);
   pControlGrid->setColumnStretch(1, 1);
 
   // What the media player reports as playing: tags, splits and names of the tracks.
@@ -230,6 +237,13 @@ void OptionDlg::BuildControls()
   pSourceGrid->addWidget(MakeBuddyLabel(QT_TR_NOOP("Programs:"), m_pRecordProgramsList, pSourceGroup), 1, 0,
                          Qt::AlignTop);
   pSourceGrid->addWidget(m_pRecordProgramsList, 1, 1);
+  m_pEmptyChoiceNote = new QLabel(tr("Nothing is checked: everything that plays is recorded."), pSourceGroup);
+  m_pEmptyChoiceNote->setObjectName(QStringLiteral("EmptyChoiceNote"));
+  m_pEmptyChoiceNote->setWordWrap(true);
+  m_pEmptyChoiceNote->hide();
+  pSourceGrid->addWidget(m_pEmptyChoiceNote, 2, 1);
+  connect(m_pRecordSourceCombo, &QComboBox::currentIndexChanged, this, &OptionDlg::ShowEmptyChoiceNote);
+  connect(m_pRecordProgramsList, &QListWidget::itemChanged, this, &OptionDlg::ShowEmptyChoiceNote);
   pSourceGrid->setColumnStretch(1, 1);
 
   auto* pOkButton = new QPushButton(tr("OK"), this);
@@ -288,6 +302,8 @@ void OptionDlg::BuildControls()
           [this](bool bChecked) { m_settings.IsAutoNoSave = bChecked ? 1 : 0; });
   connect(m_pCheckUpdateCheck, &QCheckBox::clicked, this,
           [this](bool bChecked) { m_settings.IsCheckUpdate = bChecked ? 1 : 0; });
+  connect(m_pNotifyTrackDoneCheck, &QCheckBox::clicked, this,
+          [this](bool bChecked) { m_settings.IsNotifyTrackDone = bChecked ? 1 : 0; });
   connect(m_pWriteTagsCheck, &QCheckBox::clicked, this,
           [this](bool bChecked) { m_settings.IsWriteTags = bChecked ? 1 : 0; });
   connect(m_pSplitOnTrackChangeCheck, &QCheckBox::clicked, this,
@@ -310,6 +326,7 @@ void OptionDlg::LoadFromSettings()
   m_pAutoNoSaveCheck->setChecked(m_settings.IsAutoNoSave != 0);
   m_pCheckUpdateCheck->setChecked(m_settings.IsCheckUpdate != 0);
   m_pWriteTagsCheck->setChecked(m_settings.IsWriteTags != 0);
+  m_pNotifyTrackDoneCheck->setChecked(m_settings.IsNotifyTrackDone != 0);
   m_pSplitOnTrackChangeCheck->setChecked(m_settings.IsSplitOnTrackChange != 0);
   m_pTrackNamePatternEdit->setText(QString::fromStdString(m_settings.TrackNamePattern()));
   MarkRates();
@@ -320,35 +337,98 @@ void OptionDlg::LoadFromSettings()
 
 void OptionDlg::SetPrograms(const std::vector<CChoosableProgram>& programs)
 {
-  const std::vector<std::string> chosen = m_settings.RecordPrograms();
-  std::vector<CChoosableProgram> offered = programs;
-  for (const CChoosableProgram& program : ProgramChoice::Choosable({}, chosen))
-    if (std::none_of(offered.begin(), offered.end(),
-                     [&](const CChoosableProgram& other) { return other.strName == program.strName; }))
-      offered.push_back(program);
-  m_pRecordProgramsList->clear();
-  m_programNames.clear();
-  for (const CChoosableProgram& program : offered) {
-    // Plain text only: an item's text is never taken for markup.
-    auto* pItem = new QListWidgetItem(program.bPlaying ? program.strLabel
-                                                       : tr("%1 (not playing)").arg(program.strLabel),
-                                      m_pRecordProgramsList);
-    pItem->setIcon(ProgramChoice::ProgramIcon(program.strIconName));
-    pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    const bool bChosen = std::find(chosen.begin(), chosen.end(), program.strName) != chosen.end();
-    pItem->setCheckState(bChosen ? Qt::Checked : Qt::Unchecked);
-    m_programNames.push_back(program.strName);
-  }
-  if (m_pRecordProgramsList->count() > 0)
-    m_pRecordProgramsList->setCurrentRow(0);
+  m_programTexts.clear(); // always filled anew
+  FillPrograms(programs, m_settings.RecordPrograms());
 }
 
-void OptionDlg::accept()
+void OptionDlg::SetProgramSource(std::function<std::vector<CChoosableProgram>()> source, int nIntervalMs)
+{
+  m_programSource = std::move(source);
+  if (!m_pProgramTimer) {
+    m_pProgramTimer = new QTimer(this);
+    connect(m_pProgramTimer, &QTimer::timeout, this, [this] {
+      if (isVisible())
+        RefreshPrograms();
+    });
+  }
+  m_pProgramTimer->start(nIntervalMs);
+}
+
+void OptionDlg::RefreshPrograms()
+{
+  if (m_programSource)
+    FillPrograms(m_programSource(), CheckedPrograms());
+}
+
+std::vector<std::string> OptionDlg::CheckedPrograms() const
 {
   std::vector<std::string> programs;
   for (int i = 0; i < m_pRecordProgramsList->count(); ++i)
     if (m_pRecordProgramsList->item(i)->checkState() == Qt::Checked)
       programs.push_back(m_programNames[static_cast<size_t>(i)]);
+  return programs;
+}
+
+void OptionDlg::ShowEmptyChoiceNote()
+{
+  m_pEmptyChoiceNote->setVisible(m_pRecordSourceCombo->currentIndex() > 0 && CheckedPrograms().empty());
+}
+
+void OptionDlg::FillPrograms(const std::vector<CChoosableProgram>& programs, const std::vector<std::string>& checked)
+{
+  std::vector<std::string> chosen = m_settings.RecordPrograms();
+  for (const std::string& strName : checked)
+    if (std::find(chosen.begin(), chosen.end(), strName) == chosen.end())
+      chosen.push_back(strName);
+  std::vector<CChoosableProgram> offered = programs;
+  for (CChoosableProgram program : ProgramChoice::Choosable({}, chosen))
+    if (std::none_of(offered.begin(), offered.end(),
+                     [&](const CChoosableProgram& other) { return other.strName == program.strName; })) {
+      // A program that stopped while listed keeps the label it had.
+      const auto it = std::find(m_programNames.begin(), m_programNames.end(), program.strName);
+      if (it != m_programNames.end())
+        program.strLabel = m_programLabels[static_cast<size_t>(it - m_programNames.begin())];
+      offered.push_back(program);
+    }
+  std::vector<std::string> names;
+  std::vector<QString> texts;
+  std::vector<QString> labels;
+  for (const CChoosableProgram& program : offered) {
+    names.push_back(program.strName);
+    labels.push_back(program.strLabel);
+    // Plain text only: an item's text is never taken for markup.
+    texts.push_back(program.bPlaying ? program.strLabel : tr("%1 (not playing)").arg(program.strLabel));
+  }
+  // The same list again: nothing to disturb (the current row, the focus, a box being clicked).
+  if (names == m_programNames && texts == m_programTexts)
+    return;
+  const int nOldRow = m_pRecordProgramsList->currentRow();
+  const std::string strCurrent =
+      nOldRow >= 0 && static_cast<size_t>(nOldRow) < m_programNames.size() ? m_programNames[static_cast<size_t>(nOldRow)]
+                                                                          : std::string();
+  const QSignalBlocker blocker(m_pRecordProgramsList);
+  m_pRecordProgramsList->clear();
+  int nCurrentRow = 0;
+  for (size_t i = 0; i < offered.size(); ++i) {
+    auto* pItem = new QListWidgetItem(texts[i], m_pRecordProgramsList);
+    pItem->setIcon(ProgramChoice::ProgramIcon(offered[i].strIconName));
+    pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    const bool bChecked = std::find(checked.begin(), checked.end(), names[i]) != checked.end();
+    pItem->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+    if (names[i] == strCurrent)
+      nCurrentRow = static_cast<int>(i);
+  }
+  m_programNames = std::move(names);
+  m_programTexts = std::move(texts);
+  m_programLabels = std::move(labels);
+  if (m_pRecordProgramsList->count() > 0)
+    m_pRecordProgramsList->setCurrentRow(nCurrentRow);
+  ShowEmptyChoiceNote();
+}
+
+void OptionDlg::accept()
+{
+  std::vector<std::string> programs = CheckedPrograms();
   const int32_t nSource =
       ProgramChoice::EffectiveSource(std::max(m_pRecordSourceCombo->currentIndex(), 0), programs);
   m_settings.SetRecordPrograms(std::move(programs));

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 
 // The "Option" dialog. Every edit goes into the settings the moment it is made, so the rest of the
 // program sees it while the dialog is open; OK and Cancel (Escape, the close box) only close it and
@@ -32,8 +34,8 @@ class QListWidget;
 // Child object names (for the window's own tests): "FormatCombo", "BitRateCombo", "SampleRateCombo",
 // "OpusBitRateCombo", "FlacLevelCombo", "RecordSourceCombo", "RecordProgramsList",
 // "AutoSplitCheck", "AutoSplitTimeEdit", "AutoNoSaveCheck", "NotSaveTimeEdit", "CheckUpdateCheck",
-// "CheckUpdateLabel", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
-// "OkButton", "CancelButton".
+// "CheckUpdateLabel", "NotifyTrackDoneCheck", "RateNote", "WriteTagsCheck", "SplitOnTrackChangeCheck", "TrackNamePatternEdit",
+// "EmptyChoiceNote", "OkButton", "CancelButton".
 class OptionDlg : public QDialog {
   Q_OBJECT
 public:
@@ -45,6 +47,12 @@ public:
   // The programs the list offers, as ChoosablePrograms gives them (playing now, then chosen before);
   // the programs of RecordPrograms missing from it are added by their names. Before exec().
   void SetPrograms(const std::vector<CChoosableProgram>& programs);
+  // Asks source every nIntervalMs while the dialog is shown and lists what it gives (programs that
+  // start or stop playing come and go); the boxes the user checked or unchecked stay so, and a checked
+  // program that stops playing stays listed.
+  void SetProgramSource(std::function<std::vector<CChoosableProgram>()> source, int nIntervalMs = 2000);
+  // Asks the source once now (what the timer does).
+  void RefreshPrograms();
 
   // For a program that has no update check: the update option is shown off and greyed out, with
   // strReason as its tooltip. IsCheckUpdate itself is left as it is.
@@ -83,6 +91,11 @@ private:
   void MarkRates();
   // Shows the fields of the chosen format only.
   void ShowFormatFields();
+  // Lists the programs, those named in checked with their boxes checked.
+  void FillPrograms(const std::vector<CChoosableProgram>& programs, const std::vector<std::string>& checked);
+  std::vector<std::string> CheckedPrograms() const;
+  // "Only" or "except" with nothing checked records everything: the note under the list says so.
+  void ShowEmptyChoiceNote();
 
   RecorderSettings& m_settings;
   QPixmap m_background;
@@ -102,9 +115,15 @@ private:
   QCheckBox* m_pCheckUpdateCheck = nullptr;
   QLabel* m_pCheckUpdateLabel = nullptr;
   QCheckBox* m_pWriteTagsCheck = nullptr;
+  QCheckBox* m_pNotifyTrackDoneCheck = nullptr;
   QCheckBox* m_pSplitOnTrackChangeCheck = nullptr;
   QLineEdit* m_pTrackNamePatternEdit = nullptr;
   QComboBox* m_pRecordSourceCombo = nullptr;
   QListWidget* m_pRecordProgramsList = nullptr;
   std::vector<std::string> m_programNames; // by row of the list: the names a choice is stored by
+  std::vector<QString> m_programTexts;      // by row: the text shown, to see whether a refresh changes it
+  std::vector<QString> m_programLabels;     // by row: the program's label
+  QLabel* m_pEmptyChoiceNote = nullptr;
+  std::function<std::vector<CChoosableProgram>()> m_programSource;
+  QTimer* m_pProgramTimer = nullptr;
 };

@@ -90,18 +90,30 @@ std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgra
   std::vector<CChoosableProgram> programs;
   size_t nPlaying = 0;
   const auto add = [&](const std::string& strName, const std::string& strDescription,
-                       const std::string& strIconName, bool bPlaying) {
+                       const std::string& strIconName, bool bPlaying, const std::string& strBinary = {}) {
     if (strName.empty() || strName.size() > RecorderSettings::kMaxProgramNameBytes ||
         std::any_of(programs.begin(), programs.end(),
                     [&](const CChoosableProgram& program) { return program.strName == strName; }))
       return;
-    programs.push_back({strName, Label(strDescription, strName), SafeIconName(strIconName), bPlaying});
+    programs.push_back(
+        {strName, Label(strDescription, strName), SafeIconName(strIconName), bPlaying, strBinary});
     nPlaying += bPlaying ? 1 : 0;
   };
   // A server with a flood of programs does not make the menus endless: as many as may be chosen.
   for (const CWaveBackend::CProgram& program : playing)
     if (nPlaying < RecorderSettings::kMaxRecordPrograms)
-      add(program.strName, program.strDescription, program.strIconName, true);
+      add(program.strName, program.strDescription, program.strIconName, true, program.strBinary);
+  // A choice saved by a binary's name covers every program it runs: when one playing program has that
+  // binary, the choice is shown on it (and unchosen from it).
+  for (const std::string& strName : chosen) {
+    const auto isOfBinary = [&](const CChoosableProgram& program) {
+      return program.bPlaying && program.strName != strName && program.strBinary == strName;
+    };
+    if (std::none_of(programs.begin(), programs.end(),
+                     [&](const CChoosableProgram& program) { return program.strName == strName; }) &&
+        std::count_if(programs.begin(), programs.end(), isOfBinary) == 1)
+      std::find_if(programs.begin(), programs.end(), isOfBinary)->strName = strName;
+  }
   for (const std::string& strName : chosen) {
     const CWaveBackend::CProgram* pKnown = FindKnown(known, strName);
     add(strName, pKnown ? pKnown->strDescription : strName, pKnown ? pKnown->strIconName : std::string(),

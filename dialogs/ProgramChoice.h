@@ -19,6 +19,7 @@ struct CChoosableProgram {
   QString strLabel;      // what the user sees: the server's description made safe, else the name
   QString strIconName;   // a theme icon's name that is safe to look up ("" when none)
   bool bPlaying = false; // has a playback stream now (else: chosen before)
+  std::string strBinary; // the program's binary when playing (CWaveBackend::CProgram::strBinary)
 };
 
 namespace ProgramChoice {
@@ -40,8 +41,9 @@ QString SafeIconName(const std::string& strIconName);
 QIcon ProgramIcon(const QString& strIconName);
 
 // The programs to offer: those playing now in the server's order, then those of chosen that do not
-// play now (labelled from known, programs seen earlier, else by their name); each name once. Two
-// programs with one label get their names added ("Firefox (firefox-esr)").
+// play now (labelled from known, programs seen earlier, else by their name); each name once. A chosen
+// binary's name ("electron") stands for the one playing program it runs ("electron/Discord"), if only
+// one plays. Two programs with one label get their names added ("Firefox (firefox-esr)").
 std::vector<CChoosableProgram> Choosable(const std::vector<CWaveBackend::CProgram>& playing,
                                          const std::vector<std::string>& chosen,
                                          const std::vector<CWaveBackend::CProgram>& known = {});

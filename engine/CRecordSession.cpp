@@ -257,7 +257,10 @@ void CRecordSession::TakeTrackChanges()
       nLatencyBytes = std::max<int64_t>(0, change.nLatencyUs) * nBytesPerSecond / 1000000;
     }
     m_bFollowing = bSplit && !change.info.IsEmpty();
-    m_changeSplitter.AddChange(nPosition, std::move(change.info), nLatencyBytes);
+    // Later details of the song already reported (a cover, the album) split nothing.
+    const bool bSameSong = change.info.HasSong() && change.info.SameTrack(m_lastQueued);
+    m_lastQueued = change.info;
+    m_changeSplitter.AddChange(nPosition, std::move(change.info), nLatencyBytes, !bSameSong);
   }
 }
 
@@ -294,16 +297,27 @@ void CRecordSession::ScanAndRecord(const uint8_t* pData, size_t nBytes)
 // Capture thread: the player's track changes here in the audio. A track that already holds another
 // track's audio ends (the next kept byte opens one with the new details); a young or unnamed one
 // takes the new details instead, so a track begun by the player's stream is not cut off its start.
+// Later details of the open track's song tag it. A track begun at a change and still shorter than
+// the shortest track kept is the start of this song (the change before came early): it takes the new
+// details rather than being cut off and deleted as too short.
 void CRecordSession::ApplyTrackChange(const NowPlaying& info)
 {
   m_nextInfo = info;
-  if (info.IsEmpty() || !m_pFile || info.SameTrack(m_trackInfo))
+  if (info.IsEmpty() || !m_pFile)
     return;
-  const bool bYoung = m_dTrackSeconds < kTrackChangeWindowMs / 1000.0;
-  if (m_settings.IsSplitOnTrackChange.load() != 0 && !bYoung)
-    EndTrack(true);
-  else if (bYoung || m_trackInfo.IsEmpty())
+  if (info.SameTrack(m_trackInfo)) {
     m_trackInfo = info;
+    return;
+  }
+  const bool bYoung = m_dTrackSeconds < kTrackChangeWindowMs / 1000.0;
+  const bool bShortPiece = m_bTrackFromChange && m_settings.IsAutoNoSave.load() != 0 &&
+                           m_dTrackSeconds < static_cast<double>(m_settings.NotSaveTime.load());
+  if (m_settings.IsSplitOnTrackChange.load() != 0 && !bYoung && !bShortPiece) {
+    EndTrack(true);
+    m_bSplitByChange = true;
+  } else if (bYoung || bShortPiece || m_trackInfo.IsEmpty()) {
+    m_trackInfo = info;
+  }
 }
 
 // Capture thread: encodes kept bytes of the current block into the current track, opening one
@@ -346,6 +360,8 @@ void CRecordSession::BeginTrack()
   m_nTrackFrames = 0;
   m_dTrackSeconds = 0.0;
   m_trackInfo = m_nextInfo;
+  m_bTrackFromChange = m_bSplitByChange;
+  m_bSplitByChange = false;
   m_tTrackStart = std::time(nullptr);
   m_observer.OnTrackOpened(m_strPath);
 }
@@ -393,6 +409,7 @@ void CRecordSession::EndTrack(bool bApplyDiscard)
     closed.info = m_trackInfo;
     closed.tStart = m_tTrackStart;
     closed.nFd = nReadFd;
+    closed.gain = pEncoder->Loudness();
   } else if (nReadFd >= 0) {
     close(nReadFd);
   }

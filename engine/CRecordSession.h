@@ -29,9 +29,11 @@ inline constexpr int kPollPeriodMs = 80;
 // the shortest silence that counts there.
 inline constexpr int kTrackChangeWindowMs = 1500;
 inline constexpr int kTrackChangeMinSilenceMs = 50;
-// Audio held back before encoding while a player is followed: the window and a margin for the
-// report's delay, so that a split can still land before the moment of the report.
-inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 500;
+// Audio held back before encoding while a player is followed: enough for a split to land up to
+// CTrackChangeSplitter::kLateMs before the moment of the report (and its reference sound before that)
+// when the report reaches the recorder up to a second and a half after its moment (a player's burst of
+// reports is taken as one, once it has settled).
+inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 2500;
 
 // One recording, from Record to Stop: a capture thread that polls the driver, splits tracks on a
 // new stream serial and on silence, encodes to the chosen format (MP3, FLAC or Opus) and writes the
@@ -126,10 +128,13 @@ private:
   CTrackChangeSplitter m_changeSplitter;
   std::chrono::steady_clock::time_point m_tLastRead; // when the newest held byte arrived
   int64_t m_nReleased = 0;                           // stream position of the next byte to leave the hold
-  int64_t m_nUnscannedEnd = 0; // a stream's first block is recorded whole, without the silence scan
-  bool m_bFollowing = false;   // a player with details is followed: audio is held back
-  NowPlaying m_trackInfo;      // the details of the open track
-  NowPlaying m_nextInfo;       // the details a track opened from now on gets
+  int64_t m_nUnscannedEnd = 0;     // a stream's first block is recorded whole, without the silence scan
+  bool m_bFollowing = false;       // a player with details is followed: audio is held back
+  NowPlaying m_trackInfo;          // the details of the open track
+  NowPlaying m_nextInfo;           // the details a track opened from now on gets
+  NowPlaying m_lastQueued;         // the details of the last change handed to the splitter
+  bool m_bSplitByChange = false;   // the next track begins where a player's change split
+  bool m_bTrackFromChange = false; // the open track began where a player's change split
   std::time_t m_tTrackStart = 0;
 
   std::mutex m_changeMutex; // guards m_changes: the front end's thread adds, the capture thread takes

@@ -75,6 +75,7 @@ void CTrackChangeSplitter::Reset(std::size_t nFrameBytes, int64_t nWindowBytes, 
   m_fmt = bKnown ? fmt : AudioFormat{};
   m_nBytesPerSecond = bKnown ? m_nFrameBytes * fmt.nSampleRateHz : 0;
   m_nStart = 0;
+  m_nLastSplit = -1;
   m_held.clear();
   m_changes.clear();
   // One allocation for the hold and a few blocks beyond it, not one per block.
@@ -86,9 +87,14 @@ void CTrackChangeSplitter::Push(const uint8_t* pData, std::size_t nBytes)
   m_held.insert(m_held.end(), pData, pData + nBytes);
 }
 
-void CTrackChangeSplitter::AddChange(int64_t nPosition, NowPlaying info, int64_t nLatencyBytes)
+void CTrackChangeSplitter::AddChange(int64_t nPosition, NowPlaying info, int64_t nLatencyBytes, bool bSplit)
 {
-  m_changes.push_back(Change{nPosition, std::move(info), std::max<int64_t>(0, nLatencyBytes)});
+  m_changes.push_back(Change{nPosition, std::move(info), std::max<int64_t>(0, nLatencyBytes), bSplit});
+}
+
+int64_t CTrackChangeSplitter::NewReferenceBytes() const
+{
+  return m_nBytesPerSecond * kNewReferenceMs / 1000;
 }
 
 int64_t CTrackChangeSplitter::FindSilence(int64_t nFirst, int64_t nLast, int64_t nFrom, int64_t nTo) const
@@ -231,25 +237,46 @@ int64_t CTrackChangeSplitter::FindSoundChange(int64_t nFrom, int64_t nTo) const
 int64_t CTrackChangeSplitter::FindSplit(int64_t nPosition, int64_t nLatencyBytes) const
 {
   const int64_t nReport = nPosition - std::max<int64_t>(0, nLatencyBytes);
+  // Nothing before the last split and the old sound that stands before it.
+  const int64_t nFloor =
+      m_nLastSplit < 0 ? m_nStart : std::max(m_nStart, AlignUp(m_nLastSplit + ReferenceBytes()));
+  const int64_t nEnd = AlignDown(End());
   const auto Silence = [&](int64_t nFirst, int64_t nLast) {
-    nFirst = std::max(m_nStart, nFirst);
+    nFirst = std::max(nFloor, nFirst);
     nLast = std::min(End(), nLast);
     return nFirst <= nLast ? FindSilence(nFirst, nLast, nReport, nPosition) : -1;
+  };
+  const auto SoundChange = [&](int64_t nFrom, int64_t nTo) -> int64_t {
+    nFrom = std::max(nFloor, AlignDown(nFrom));
+    nTo = std::min(nEnd, AlignDown(nTo));
+    if (m_nBytesPerSecond <= 0 || nFrom >= nTo)
+      return -1;
+    const int64_t nSound = FindSoundChange(nFrom, nTo);
+    return nSound < 0 ? -1 : AlignDown(nSound);
   };
   // A title reported as the stream begins begins with it (as early as what is still held).
   if (m_nBytesPerSecond > 0 && nReport - MarginBytes() <= 0)
     return m_nStart;
   // Where the change must be: from the report moment (widened by the margin) to where its sound
   // arrives. A silence there, else a change in the sound there, else a silence further off.
-  const int64_t nFrom = std::max(m_nStart, AlignDown(nReport - MarginBytes()));
-  const int64_t nTo = std::min(AlignDown(End()), AlignDown(nPosition + MarginBytes()));
-  if (const int64_t nSilence = Silence(nFrom, nTo); nSilence >= 0)
+  if (const int64_t nSilence = Silence(nReport - MarginBytes(), nPosition + MarginBytes()); nSilence >= 0)
     return nSilence;
-  if (m_nBytesPerSecond > 0 && nFrom < nTo) {
-    if (const int64_t nSound = FindSoundChange(nFrom, nTo); nSound >= 0)
-      return AlignDown(nSound);
-  }
-  if (const int64_t nSilence = Silence(nPosition - m_nWindowBytes, nPosition + m_nWindowBytes); nSilence >= 0)
+  if (const int64_t nSound = SoundChange(nReport - MarginBytes(), nPosition + MarginBytes()); nSound >= 0)
+    return nSound;
+  if (const int64_t nSilence = Silence(std::min(nPosition - m_nWindowBytes, nReport - LateBytes()),
+                                       std::max(nPosition + m_nWindowBytes, nPosition + EarlyBytes()));
+      nSilence >= 0)
     return nSilence;
-  return std::clamp(AlignDown(nPosition), m_nStart, AlignDown(End()));
+  // A player that reported late (the change lies before the report) or announced early (after the
+  // position): each direction on its own, so that its references are the two songs around it.
+  const int64_t nLate = SoundChange(nReport - LateBytes(), nPosition + MarginBytes());
+  const int64_t nEarly = SoundChange(nReport - MarginBytes(), nPosition + EarlyBytes());
+  const auto Distance = [&](int64_t n) {
+    return n < nReport ? nReport - n : (n > nPosition ? n - nPosition : 0);
+  };
+  if (nLate >= 0 && (nEarly < 0 || Distance(nLate) <= Distance(nEarly)))
+    return nLate;
+  if (nEarly >= 0)
+    return nEarly;
+  return std::clamp(AlignDown(nPosition), m_nStart, nEnd);
 }

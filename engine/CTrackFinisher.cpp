@@ -106,7 +106,7 @@ void CTrackFinisher::Finish(ClosedTrack& track)
     if (track.bWriteTag) {
       std::string strCoverNote;
       const std::string strWhy =
-          WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd);
+          WriteTrackTag(track.strPath, track.info, track.tStart, &strCoverNote, track.nFd, track.gain);
       if (!strWhy.empty())
         AddNote(QCoreApplication::translate("CTrackFinisher", "not tagged: %1")
                     .arg(QString::fromStdString(strWhy))

@@ -4,6 +4,7 @@
 
 #include "IRecordObserver.h"
 #include "NowPlaying.h"
+#include "TrackLoudness.h"
 
 #include <condition_variable>
 #include <ctime>
@@ -24,7 +25,8 @@ struct ClosedTrack {
   std::string strExtension = ".mp3"; // the track file's, for the name the pattern gives
   NowPlaying info;
   std::time_t tStart = 0;
-  int nFd = -1; // a readable descriptor of the track file, owned by the job; -1: none
+  int nFd = -1;   // a readable descriptor of the track file, owned by the job; -1: none
+  TrackGain gain; // its loudness, for the ReplayGain tags
 };
 
 // Finishes the closed tracks of one session on a thread of its own, in the order they were closed,

@@ -2,6 +2,7 @@
 #include "EncoderStream.h"
 
 #include "CDynamicLibrary.h"
+#include "TrackLoudness.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,8 @@ constexpr const char* kLibraryPackage = "libmp3lame0";
 
 // Frames handed to LAME per call.
 constexpr int kChunkFrames = 16384;
+// The most samples a channel one decoded frame gives (MPEG-1 Layer III: 1152), with room to spare.
+constexpr size_t kMaxDecodedFrameSamples = 4 * 1152;
 // What LAME may hold back and hand out with a later call: its look-ahead and one frame in the making.
 constexpr int64_t kHeldBackSamples = 2 * 1152 + 576;
 
@@ -63,6 +66,10 @@ struct LameApi {
   decltype(&lame_get_out_samplerate) get_out_samplerate = nullptr;
   decltype(&lame_get_version) get_version = nullptr;
   decltype(&lame_get_lametag_frame) get_lametag_frame = nullptr;
+  // The decoder (optional: the loudness of the frames).
+  decltype(&hip_decode_init) hip_init = nullptr;
+  decltype(&hip_decode1) hip_decode_frame = nullptr;
+  decltype(&hip_decode_exit) hip_exit = nullptr;
 };
 
 std::mutex g_loadMutex;
@@ -87,6 +94,11 @@ struct EncoderStream {
   // Allocated once per stream, for its own rates: nothing on the encoding path allocates.
   std::array<int16_t, kChunkFrames * 2> aPcm{};
   std::vector<unsigned char> vecOutput;
+  // Measuring: the frames decoded again, one at a time (at most 1152 samples a channel each).
+  hip_t hip = nullptr;
+  CTrackLoudness* pLoudness = nullptr;
+  std::vector<short> vecLeft;
+  std::vector<short> vecRight;
 };
 
 void LoadEncoderLibrary(const std::string& strFile)
@@ -128,6 +140,9 @@ void LoadEncoderLibrary(const std::string& strFile)
   if (!bAll)
     throw CEncoderError(QCoreApplication::translate("EncoderStream", "Unable to get LAME interfaces")
                             .toStdString()); // pLibrary unloads it again
+  if (!lib.Resolve("hip_decode_init", api.hip_init) || !lib.Resolve("hip_decode1", api.hip_decode_frame) ||
+      !lib.Resolve("hip_decode_exit", api.hip_exit))
+    api.hip_init = nullptr;
   g_api = api;
   pLibrary->KeepLoaded();
   g_pLibrary = std::move(pLibrary);
@@ -209,7 +224,34 @@ EncoderStream* OpenEncoderStream(int32_t nBitRateKbps, int32_t nInSampleRateHz, 
   return pStream.release();
 }
 
+void MeasureEncoderStream(EncoderStream* pStream, CTrackLoudness* pLoudness)
+{
+  if (!pStream || pStream->hip || !g_api.hip_init)
+    return;
+  pStream->hip = g_api.hip_init();
+  if (!pStream->hip)
+    return;
+  pStream->pLoudness = pLoudness;
+  pStream->vecLeft.resize(kMaxDecodedFrameSamples);
+  pStream->vecRight.resize(kMaxDecodedFrameSamples);
+}
+
 namespace {
+
+// Decodes frames the stream made into its loudness meter.
+void MeasureFrames(EncoderStream* pStream, unsigned char* pBytes, int nBytes)
+{
+  if (!pStream->hip || nBytes <= 0)
+    return;
+  int nSamples = g_api.hip_decode_frame(pStream->hip, pBytes, static_cast<size_t>(nBytes),
+                                        pStream->vecLeft.data(), pStream->vecRight.data());
+  while (nSamples > 0) {
+    pStream->pLoudness->AddPlanar(pStream->vecLeft.data(), pStream->vecRight.data(),
+                                  static_cast<size_t>(nSamples));
+    nSamples =
+        g_api.hip_decode_frame(pStream->hip, pBytes, 0, pStream->vecLeft.data(), pStream->vecRight.data());
+  }
+}
 
 // Writes LAME's output; false with errno set when the file did not take all of it.
 bool WriteFrames(const unsigned char* pBytes, int nBytes, std::FILE* pFile)
@@ -253,6 +295,7 @@ bool EncodeBlock(EncoderStream* pStream, const uint8_t* pData, size_t nBytes, in
       ThrowEncodeError(nOut);
     if (!WriteFrames(pStream->vecOutput.data(), nOut, pFile))
       return false;
+    MeasureFrames(pStream, pStream->vecOutput.data(), nOut);
     pIn += static_cast<size_t>(nFrames) * nFrameBytes;
     nFramesLeft -= static_cast<size_t>(nFrames);
   }
@@ -267,7 +310,10 @@ bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile)
                                       static_cast<int>(pStream->vecOutput.size()));
   if (nOut < 0)
     ThrowEncodeError(nOut);
-  return WriteFrames(pStream->vecOutput.data(), nOut, pFile);
+  if (!WriteFrames(pStream->vecOutput.data(), nOut, pFile))
+    return false;
+  MeasureFrames(pStream, pStream->vecOutput.data(), nOut);
+  return true;
 }
 
 bool WriteEncoderInfoFrame(EncoderStream* pStream, std::FILE* pFile)
@@ -301,6 +347,8 @@ void CloseEncoderStream(EncoderStream* pStream)
     return;
   if (pStream->pFlags)
     g_api.close(pStream->pFlags);
+  if (pStream->hip)
+    g_api.hip_exit(pStream->hip);
   delete pStream;
 }
 

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+class CTrackLoudness;
+
 // The MP3 encoder binding: LAME's own library, loaded at run time from libmp3lame.so.0.
 // A stream is opened, used and closed by one thread at a time (the capture thread, or the thread
 // that stops the session after the capture thread has ended).
@@ -64,6 +66,11 @@ bool FlushEncoderStream(EncoderStream* pStream, std::FILE* pFile);
 // when the whole stream went into pFile. Returns false when writing failed (errno tells why). A
 // file that never gets it keeps a silent frame there.
 bool WriteEncoderInfoFrame(EncoderStream* pStream, std::FILE* pFile);
+
+// From now on the frames the stream makes are also decoded in memory (LAME's own decoder) and the
+// decoded sound is added to *pLoudness, which must outlive the stream: the loudness of what a
+// player will hear. Nothing is measured when the library has no decoder.
+void MeasureEncoderStream(EncoderStream* pStream, CTrackLoudness* pLoudness);
 
 // Closes the stream and frees it (no flush). Null is allowed.
 void CloseEncoderStream(EncoderStream* pStream);

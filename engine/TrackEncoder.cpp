@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <FLAC/stream_encoder.h>
+#include <opus.h>
 #include <opusenc.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstring>
 
 #include <stdio.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +33,10 @@ constexpr unsigned kFlacPaddingBytes = 8192;
 class CMp3Encoder final : public ITrackEncoder {
 public:
   CMp3Encoder(const TrackFormat& format, int32_t nInSampleRateHz)
-      : m_pStream(OpenEncoderStream(format.nMp3BitRateKbps, nInSampleRateHz, format.nMp3OutSampleRateHz))
+      : m_pStream(OpenEncoderStream(format.nMp3BitRateKbps, nInSampleRateHz, format.nMp3OutSampleRateHz)),
+        m_loudness(GetEncoderStreamInfo(m_pStream.get()).nOutSampleRateHz)
   {
+    MeasureEncoderStream(m_pStream.get(), &m_loudness);
   }
   bool Encode(const uint8_t* pData, size_t nBytes, int32_t nChannels, int32_t nBitsPerSample,
               std::FILE* pFile) override
@@ -43,9 +47,11 @@ public:
   {
     return FlushEncoderStream(m_pStream.get(), pFile) && WriteEncoderInfoFrame(m_pStream.get(), pFile);
   }
+  TrackGain Loudness() const override { return m_loudness.Result(); }
 
 private:
   EncoderStreamPtr m_pStream;
+  CTrackLoudness m_loudness; // fed by the stream's own decoder
 };
 
 // Calls fn(pcm, nFrames) for the block in pieces of 16-bit stereo.
@@ -83,7 +89,8 @@ bool WriteToFile(std::FILE* pFile, const void* pBytes, size_t nBytes, int* pErrn
 // samples, the frame sizes and the MD5 of the audio.
 class CFlacEncoder final : public ITrackEncoder {
 public:
-  CFlacEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pEncoder(FLAC__stream_encoder_new())
+  CFlacEncoder(const TrackFormat& format, int32_t nInSampleRateHz)
+      : m_pEncoder(FLAC__stream_encoder_new()), m_loudness(nInSampleRateHz)
   {
     if (!m_pEncoder)
       throw CEncoderError(
@@ -119,6 +126,7 @@ public:
   {
     if (!Begin(pFile))
       return false;
+    m_loudness.Add(pData, nBytes, nChannels, nBitsPerSample); // what it decodes to, exactly
     if (pData && nChannels == 2 && nBitsPerSample == 16) {
       // What the virtual device delivers: widened straight from the block, with no copy between.
       for (size_t nFramesLeft = nBytes / 4; nFramesLeft > 0;) {
@@ -149,6 +157,7 @@ public:
     m_bInitialised = false;
     return Check(FLAC__stream_encoder_finish(m_pEncoder));
   }
+  TrackGain Loudness() const override { return m_loudness.Result(); }
 
 private:
   // The header is written when the stream is bound to its file, at its first block.
@@ -194,13 +203,52 @@ private:
                             .toStdString());
   }
 
+  // libFLAC writes each metadata block and each frame with one call (nSamples > 0 for a frame).
   static FLAC__StreamEncoderWriteStatus Write(const FLAC__StreamEncoder*, const FLAC__byte pBytes[],
-                                              size_t nBytes, uint32_t, uint32_t, void* pSelf)
+                                              size_t nBytes, uint32_t nSamples, uint32_t, void* pSelf)
   {
     auto* self = static_cast<CFlacEncoder*>(pSelf);
-    return WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)
-               ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
-               : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+    const off_t nAt = self->m_pFile ? ftello(self->m_pFile) : -1;
+    if (nAt < 0 || !WriteToFile(self->m_pFile, pBytes, nBytes, &self->m_nWriteErrno)) {
+      if (self->m_nWriteErrno == 0)
+        self->m_nWriteErrno = errno != 0 ? errno : EIO;
+      self->CutToWholeFrames();
+      return FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+    }
+    if (nSamples > 0)
+      self->m_nWholeSamples += nSamples;
+    else if (self->m_nWholeSamples == 0 && nAt >= 4)
+      self->m_nLastBlockAt = nAt; // a metadata block (the finish's rewrite of STREAMINFO comes after frames)
+    self->m_nWholeEnd = std::max<off_t>(self->m_nWholeEnd, nAt + static_cast<off_t>(nBytes));
+    return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
+  }
+
+  // After a failed write: the file ends with its last whole frame (a frame cut short fails every
+  // strict decoder), and STREAMINFO tells the samples of the frames it holds, so a player knows the
+  // length and `flac -t` passes (its MD5 stays "unknown", as written at the start). A file that got
+  // no frame ends after its last whole metadata block. Best effort: cutting a file frees room, and
+  // the header is rewritten in place.
+  void CutToWholeFrames()
+  {
+    const int nFd = m_pFile ? fileno(m_pFile) : -1;
+    if (nFd < 0 || ftruncate(nFd, m_nWholeEnd) != 0 || fseeko(m_pFile, m_nWholeEnd, SEEK_SET) != 0)
+      return;
+    std::array<unsigned char, 5> aField{};
+    if (m_nWholeSamples == 0) {
+      if (m_nLastBlockAt > 0 && pread(nFd, aField.data(), 1, m_nLastBlockAt) == 1) {
+        aField[0] |= 0x80; // the last metadata block
+        (void)!pwrite(nFd, aField.data(), 1, m_nLastBlockAt);
+      }
+      return;
+    }
+    // The 36-bit total samples: the low 4 bits of STREAMINFO's 14th byte and the 4 bytes after it.
+    constexpr off_t kTotalSamplesAt = 4 + 4 + 13;
+    if (m_nWholeEnd < kTotalSamplesAt + 5 || pread(nFd, aField.data(), 5, kTotalSamplesAt) != 5)
+      return;
+    aField[0] = static_cast<unsigned char>((aField[0] & 0xF0) | ((m_nWholeSamples >> 32) & 0x0F));
+    for (int i = 1; i < 5; ++i)
+      aField[static_cast<size_t>(i)] = static_cast<unsigned char>(m_nWholeSamples >> (8 * (4 - i)));
+    (void)!pwrite(nFd, aField.data(), 5, kTotalSamplesAt);
   }
   static FLAC__StreamEncoderSeekStatus Seek(const FLAC__StreamEncoder*, FLAC__uint64 nOffset, void* pSelf)
   {
@@ -225,6 +273,10 @@ private:
   bool m_bInitialised = false;
   std::FILE* m_pFile = nullptr;
   int m_nWriteErrno = 0;
+  off_t m_nWholeEnd = 0;        // where the last whole metadata block or frame ends in the file
+  off_t m_nLastBlockAt = 0;     // where the last whole metadata block begins (0: none yet)
+  uint64_t m_nWholeSamples = 0; // per channel, in the whole frames written
+  CTrackLoudness m_loudness;
   std::array<int16_t, kChunkFrames * 2> m_aPcm{};
   std::array<FLAC__int32, kChunkFrames * 2> m_aWide{};
 };
@@ -234,7 +286,8 @@ private:
 // last page's granule position ends the stream at its last input sample.
 class COpusEncoder final : public ITrackEncoder {
 public:
-  COpusEncoder(const TrackFormat& format, int32_t nInSampleRateHz) : m_pComments(ope_comments_create())
+  COpusEncoder(const TrackFormat& format, int32_t nInSampleRateHz)
+      : m_pComments(ope_comments_create()), m_loudness(kOpusRateHz)
   {
     if (!m_pComments)
       throw CEncoderError(
@@ -262,7 +315,8 @@ public:
         ope_encoder_ctl(m_pEncoder, OPUS_SET_COMPLEXITY(10)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPUS_SET_LSB_DEPTH(16)) != OPE_OK ||
         ope_encoder_ctl(m_pEncoder, OPE_SET_MUXING_DELAY(kOpusMuxingDelaySamples)) != OPE_OK ||
-        ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK) {
+        ope_encoder_ctl(m_pEncoder, OPE_SET_DECISION_DELAY(0)) != OPE_OK ||
+        ope_encoder_ctl(m_pEncoder, OPE_SET_PACKET_CALLBACK(&COpusEncoder::Packet, this)) != OPE_OK) {
       ope_encoder_destroy(m_pEncoder);
       ope_comments_destroy(m_pComments);
       throw CEncoderError(
@@ -275,6 +329,8 @@ public:
     m_pFile = nullptr; // an unfinished stream stays as written
     ope_encoder_destroy(m_pEncoder);
     ope_comments_destroy(m_pComments);
+    if (m_pDecoder)
+      opus_decoder_destroy(m_pDecoder);
   }
   COpusEncoder(const COpusEncoder&) = delete;
   COpusEncoder& operator=(const COpusEncoder&) = delete;
@@ -294,6 +350,7 @@ public:
     m_pFile = pFile;
     return Check(ope_encoder_drain(m_pEncoder));
   }
+  TrackGain Loudness() const override { return m_loudness.Result(); }
 
 private:
   bool Check(int nResult)
@@ -317,11 +374,36 @@ private:
   // The file belongs to the session.
   static int Close(void*) { return 0; }
 
+  // Each packet as it is made: the audio ones are decoded for the loudness of what a player hears
+  // (the header packets, if the library hands them out too, are told by their magic).
+  static void Packet(void* pSelf, const unsigned char* pPacket, opus_int32 nBytes, opus_uint32)
+  {
+    auto* self = static_cast<COpusEncoder*>(pSelf);
+    if (nBytes >= 8 && (std::memcmp(pPacket, "OpusHead", 8) == 0 || std::memcmp(pPacket, "OpusTags", 8) == 0))
+      return;
+    if (!self->m_pDecoder) {
+      int nError = OPUS_OK;
+      self->m_pDecoder = opus_decoder_create(kOpusRateHz, 2, &nError);
+      if (!self->m_pDecoder)
+        return; // no memory: the track gets no gain
+    }
+    const int nFrames = opus_decode_float(self->m_pDecoder, pPacket, nBytes, self->m_aDecoded.data(),
+                                          kMaxOpusPacketFrames, 0);
+    if (nFrames > 0)
+      self->m_loudness.AddFloat(self->m_aDecoded.data(), static_cast<size_t>(nFrames));
+  }
+
+  // The longest Opus packet: 120 ms at 48 kHz.
+  static constexpr int kMaxOpusPacketFrames = kOpusRateHz * 120 / 1000;
+
   OggOpusComments* m_pComments;
   OggOpusEnc* m_pEncoder = nullptr;
   std::FILE* m_pFile = nullptr;
   int m_nWriteErrno = 0;
   std::array<int16_t, kChunkFrames * 2> m_aPcm{};
+  OpusDecoder* m_pDecoder = nullptr; // made at the first audio packet
+  std::array<float, kMaxOpusPacketFrames * 2> m_aDecoded{};
+  CTrackLoudness m_loudness;
 };
 
 } // namespace

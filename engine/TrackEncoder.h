@@ -3,6 +3,7 @@
 // One track's encoder, whatever the format: MP3 (LAME), FLAC (libFLAC) or Ogg Opus (libopusenc).
 
 #include "EncoderStream.h"
+#include "TrackLoudness.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,10 @@ public:
   // Ends the stream in pFile: the samples the codec still holds, then the header fields that tell
   // the exact length (written in place through the descriptor). Returns false when writing failed.
   virtual bool Finish(std::FILE* pFile) = 0;
+  // The loudness of what the stream decodes to, measured as it was encoded (no pass over the file):
+  // FLAC's input (lossless), MP3's and Opus's own output decoded in memory, so the gain and peak are
+  // those of the sound a player plays. Complete after Finish.
+  virtual TrackGain Loudness() const = 0;
 };
 
 // Opens an encoder for a track of nInSampleRateHz input. Throws CEncoderError (MP3: the binding's own

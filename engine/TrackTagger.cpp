@@ -20,9 +20,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <exception>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -202,6 +205,29 @@ std::vector<char> ReadCover(const std::string& strUrl, std::string* pMime, std::
   return data;
 }
 
+// The cover art of the details: the bytes read when the player reported it (a player may delete its
+// cover file at the next song), else the file its address names (ReadCover).
+std::vector<char> CoverOf(const NowPlaying& info, std::string* pMime, std::string* pWhy)
+{
+  if (!info.pCover)
+    return ReadCover(info.strArtUrl, pMime, pWhy);
+  const std::string& bytes = *info.pCover;
+  const auto Starts = [&bytes](std::string_view magic) { return bytes.compare(0, magic.size(), magic) == 0; };
+  if (bytes.size() > kMaxCoverBytes) {
+    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is larger than 16 MiB"), info.strArtUrl);
+    return {};
+  }
+  if (Starts("\xFF\xD8\xFF")) {
+    *pMime = "image/jpeg";
+  } else if (Starts("\x89PNG\r\n\x1A\n")) {
+    *pMime = "image/png";
+  } else {
+    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is not a JPEG or PNG image"), info.strArtUrl);
+    return {};
+  }
+  return std::vector<char>(bytes.begin(), bytes.end());
+}
+
 // Where the MP3 frames begin: 0, or after an ID3v2 tag in front of them; -1 when no frame header
 // follows (not an MP3 track).
 off_t AudioStart(int nFd)
@@ -221,7 +247,14 @@ off_t AudioStart(int nFd)
   return aHead[0] == 0xFF && (aHead[1] & 0xE0) == 0xE0 ? nStart : -1;
 }
 
-TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std::string* pNote)
+void SetUserText(TagLib::ID3v2::Tag& tag, const char* szDescription, const std::string& strValue)
+{
+  tag.addFrame(new TagLib::ID3v2::UserTextIdentificationFrame(
+      Utf8(szDescription), TagLib::StringList(Utf8(strValue)), TagLib::String::UTF8));
+}
+
+TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, const TrackGain& gain,
+                             std::string* pNote)
 {
   TagLib::ID3v2::Tag tag;
   if (!info.strTitle.empty())
@@ -236,10 +269,14 @@ TagLib::ByteVector RenderTag(const NowPlaying& info, std::time_t tRecorded, std:
   if (!strTime.empty())
     SetText(tag, "TDRC", strTime);
   SetText(tag, "TSSE", kTagEncoderText);
+  if (gain.bKnown) {
+    SetUserText(tag, "REPLAYGAIN_TRACK_GAIN", gain.GainText());
+    SetUserText(tag, "REPLAYGAIN_TRACK_PEAK", gain.PeakText());
+  }
   if (!info.strArtUrl.empty()) {
     std::string strMime;
     std::string strWhy;
-    const std::vector<char> cover = ReadCover(info.strArtUrl, &strMime, &strWhy);
+    const std::vector<char> cover = CoverOf(info, &strMime, &strWhy);
     if (!cover.empty()) {
       auto* pPicture = new TagLib::ID3v2::AttachedPictureFrame;
       pPicture->setMimeType(Utf8(strMime));
@@ -280,7 +317,7 @@ TagLib::FLAC::Picture* CoverPicture(const NowPlaying& info, std::string* pNote)
     return nullptr;
   std::string strMime;
   std::string strWhy;
-  const std::vector<char> cover = ReadCover(info.strArtUrl, &strMime, &strWhy);
+  const std::vector<char> cover = CoverOf(info, &strMime, &strWhy);
   if (cover.empty()) {
     if (pNote)
       *pNote = strWhy;
@@ -293,7 +330,8 @@ TagLib::FLAC::Picture* CoverPicture(const NowPlaying& info, std::string* pNote)
   return pPicture;
 }
 
-void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, std::time_t tRecorded)
+void FillComments(ETrackKind kind, TagLib::Ogg::XiphComment& comments, const NowPlaying& info,
+                  std::time_t tRecorded, const TrackGain& gain)
 {
   const auto Set = [&comments](const char* szField, const std::string& strValue) {
     if (!strValue.empty())
@@ -306,41 +344,283 @@ void FillComments(TagLib::Ogg::XiphComment& comments, const NowPlaying& info, st
     Set("TRACKNUMBER", std::to_string(info.nTrackNumber));
   Set("DATE", LocalTime(tRecorded));
   Set("ENCODER", kTagEncoderText);
+  if (gain.bKnown && kind == ETrackKind::Opus) {
+    Set("R128_TRACK_GAIN", gain.R128GainText());
+  } else if (gain.bKnown) {
+    Set("REPLAYGAIN_TRACK_GAIN", gain.GainText());
+    Set("REPLAYGAIN_TRACK_PEAK", gain.PeakText());
+  }
 }
 
-// Writes the Vorbis comments (and the cover) into the copy open as nCopyFd (through a descriptor of
-// its own, so no name is opened again); false when TagLib could not.
-bool TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_t tRecorded,
-                 std::string* pNote)
+// TagLib's own file stream drops write errors (a full disk leaves a header that announces blocks the
+// file never got): this one reads and writes the copy with pread/pwrite, keeps the first error and
+// writes nothing after it.
+class CCheckedStream final : public TagLib::IOStream {
+public:
+  CCheckedStream(int nFd, bool bReadOnly) : m_nFd(nFd), m_bReadOnly(bReadOnly) {}
+  // The first read or write error (errno), 0 when none.
+  int Error() const { return m_nError; }
+
+  TagLib::FileName name() const override { return ""; }
+  TagLib::ByteVector readBlock(unsigned long nLength) override
+  {
+    const long nLeft = std::max(0L, length() - m_nPos);
+    TagLib::ByteVector data(
+        static_cast<unsigned int>(std::min<unsigned long>(nLength, static_cast<unsigned long>(nLeft))));
+    const ssize_t nRead = ReadAt(m_nFd, reinterpret_cast<unsigned char*>(data.data()), data.size(), m_nPos);
+    if (nRead < 0) {
+      Fail(errno);
+      return {};
+    }
+    data.resize(static_cast<unsigned int>(nRead));
+    m_nPos += nRead;
+    return data;
+  }
+  void writeBlock(const TagLib::ByteVector& data) override
+  {
+    if (WriteAt(reinterpret_cast<const unsigned char*>(data.data()), data.size(), m_nPos))
+      m_nPos += static_cast<long>(data.size());
+  }
+  void insert(const TagLib::ByteVector& data, unsigned long nStart, unsigned long nReplace) override
+  {
+    const long nFrom = static_cast<long>(nStart + nReplace);
+    const long nTo = static_cast<long>(nStart + data.size());
+    if (nTo > nFrom) {
+      // Growing: the rest moves up from its end backwards, so the first write is the one that
+      // needs new room on the disk.
+      std::vector<unsigned char> buffer(kCopyBytes);
+      for (long nEnd = length(); nEnd > nFrom && m_nError == 0;) {
+        const long nChunk = std::min<long>(static_cast<long>(buffer.size()), nEnd - nFrom);
+        nEnd -= nChunk;
+        if (ReadAt(m_nFd, buffer.data(), static_cast<std::size_t>(nChunk), nEnd) != nChunk)
+          Fail(errno != 0 ? errno : EIO);
+        else
+          WriteAt(buffer.data(), static_cast<std::size_t>(nChunk), nEnd + (nTo - nFrom));
+      }
+    }
+    m_nPos = static_cast<long>(nStart);
+    writeBlock(data);
+    if (nTo < nFrom)
+      removeBlock(static_cast<unsigned long>(nTo), static_cast<unsigned long>(nFrom - nTo));
+  }
+  void removeBlock(unsigned long nStart, unsigned long nLength) override
+  {
+    if (nLength == 0)
+      return;
+    std::vector<unsigned char> buffer(kCopyBytes);
+    const long nLength0 = length();
+    long nRead = static_cast<long>(nStart + nLength);
+    long nWrite = static_cast<long>(nStart);
+    while (nRead < nLength0 && m_nError == 0) {
+      const ssize_t nGot = ReadAt(m_nFd, buffer.data(), buffer.size(), nRead);
+      if (nGot <= 0) {
+        Fail(nGot < 0 ? errno : EIO);
+        break;
+      }
+      if (!WriteAt(buffer.data(), static_cast<std::size_t>(nGot), nWrite))
+        break;
+      nRead += nGot;
+      nWrite += nGot;
+    }
+    truncate(nWrite);
+  }
+  bool readOnly() const override { return m_bReadOnly; }
+  bool isOpen() const override { return m_nFd >= 0; }
+  void seek(long nOffset, Position position) override
+  {
+    m_nPos = position == Beginning ? nOffset : position == Current ? m_nPos + nOffset : length() + nOffset;
+  }
+  long tell() const override { return m_nPos; }
+  long length() override
+  {
+    struct stat st {};
+    if (fstat(m_nFd, &st) != 0) {
+      Fail(errno);
+      return 0;
+    }
+    return static_cast<long>(st.st_size);
+  }
+  void truncate(long nLength) override
+  {
+    if (m_bReadOnly || m_nError != 0)
+      return Fail(m_nError != 0 ? m_nError : EBADF);
+    if (ftruncate(m_nFd, nLength) != 0)
+      Fail(errno);
+  }
+
+private:
+  void Fail(int nError)
+  {
+    if (m_nError == 0)
+      m_nError = nError != 0 ? nError : EIO;
+  }
+  bool WriteAt(const unsigned char* pData, std::size_t nBytes, long nOffset)
+  {
+    if (m_bReadOnly || m_nError != 0 || nOffset < 0) {
+      Fail(m_nError != 0 ? m_nError : EBADF);
+      return false;
+    }
+    while (nBytes > 0) {
+      const ssize_t nWritten = pwrite(m_nFd, pData, nBytes, nOffset);
+      if (nWritten < 0 && errno == EINTR)
+        continue;
+      if (nWritten <= 0) {
+        Fail(nWritten == 0 ? ENOSPC : errno);
+        return false;
+      }
+      pData += nWritten;
+      nBytes -= static_cast<std::size_t>(nWritten);
+      nOffset += nWritten;
+    }
+    return true;
+  }
+
+  int m_nFd;
+  bool m_bReadOnly;
+  long m_nPos = 0;
+  int m_nError = 0;
+};
+
+// Writes the Vorbis comments (and the cover) into the copy open as nCopyFd. Returns 0 when written,
+// else the errno of the write that failed (-1: TagLib could not read or tag the file).
+int TagXiphCopy(ETrackKind kind, int nCopyFd, const NowPlaying& info, std::time_t tRecorded,
+                const TrackGain& gain, std::string* pNote)
 {
-  const int nStreamFd = fcntl(nCopyFd, F_DUPFD_CLOEXEC, 0); // the stream closes its own
-  if (nStreamFd < 0)
-    return false;
-  TagLib::FileStream stream(nStreamFd);
-  if (!stream.isOpen())
-    return false;
+  CCheckedStream stream(nCopyFd, false);
+  bool bSaved = false;
   if (kind == ETrackKind::Flac) {
     TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid())
-      return false;
-    FillComments(*file.xiphComment(true), info, tRecorded);
+      return -1;
+    FillComments(kind, *file.xiphComment(true), info, tRecorded, gain);
     file.removePictures();
     if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
       file.addPicture(pPicture); // the file owns it
-    return file.save();
+    bSaved = file.save();
+  } else {
+    TagLib::Ogg::Opus::File file(&stream, false);
+    if (!file.isValid() || !file.tag())
+      return -1;
+    FillComments(kind, *file.tag(), info, tRecorded, gain);
+    file.tag()->removeAllPictures();
+    if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
+      file.tag()->addPicture(pPicture);
+    bSaved = file.save();
   }
-  TagLib::Ogg::Opus::File file(&stream, false);
-  if (!file.isValid() || !file.tag())
+  if (stream.Error() != 0)
+    return stream.Error();
+  return bSaved ? 0 : -1;
+}
+
+// What a track's audio is, read from its structure: the audio's bytes (after the headers) and the
+// facts that tag writing must leave as they are (FLAC: STREAMINFO; Ogg Opus: the head, the audio
+// pages' count and the last one's granule position). Empty when the structure is broken: a header
+// block or a page reaching past the end of the file.
+std::string AudioShape(ETrackKind kind, int nFd, off_t nAudioStart)
+{
+  struct stat st {};
+  if (fstat(nFd, &st) != 0)
+    return {};
+  const off_t nSize = st.st_size;
+  if (kind == ETrackKind::Mp3)
+    return nAudioStart >= 0 && nAudioStart < nSize ? "mp3:" + std::to_string(nSize - nAudioStart)
+                                                   : std::string();
+  std::array<unsigned char, 282> aHead{};
+  if (kind == ETrackKind::Flac) {
+    std::string strShape;
+    off_t nPos = 4;
+    for (bool bLast = false; !bLast;) {
+      if (ReadAt(nFd, aHead.data(), 4, nPos) != 4)
+        return {};
+      bLast = (aHead[0] & 0x80) != 0;
+      const off_t nLength = (off_t{aHead[1]} << 16) | (off_t{aHead[2]} << 8) | off_t{aHead[3]};
+      if (nPos == 4) { // STREAMINFO
+        std::array<unsigned char, 34> aInfo{};
+        if ((aHead[0] & 0x7F) != 0 || nLength != 34 || ReadAt(nFd, aInfo.data(), 34, nPos + 4) != 34)
+          return {};
+        strShape.assign(aInfo.begin(), aInfo.end());
+      }
+      nPos += 4 + nLength;
+      if (nPos > nSize)
+        return {};
+    }
+    if (nPos < nSize &&
+        (ReadAt(nFd, aHead.data(), 2, nPos) != 2 || aHead[0] != 0xFF || (aHead[1] & 0xFE) != 0xF8))
+      return {};
+    return "flac:" + std::to_string(nSize - nPos) + ":" + strShape;
+  }
+  // Ogg Opus: the head alone on the first page, the comment header's pages up to the first page that
+  // ends a packet, then the audio pages to the end of the file.
+  std::string strShape;
+  off_t nPos = 0;
+  off_t nAudioBytes = 0;
+  long nAudioPages = 0;
+  std::string strGranule;
+  bool bInAudio = false;
+  for (long nPage = 0; nPos < nSize; ++nPage) {
+    if (ReadAt(nFd, aHead.data(), 27, nPos) != 27 || std::memcmp(aHead.data(), "OggS", 4) != 0)
+      return {};
+    const std::size_t nSegments = aHead[26];
+    const std::string strThisGranule(aHead.begin() + 6, aHead.begin() + 14);
+    if (ReadAt(nFd, aHead.data(), nSegments, nPos + 27) != static_cast<ssize_t>(nSegments))
+      return {};
+    off_t nBody = 0;
+    for (std::size_t i = 0; i < nSegments; ++i)
+      nBody += aHead[i];
+    const bool bEndsPacket = nSegments > 0 && aHead[nSegments - 1] < 255;
+    const off_t nPageBytes = 27 + static_cast<off_t>(nSegments) + nBody;
+    if (nPos + nPageBytes > nSize)
+      return {};
+    if (nPage == 0) {
+      std::vector<unsigned char> head(static_cast<std::size_t>(nBody));
+      if (ReadAt(nFd, head.data(), head.size(), nPos + 27 + static_cast<off_t>(nSegments)) != nBody ||
+          nBody < 8 || std::memcmp(head.data(), "OpusHead", 8) != 0)
+        return {};
+      strShape.assign(head.begin(), head.end());
+    } else if (bInAudio) {
+      nAudioBytes += nPageBytes;
+      ++nAudioPages;
+      strGranule = strThisGranule;
+    } else if (bEndsPacket) {
+      bInAudio = true; // the comment header ends here
+    }
+    nPos += nPageBytes;
+  }
+  return "opus:" + std::to_string(nAudioBytes) + ":" + std::to_string(nAudioPages) + ":" + strGranule +
+         strShape;
+}
+
+// The length TagLib reads from the track's header, in milliseconds; -1 when it cannot read it.
+int HeaderMilliseconds(ETrackKind kind, int nFd)
+{
+  CCheckedStream stream(nFd, true);
+  const TagLib::AudioProperties* pProperties = nullptr;
+  if (kind == ETrackKind::Flac) {
+    TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), true);
+    pProperties = file.isValid() ? file.audioProperties() : nullptr;
+    return pProperties && stream.Error() == 0 ? pProperties->lengthInMilliseconds() : -1;
+  }
+  if (kind == ETrackKind::Opus) {
+    TagLib::Ogg::Opus::File file(&stream, true);
+    pProperties = file.isValid() ? file.audioProperties() : nullptr;
+    return pProperties && stream.Error() == 0 ? pProperties->lengthInMilliseconds() : -1;
+  }
+  return 0; // MP3: the frames are copied as they are, the shape tells all
+}
+
+// True when the tagged copy holds the track's audio whole: the same audio bytes and header facts,
+// every header block and page within the file, and the same length read back by TagLib.
+bool IsCopyWhole(ETrackKind kind, int nTrackFd, off_t nTrackAudioStart, int nCopyFd, off_t nCopyAudioStart)
+{
+  const std::string strShape = AudioShape(kind, nCopyFd, nCopyAudioStart);
+  if (strShape.empty() || strShape != AudioShape(kind, nTrackFd, nTrackAudioStart))
     return false;
-  FillComments(*file.tag(), info, tRecorded);
-  file.tag()->removeAllPictures();
-  if (TagLib::FLAC::Picture* pPicture = CoverPicture(info, pNote))
-    file.tag()->addPicture(pPicture);
-  return file.save();
+  const int nMilliseconds = HeaderMilliseconds(kind, nCopyFd);
+  return nMilliseconds >= 0 && nMilliseconds == HeaderMilliseconds(kind, nTrackFd);
 }
 
 std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                     std::string* pNote, int nTrackFd)
+                     std::string* pNote, int nTrackFd, const TrackGain& gain)
 {
   const CFd ownFd(nTrackFd < 0 ? open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1);
   const int nFd = nTrackFd < 0 ? ownFd.Get() : nTrackFd;
@@ -354,7 +634,7 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   // MP3: the ID3 tag goes in front of the frames; FLAC and Opus: the whole track is copied and the
   // copy tagged in its own headers.
   const TagLib::ByteVector tag =
-      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, pNote) : TagLib::ByteVector();
+      kind == ETrackKind::Mp3 ? RenderTag(info, tRecorded, gain, pNote) : TagLib::ByteVector();
 
   const std::size_t nSlash = strPath.rfind('/');
   std::string strTemp = (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) +
@@ -371,23 +651,26 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   bWritten = bWritten && CopyToEnd(nFd, nAudioStart, tempFd.Get());
   bool bTagged = true;
   if (bWritten && kind != ETrackKind::Mp3) {
-    errno = 0;
-    bTagged = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, pNote);
+    const int nError = TagXiphCopy(kind, tempFd.Get(), info, tRecorded, gain, pNote);
+    bTagged = nError >= 0;
+    bWritten = nError <= 0;
+    errno = nError > 0 ? nError : 0;
   }
   if (bWritten && bTagged)
     bWritten = fsync(tempFd.Get()) == 0;
+  // The copy replaces the track only when it holds the track's audio whole (a file system may take
+  // less than it was given without saying so).
+  const bool bWhole = bWritten && bTagged &&
+                      IsCopyWhole(kind, nFd, nAudioStart, tempFd.Get(), static_cast<off_t>(tag.size()));
   if (!bTagged) {
-    strWhy =
-        errno != 0
-            ? Why(QT_TRANSLATE_NOOP("TrackTagger", "the tags could not be written into the copy "
-                                                   "(%1); the track is kept untagged"),
-                  ErrnoText(errno))
-            : Why(QT_TRANSLATE_NOOP(
-                  "TrackTagger", "the tags could not be written into the copy; the track is kept untagged"));
+    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
+                                   "the tags could not be written into the copy; the track is kept untagged"));
   } else if (!bWritten) {
     strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
                                    "the tagged copy could not be written (%1); the track is kept untagged"),
                  ErrnoText(errno));
+  } else if (!bWhole) {
+    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy did not read back whole; the track is kept untagged"));
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.
     if (!IsSameFile(strPath, nFd))
@@ -405,10 +688,10 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
 } // namespace
 
 std::string WriteTrackTag(const std::string& strPath, const NowPlaying& info, std::time_t tRecorded,
-                          std::string* pNote, int nTrackFd)
+                          std::string* pNote, int nTrackFd, const TrackGain& gain)
 {
   try {
-    return TagTrack(strPath, info, tRecorded, pNote, nTrackFd);
+    return TagTrack(strPath, info, tRecorded, pNote, nTrackFd, gain);
   } catch (const std::exception& e) {
     return std::string("tagging failed: ") + e.what();
   }

@@ -13,7 +13,12 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -109,18 +114,34 @@ std::optional<qulonglong> UnsignedOf(const QVariant& value, bool bText)
   }
 }
 
+// A track number: a plain integer, or a text of digits, optionally with "/total" (VLC sends text).
+int32_t TrackNumberOf(const QVariant& value)
+{
+  QVariant plain = Unwrap(value);
+  if (plain.userType() == QMetaType::QString) {
+    const QString strText = plain.toString();
+    const qsizetype nSlash = strText.indexOf(QLatin1Char('/'));
+    if (nSlash > 0 && UnsignedOf(QVariant(strText.mid(nSlash + 1)), true))
+      plain = QVariant(strText.left(nSlash));
+  }
+  // Only a plain number in range: 2^32 + 7 is no track 7.
+  const std::optional<qulonglong> nTrack = UnsignedOf(plain, true);
+  if (nTrack && *nTrack >= 1 && *nTrack <= static_cast<qulonglong>(kMaxTrackNumber))
+    return static_cast<int32_t>(*nTrack);
+  return 0;
+}
+
 NowPlaying ParseMetadata(const QVariantMap& metadata)
 {
   NowPlaying info;
-  info.strTitle = StringOf(metadata.value(QStringLiteral("xesam:title"))).toStdString();
-  info.strArtist =
-      StringListOf(metadata.value(QStringLiteral("xesam:artist"))).join(QStringLiteral(", ")).toStdString();
+  QString strTitle = StringOf(metadata.value(QStringLiteral("xesam:title"))).trimmed();
+  QString strArtist = StringListOf(metadata.value(QStringLiteral("xesam:artist"))).join(QStringLiteral(", "));
   info.strAlbum = StringOf(metadata.value(QStringLiteral("xesam:album"))).toStdString();
-  // Only a plain number in range: 2^32 + 7 is no track 7.
-  const std::optional<qulonglong> nTrack =
-      UnsignedOf(metadata.value(QStringLiteral("xesam:trackNumber")), true);
-  if (nTrack && *nTrack >= 1 && *nTrack <= static_cast<qulonglong>(kMaxTrackNumber))
-    info.nTrackNumber = static_cast<int32_t>(*nTrack);
+  // The key as MPRIS spells it, else as VLC 3.0 does.
+  const QString strTrackKey = QStringLiteral("xesam:trackNumber");
+  info.nTrackNumber =
+      TrackNumberOf(metadata.contains(strTrackKey) ? metadata.value(strTrackKey)
+                                                   : metadata.value(QStringLiteral("xesam:tracknumber")));
   info.strArtUrl = StringOf(metadata.value(QStringLiteral("mpris:artUrl"))).toStdString();
   const std::optional<qulonglong> nLength = UnsignedOf(metadata.value(QStringLiteral("mpris:length")), false);
   if (nLength && *nLength <= static_cast<qulonglong>(std::numeric_limits<int64_t>::max()))
@@ -130,7 +151,84 @@ NowPlaying ParseMetadata(const QVariantMap& metadata)
     info.strTrackId = trackId.value<QDBusObjectPath>().path().toStdString();
   else
     info.strTrackId = StringOf(trackId).toStdString();
+
+  if (strArtist.isEmpty() && info.strAlbum.empty() && !strTitle.isEmpty()) {
+    // A player names what has no tags by its address: the file name or the stream's last part (an
+    // internet radio's 'stream' before its first title) is no song.
+    const QString strUrl = StringOf(metadata.value(QStringLiteral("xesam:url")));
+    if (!strUrl.isEmpty()) {
+      const QUrl url(strUrl);
+      const QString strLast = url.fileName(QUrl::FullyDecoded);
+      if (strTitle == strUrl || (!strLast.isEmpty() && strTitle == strLast))
+        strTitle.clear();
+    }
+    // Internet radio sends "Artist - Title" as the title: split where that is plain (one separator,
+    // a name on each side); anything else stays whole as the title.
+    const QString strSeparator = QStringLiteral(" - ");
+    const qsizetype nAt = strTitle.indexOf(strSeparator);
+    if (nAt > 0 && strTitle.indexOf(strSeparator, nAt + 1) < 0) {
+      const QString strLeft = strTitle.left(nAt).trimmed();
+      const QString strRight = strTitle.mid(nAt + strSeparator.size()).trimmed();
+      if (!strLeft.isEmpty() && !strRight.isEmpty()) {
+        strArtist = strLeft;
+        strTitle = strRight;
+      }
+    }
+  }
+  info.strTitle = strTitle.toStdString();
+  info.strArtist = strArtist.toStdString();
   return info;
+}
+
+// The bytes of a cover art a file:// address names: a regular file of at most nMaxBytes, opened
+// without waiting (a FIFO or a device is never read) and read with one bounded read; null otherwise.
+std::shared_ptr<const std::string> ReadCoverBytes(const std::string& strUrl, std::size_t nMaxBytes)
+{
+  const QUrl url(QString::fromStdString(strUrl));
+  if (!url.isLocalFile())
+    return nullptr;
+  const std::string strFile = url.toLocalFile().toStdString();
+  const int nFd = open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (nFd < 0)
+    return nullptr;
+  struct stat st {};
+  std::shared_ptr<std::string> pBytes;
+  if (fstat(nFd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      static_cast<std::size_t>(st.st_size) <= nMaxBytes) {
+    auto pRead = std::make_shared<std::string>(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t nDone = 0;
+    while (nDone < pRead->size()) {
+      const ssize_t n = read(nFd, pRead->data() + nDone, pRead->size() - nDone);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break;
+      nDone += static_cast<std::size_t>(n);
+    }
+    // A file that grew while read is not taken.
+    if (nDone > 0 && nDone <= static_cast<std::size_t>(st.st_size)) {
+      pRead->resize(nDone);
+      pBytes = std::move(pRead);
+    }
+  }
+  close(nFd);
+  return pBytes;
+}
+
+// A player's identity from its bus name: the name without an ".instance<n>" suffix (a second copy
+// of a player, or a player restarted while its old name lingered, adds one).
+QString FamilyOf(const QString& strName)
+{
+  const qsizetype nAt = strName.lastIndexOf(QStringLiteral(".instance"));
+  if (nAt < 0)
+    return strName;
+  const QString strNumber = strName.mid(nAt + 9);
+  if (strNumber.isEmpty())
+    return strName;
+  for (const QChar c : strNumber)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return strName;
+  return strName.left(nAt);
 }
 
 } // namespace
@@ -184,8 +282,14 @@ bool CNowPlayingWatcher::IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) c
   if ((!bOnly && m_nRecordSource != RecorderSettings::kSourceExcept) || bPlaysIntoDevice)
     return true;
   const std::string strProgram = m_programOf ? m_programOf(nProcessId) : std::string();
-  const bool bNamed = !strProgram.empty() && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
-                                                       strProgram) != m_recordPrograms.end();
+  // A process is known by its binary: a choice of one program it runs ("electron/Discord") names it.
+  const bool bNamed =
+      !strProgram.empty() &&
+      std::any_of(m_recordPrograms.begin(), m_recordPrograms.end(), [&](const std::string& strChosen) {
+        return strChosen == strProgram ||
+               (strChosen.size() > strProgram.size() && strChosen.starts_with(strProgram) &&
+                strChosen[strProgram.size()] == '/');
+      });
   return bOnly ? bNamed : !bNamed;
 }
 
@@ -208,7 +312,8 @@ bool CNowPlayingWatcher::Start()
       return;
     for (const QString& strName : reply.value())
       if (strName.startsWith(kMprisPrefix))
-        AddPlayer(strName, QString());
+        AddName(strName, QString());
+    RequestChoice(Clock::now());
   });
   return true;
 }
@@ -220,38 +325,49 @@ void CNowPlayingWatcher::OnNameOwnerChanged(const QString& strName, const QStrin
   if (!strName.startsWith(kMprisPrefix))
     return;
   if (!strOldOwner.isEmpty())
-    m_players.erase(strName);
+    RemoveName(strName);
   if (!strNewOwner.isEmpty())
-    AddPlayer(strName, strNewOwner);
+    AddName(strName, strNewOwner);
   RequestChoice(Clock::now());
 }
 
-// Learns a player's owner, process and properties, each by an asynchronous call.
-void CNowPlayingWatcher::AddPlayer(const QString& strName, const QString& strOwner)
+// Learns which connection owns the name; a connection seen for the first time is a new player: its
+// process and properties are asked for.
+void CNowPlayingWatcher::AddName(const QString& strName, const QString& strGivenOwner)
 {
-  Player& player = m_players[strName];
-  player.strOwner = strOwner;
   QDBusConnectionInterface* pBus = m_bus.interface();
   if (!pBus)
     return;
+  QString strOwner = strGivenOwner;
   if (strOwner.isEmpty()) {
     const QDBusReply<QString> owner = pBus->serviceOwner(strName);
-    if (owner.isValid())
-      player.strOwner = owner.value();
+    if (!owner.isValid() || owner.value().isEmpty())
+      return;
+    strOwner = owner.value();
   }
-  const QDBusReply<uint> pid = pBus->servicePid(strName);
+  RemoveName(strName); // a name that changed owner without our seeing it leave
+  m_names[strName] = strOwner;
+  Player& player = m_players[strOwner];
+  const bool bNew = player.names.empty();
+  player.names.insert(strName);
+  const QString strFamily = FamilyOf(strName);
+  if (player.strFamily.isEmpty() || strFamily.size() < player.strFamily.size())
+    player.strFamily = strFamily;
+  if (!bNew)
+    return;
+  const QDBusReply<uint> pid = pBus->servicePid(strOwner);
   if (pid.isValid())
     player.nProcessId = pid.value();
 
   QDBusMessage getAll =
-      QDBusMessage::createMethodCall(strName, kMprisPath, kPropertiesInterface, QStringLiteral("GetAll"));
+      QDBusMessage::createMethodCall(strOwner, kMprisPath, kPropertiesInterface, QStringLiteral("GetAll"));
   getAll << kPlayerInterface;
   auto* pWatch = new QDBusPendingCallWatcher(m_bus.asyncCall(getAll), this);
-  connect(pWatch, &QDBusPendingCallWatcher::finished, this, [this, strName](QDBusPendingCallWatcher* pCall) {
+  connect(pWatch, &QDBusPendingCallWatcher::finished, this, [this, strOwner](QDBusPendingCallWatcher* pCall) {
     pCall->deleteLater();
     const Clock::time_point tArrived = Clock::now();
     const QDBusMessage reply = pCall->reply();
-    const auto it = m_players.find(strName);
+    const auto it = m_players.find(strOwner);
     if (reply.type() != QDBusMessage::ReplyMessage || it == m_players.end())
       return;
     const std::optional<QVariantMap> properties = PropertyMapOf(reply.arguments().value(0));
@@ -262,8 +378,43 @@ void CNowPlayingWatcher::AddPlayer(const QString& strName, const QString& strOwn
   });
 }
 
+// A name went away; a connection left without names is a player that left.
+void CNowPlayingWatcher::RemoveName(const QString& strName)
+{
+  const auto name = m_names.find(strName);
+  if (name == m_names.end())
+    return;
+  const auto player = m_players.find(name->second);
+  m_names.erase(name);
+  if (player == m_players.end())
+    return;
+  player->second.names.erase(strName);
+  if (!player->second.names.empty())
+    return;
+  Sign(player->second.strFamily, Clock::now());
+  m_players.erase(player);
+}
+
+void CNowPlayingWatcher::Sign(const QString& strFamily, Clock::time_point t)
+{
+  Signs& signs = m_signs[strFamily];
+  if (signs.tLast == Clock::time_point{} || t - signs.tLast > kBurst)
+    signs.tFirst = t;
+  signs.tLast = std::max(signs.tLast, t);
+}
+
+CNowPlayingWatcher::Clock::time_point CNowPlayingWatcher::FirstSign(const QString& strFamily,
+                                                                    Clock::time_point tChange) const
+{
+  const auto it = m_signs.find(strFamily);
+  if (it == m_signs.end())
+    return tChange;
+  return std::clamp(it->second.tFirst, tChange - kBurst, tChange);
+}
+
 // A status or metadata of another type than MPRIS gives them is no report: the player keeps what it
-// had.
+// had. Details without a song (emptied between two songs, or a placeholder) keep the song the player
+// had; the same song with new details is no change of song.
 void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& properties,
                                          Clock::time_point tArrived)
 {
@@ -272,8 +423,8 @@ void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& prop
     const bool bPlaying = StringOf(*status) == QStringLiteral("Playing");
     if (bPlaying && !player.bPlaying)
       player.nPlayingSince = ++m_nPlayingOrder;
-    if (bPlaying != player.bPlaying)
-      player.tChanged = tArrived;
+    if (!bPlaying && player.bPlaying)
+      Sign(player.strFamily, tArrived);
     player.bPlaying = bPlaying;
   }
   const auto metadata = properties.find(QStringLiteral("Metadata"));
@@ -283,8 +434,21 @@ void CNowPlayingWatcher::ApplyProperties(Player& player, const QVariantMap& prop
   if (!fields)
     return;
   NowPlaying info = ParseMetadata(*fields);
-  if (!info.SameTrack(player.info))
-    player.tChanged = tArrived;
+  if (info.strTrackId != player.info.strTrackId)
+    Sign(player.strFamily, tArrived);
+  if (!info.HasSong() && player.info.HasSong()) {
+    Sign(player.strFamily, tArrived);
+    return;
+  }
+  const bool bSameSong = info.SameTrack(player.info);
+  // The cover already read stays while the song and its address do; a new one is read when the
+  // song is reported (at most once per choice, however fast a player sends addresses).
+  if (bSameSong && !info.strArtUrl.empty() && info.strArtUrl == player.info.strArtUrl)
+    info.pCover = player.info.pCover;
+  if (!bSameSong) {
+    Sign(player.strFamily, tArrived);
+    player.tSongChanged = tArrived;
+  }
   player.info = std::move(info);
 }
 
@@ -296,8 +460,7 @@ void CNowPlayingWatcher::OnPropertiesChanged(const QDBusMessage& message)
   const QList<QVariant> args = message.arguments();
   if (args.size() < 2 || StringOf(args.at(0)) != kPlayerInterface)
     return;
-  const auto it = std::find_if(m_players.begin(), m_players.end(),
-                               [&](const auto& entry) { return entry.second.strOwner == message.service(); });
+  const auto it = m_players.find(message.service());
   if (it == m_players.end())
     return;
   const std::optional<QVariantMap> changed = PropertyMapOf(args.at(1));
@@ -321,15 +484,24 @@ void CNowPlayingWatcher::RequestChoice(Clock::time_point tArrived)
   m_choiceTimer.start(std::chrono::ceil<std::chrono::milliseconds>(tNext - tNow));
 }
 
-// Picks the player that counts and reports its track when that changed: at the moment its track
-// changed, or, when another player (or none) counts now, at the latest event.
+void CNowPlayingWatcher::ChooseAgainIn(Clock::duration wait)
+{
+  m_choiceTimer.start(
+      std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(wait)));
+}
+
+// Picks the player that counts and reports its song when that changed: at the first sign of the
+// change, once the new song's details held still; when another player (or none) counts now, at the
+// latest event. A player that counted and stopped or left is waited for before none counts; new
+// details of the same song are reported as such (the listener keeps the song going).
 void CNowPlayingWatcher::Choose()
 {
-  m_tLastChoice = Clock::now();
-  std::vector<const std::pair<const QString, Player>*> playing;
-  for (const auto& entry : m_players)
+  const Clock::time_point tNow = Clock::now();
+  m_tLastChoice = tNow;
+  std::vector<Player*> playing;
+  for (auto& entry : m_players)
     if (entry.second.bPlaying)
-      playing.push_back(&entry);
+      playing.push_back(&entry.second);
   std::vector<VirtualSinkPlayer> streams;
   if (!playing.empty() && m_query)
     streams = m_query();
@@ -338,35 +510,70 @@ void CNowPlayingWatcher::Choose()
                                     [nPid](const VirtualSinkPlayer& s) { return s.nProcessId == nPid; });
   };
   // A player of a program that is not recorded never counts.
-  std::erase_if(playing, [&](const std::pair<const QString, Player>* pEntry) {
-    return !IsAllowed(pEntry->second.nProcessId, PlaysIntoDevice(pEntry->second.nProcessId));
+  std::erase_if(playing, [&](const Player* pPlayer) {
+    return !IsAllowed(pPlayer->nProcessId, PlaysIntoDevice(pPlayer->nProcessId));
   });
-  const std::pair<const QString, Player>* pChosen = nullptr;
-  for (const auto* pEntry : playing) {
+  Player* pChosen = nullptr;
+  for (Player* pPlayer : playing) {
+    const bool bInto = PlaysIntoDevice(pPlayer->nProcessId);
+    const bool bChosenInto = pChosen && PlaysIntoDevice(pChosen->nProcessId);
+    // Of one family (two names, or a player back under a new name), the one that plays on counts.
     const bool bBetter =
-        !pChosen ||
-        PlaysIntoDevice(pEntry->second.nProcessId) > PlaysIntoDevice(pChosen->second.nProcessId) ||
-        (PlaysIntoDevice(pEntry->second.nProcessId) == PlaysIntoDevice(pChosen->second.nProcessId) &&
-         pEntry->second.nPlayingSince > pChosen->second.nPlayingSince);
+        !pChosen || bInto > bChosenInto ||
+        (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) > (pChosen->strFamily == m_strChosen)) ||
+        (bInto == bChosenInto && (pPlayer->strFamily == m_strChosen) == (pChosen->strFamily == m_strChosen) &&
+         pPlayer->nPlayingSince > pChosen->nPlayingSince);
     if (bBetter)
-      pChosen = pEntry;
+      pChosen = pPlayer;
   }
-  const QString strChosen = pChosen ? pChosen->first : QString();
-  const NowPlaying info = pChosen ? pChosen->second.info : NowPlaying{};
-  const Clock::time_point tReport =
-      pChosen && m_bReported && strChosen == m_strChosen ? pChosen->second.tChanged : m_tLastArrival;
-  if (m_bReported && strChosen == m_strChosen && info.SameTrack(m_current)) {
-    m_current = info; // art or length may have come later
-    return;
+  if (!pChosen && m_bReported && !m_strChosen.isEmpty()) {
+    // The player that counted stopped or left: it may be back at once (a stop between two songs, a
+    // restart); until then nothing changes.
+    if (!m_bHolding) {
+      m_bHolding = true;
+      m_tHoldSince = m_tLastArrival;
+    }
+    if (tNow - m_tHoldSince < kReturnGrace) {
+      ChooseAgainIn(m_tHoldSince + kReturnGrace - tNow);
+      return;
+    }
+  }
+  const QString strChosen = pChosen ? pChosen->strFamily : QString();
+  if (pChosen && !pChosen->info.strArtUrl.empty() && !pChosen->info.pCover) {
+    // Read while it exists: players delete a temporary cover at the next song.
+    pChosen->info.pCover = ReadCoverBytes(pChosen->info.strArtUrl, kMaxCoverBytes);
+  }
+  NowPlaying info = pChosen ? pChosen->info : NowPlaying{};
+  const bool bSamePlayer = m_bReported && strChosen == m_strChosen;
+  if (bSamePlayer && pChosen && !info.SameTrack(m_current)) {
+    // A new song: once its details hold still (or its change is old enough).
+    const Clock::time_point tFirst = FirstSign(strChosen, pChosen->tSongChanged);
+    const Clock::time_point tReady = std::min(pChosen->tSongChanged + kSettle, tFirst + kBurst);
+    if (tNow < tReady) {
+      ChooseAgainIn(tReady - tNow);
+      return;
+    }
+  }
+  Clock::time_point tReport = m_tLastArrival;
+  if (bSamePlayer && pChosen)
+    tReport = FirstSign(strChosen, pChosen->tSongChanged);
+  else if (!pChosen && m_bHolding)
+    tReport = m_tHoldSince;
+  m_bHolding = false;
+  if (bSamePlayer && info.SameTrack(m_current)) {
+    if (info.SameDetails(m_current))
+      return;
+    // Later details of the same song (a cover, the album, a track number): no change of song.
+    tReport = tNow;
   }
   int64_t nLatencyUs = 0;
   if (pChosen) {
     for (const VirtualSinkPlayer& stream : streams)
-      if (stream.nProcessId == pChosen->second.nProcessId || streams.size() == 1)
+      if (stream.nProcessId == pChosen->nProcessId || streams.size() == 1)
         nLatencyUs = std::max(nLatencyUs, stream.nLatencyUs);
   }
   m_strChosen = strChosen;
-  m_current = info;
+  m_current = std::move(info);
   m_bReported = true;
   if (m_listener)
     m_listener(m_current, tReport, nLatencyUs);

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,27 +67,52 @@ public:
 
   // The shortest time between two choices of the player that counts.
   static constexpr std::chrono::milliseconds kChoiceInterval{200};
+  // Signs of one change of song (a new track id, details emptied, a stop, the player leaving, the new
+  // song) that follow each other within this belong to the one change, reported at the first sign.
+  static constexpr std::chrono::milliseconds kBurst{1000};
+  // A new song is reported once its details have held still this long (players send them in parts),
+  // or once the change's first sign is kBurst old.
+  static constexpr std::chrono::milliseconds kSettle{250};
+  // A player that stops, or leaves the bus, and plays again within this (under any of its names) is
+  // the same player playing on: no change is reported for the pause.
+  static constexpr std::chrono::milliseconds kReturnGrace{2500};
+  // The largest cover art read.
+  static constexpr std::size_t kMaxCoverBytes = 16u * 1024 * 1024;
 
 private Q_SLOTS:
   void OnNameOwnerChanged(const QString& strName, const QString& strOldOwner, const QString& strNewOwner);
   void OnPropertiesChanged(const QDBusMessage& message);
 
 private:
+  // One connection on the bus, whatever names it owns (a player may own several, such as vlc and
+  // vlc.instance<pid>): its signals come from its unique name.
   struct Player {
-    QString strOwner; // the unique bus name the signals come from
+    std::set<QString> names;
+    QString strFamily; // its shortest name without an ".instance<n>" suffix: the player's identity
     uint32_t nProcessId = 0;
     bool bPlaying = false;
-    uint64_t nPlayingSince = 0; // order in which players began playing
-    NowPlaying info;
-    Clock::time_point tChanged; // when its track or its playing state last changed
+    uint64_t nPlayingSince = 0;     // order in which players began playing
+    NowPlaying info;                // its song, with the latest details of it
+    Clock::time_point tSongChanged; // when its song last changed
+  };
+  // The run of signs of a change of a player family's song.
+  struct Signs {
+    Clock::time_point tFirst;
+    Clock::time_point tLast;
   };
 
-  void AddPlayer(const QString& strName, const QString& strOwner);
+  void AddName(const QString& strName, const QString& strOwner);
+  void RemoveName(const QString& strName);
   void ApplyProperties(Player& player, const QVariantMap& properties, Clock::time_point tArrived);
+  // Notes a sign of a change of the family's song at t.
+  void Sign(const QString& strFamily, Clock::time_point t);
+  // The first sign of the change of song that came at tChange.
+  Clock::time_point FirstSign(const QString& strFamily, Clock::time_point tChange) const;
   // Something that may change the choice arrived at tArrived: chooses now, or once the interval
   // since the last choice has passed.
   void RequestChoice(Clock::time_point tArrived);
   void Choose();
+  void ChooseAgainIn(Clock::duration wait);
 
   // Whether the player's process may count under the choice of what is recorded.
   bool IsAllowed(uint32_t nProcessId, bool bPlaysIntoDevice) const;
@@ -96,9 +123,13 @@ private:
   ProgramOfProcess m_programOf;
   Listener m_listener;
   PlayerQuery m_query;
-  std::map<QString, Player> m_players; // by well-known name
+  std::map<QString, Player> m_players; // by unique connection name
+  std::map<QString, QString> m_names;  // the unique name that owns each well-known name
+  std::map<QString, Signs> m_signs;    // by player family
   uint64_t m_nPlayingOrder = 0;
-  QString m_strChosen;
+  QString m_strChosen;            // the family of the player that counts
+  bool m_bHolding = false;        // the player that counts stopped or left: waiting for its return
+  Clock::time_point m_tHoldSince; // when it stopped or left
   NowPlaying m_current;
   bool m_bReported = false;
   QTimer m_choiceTimer;             // single shot: the choice that waits for the interval

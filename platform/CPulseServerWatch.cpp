@@ -5,7 +5,10 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +17,7 @@ constexpr auto kCheckPeriod = std::chrono::milliseconds(100);
 constexpr int kConnectTimeoutMs = 1000;
 
 // Loop thread, lock held: sorts the event into the watch's flags.
-void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t, void* pUser)
+void SubscribeCallback(pa_context* pContext, pa_subscription_event_type_t eType, uint32_t nIndex, void* pUser)
 {
   const auto nFacility = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
   const auto nKind = static_cast<uint32_t>(eType) & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
@@ -25,8 +28,70 @@ void SubscribeCallback(pa_context*, pa_subscription_event_type_t eType, uint32_t
     pWatch->OnServerEvent(CPulseServerWatch::kDevicesChanged);
   else if (nFacility == PA_SUBSCRIPTION_EVENT_MODULE && nKind == PA_SUBSCRIPTION_EVENT_REMOVE)
     pWatch->OnServerEvent(CPulseServerWatch::kLinksChanged);
-  else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && nKind == PA_SUBSCRIPTION_EVENT_NEW)
+  else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && nKind == PA_SUBSCRIPTION_EVENT_NEW) {
+    pWatch->OnNewStream(pContext, nIndex);
     pWatch->OnServerEvent(CPulseServerWatch::kStreamsAdded);
+  }
+}
+
+using CRedirectedStream = CPulseServerWatch::CRedirectedStream;
+
+void Unref(pa_operation* pOperation)
+{
+  if (pOperation)
+    pa_operation_unref(pOperation);
+}
+
+void MoveRedirected(pa_context* pContext, const CRedirectedStream& stream)
+{
+  Unref(pa_context_move_sink_input_by_name(pContext, stream.nIndex, stream.redirect.strToSink.c_str(), nullptr,
+                                           nullptr));
+}
+
+// Loop thread: the sink the new stream plays on.
+void RedirectSinkCallback(pa_context* pContext, const pa_sink_info* pInfo, int nEol, void* pUser)
+{
+  auto* pStream = static_cast<CRedirectedStream*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pStream->bDone = true;
+    return;
+  }
+  if (pInfo->name && pStream->redirect.strFromSink == pInfo->name)
+    MoveRedirected(pContext, *pStream);
+}
+
+// Loop thread: the new stream's program and sink.
+void RedirectStreamCallback(pa_context* pContext, const pa_sink_input_info* pInfo, int nEol, void* pUser)
+{
+  auto* pStream = static_cast<CRedirectedStream*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    if (!pStream->bHandedOn)
+      pStream->bDone = true;
+    return;
+  }
+  if (IsOwnStream(pInfo->proplist))
+    return;
+  const char* szBinary = pa_proplist_gets(pInfo->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+  const char* szName = pa_proplist_gets(pInfo->proplist, PA_PROP_APPLICATION_NAME);
+  CWaveBackend::CPlaybackStream stream;
+  stream.strApplicationName = szName ? szName : "";
+  stream.strProgram = szBinary && *szBinary ? szBinary : stream.strApplicationName;
+  if (!CWaveBackend::IsChosen(stream, pStream->redirect.programs))
+    return;
+  if (pInfo->sink == PA_INVALID_INDEX) {
+    // Not placed yet: it starts where it is moved, unless it asked for a device of its own (PipeWire
+    // names the device asked for as its target).
+    const char* szTarget = pa_proplist_gets(pInfo->proplist, "target.object");
+    if (!szTarget || !*szTarget)
+      szTarget = pa_proplist_gets(pInfo->proplist, "node.target");
+    if (!szTarget || !*szTarget || pStream->redirect.strFromSink == szTarget)
+      MoveRedirected(pContext, *pStream);
+    return;
+  }
+  if (pa_operation* pOperation = pa_context_get_sink_info_by_index(pContext, pInfo->sink, RedirectSinkCallback, pStream)) {
+    pStream->bHandedOn = true;
+    pa_operation_unref(pOperation);
+  }
 }
 
 // Loop thread, lock held: the connection's state changed; a failed or closed one wakes the watcher.
@@ -61,6 +126,34 @@ void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
     m_handler();
 }
 
+void CPulseServerWatch::SetStreamRedirect(std::vector<std::string> programs, std::string strFromSink,
+                                          std::string strToSink)
+{
+  std::lock_guard lock(m_redirectMutex);
+  m_redirect = {std::move(programs), std::move(strFromSink), std::move(strToSink)};
+}
+
+CPulseServerWatch::CRedirect CPulseServerWatch::Redirect() const
+{
+  std::lock_guard lock(m_redirectMutex);
+  return m_redirect;
+}
+
+void CPulseServerWatch::OnNewStream(pa_context* pContext, uint32_t nIndex)
+{
+  CRedirect redirect = Redirect();
+  if (redirect.programs.empty() || redirect.strToSink.empty())
+    return;
+  // Those whose callbacks have all run are done with; the rest are the connection's until it ends.
+  std::erase_if(m_redirecting, [](const std::unique_ptr<CRedirectedStream>& pStream) { return pStream->bDone; });
+  auto pStream = std::make_unique<CRedirectedStream>(CRedirectedStream{std::move(redirect), nIndex});
+  if (pa_operation* pOperation =
+          pa_context_get_sink_input_info(pContext, nIndex, RedirectStreamCallback, pStream.get())) {
+    pa_operation_unref(pOperation);
+    m_redirecting.push_back(std::move(pStream));
+  }
+}
+
 void CPulseServerWatch::OnConnectionLost()
 {
   {
@@ -87,6 +180,7 @@ void CPulseServerWatch::Run()
     lock.unlock();
     if (pLoop && !pLoop->IsConnected()) {
       pLoop.reset(); // no callback runs after this
+      m_redirecting.clear();
       m_bConnected.store(false);
       bLost = true;
     }
@@ -133,4 +227,5 @@ void CPulseServerWatch::Run()
   }
   lock.unlock();
   pLoop.reset();
+  m_redirecting.clear();
 }

@@ -40,6 +40,7 @@ public:
     std::string strName;
     std::string strDescription;
     std::string strIconName;
+    std::string strBinary = {}; // the streams' CPlaybackStream::strProgram ("" when not known)
   };
 
   // A playback stream of a program (never one of Calderwave's own): the server's index (valid
@@ -57,6 +58,15 @@ public:
     std::string strIconName;
   };
 
+  // The name a choice of programs holds for a stream's program: "binary/application name" when the
+  // stream has both and they differ, so that two programs run by one binary (electron as Discord and
+  // as Slack) are told apart, and the whole fits a choice (RecorderSettings::kMaxProgramNameBytes);
+  // else the stream's strProgram.
+  static std::string ProgramName(const CPlaybackStream& stream);
+  // Whether a choice of programs names the stream: by ProgramName, or by its strProgram alone (every
+  // stream of that binary, as choices saved by binary name always meant).
+  static bool IsChosen(const CPlaybackStream& stream, const std::vector<std::string>& programs);
+
   virtual ~CWaveBackend() = default;
 
   // The devices of one direction in the server's order. Empty when no server answers.
@@ -69,12 +79,15 @@ public:
   virtual uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
                                     std::unique_ptr<CMonitorLink>& pLink) = 0;
 
+  // Whether a monitor link can address the device strName: a backend may refuse names it cannot
+  // pass on safely (StartMonitorLink then fails with kWaveErrBadDevice), which never change.
+  virtual bool CanLinkTo(const std::string& /*strName*/) { return true; }
   // Ends every monitor link a Calderwave made on this server and left behind (a killed process);
   // returns how many. Only one Calderwave runs per session, so none of them is in use.
   virtual int RemoveLeftoverMonitorLinks() { return 0; }
 
-  // The programs with a playback stream now, each once, in the server's order; the streams of
-  // Calderwave itself are left out. Empty when no server answers.
+  // The programs with a playback stream now, each once (by ProgramName), in the server's order; the
+  // streams of Calderwave itself are left out. Empty when no server answers.
   virtual std::vector<CProgram> PlayingPrograms();
 
   // The programs' playback streams now, in the server's order; Calderwave's own are left out.
@@ -92,10 +105,30 @@ public:
   // program is dropped), also when it already plays there. False when the stream is gone.
   virtual bool ReleasePlaybackStream(uint32_t /*nIndex*/) { return false; }
 
-  // Makes the server forget a device it remembers for a program whose stream has ended (the memory a
-  // move left, see MovePlaybackStream): a short silent stand-in stream under the same properties is
-  // released as above. False when no server answers or the stand-in could not be released.
-  virtual bool ForgetProgramDevice(const CPlaybackStream& /*stream*/) { return false; }
+  // Puts back the device the server remembers for a program whose stream has ended while moved (the
+  // memory a move left, see MovePlaybackStream): a short silent stand-in stream under the same
+  // properties is placed by the server where it remembers. When it lands on strMovedTo (the memory is
+  // still the one the move left; any device when strMovedTo is empty) it is moved to strBackTo, or
+  // released as above when strBackTo is empty; when it lands elsewhere, somebody chose the program's
+  // device since, and the memory stays. False when no server answers or the stand-in could not be
+  // moved.
+  virtual bool ReturnProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strMovedTo*/,
+                                   const std::string& /*strBackTo*/)
+  {
+    return false;
+  }
+
+  // Sets the server's memory of a program's device without a stream of it (PulseAudio's
+  // module-stream-restore; the same memory a move leaves, see MovePlaybackStream), so that the
+  // program's new streams start on strSinkId rather than on the default. The program is named by the
+  // properties the server files its memory under (application.name, application.id, media.role).
+  // Nothing is set when the server already remembers a device for the program (somebody chose it).
+  // True when it is set now; false when the server keeps no such memory, remembers a device of its
+  // own for the program, or does not answer.
+  virtual bool SetProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strSinkId*/)
+  {
+    return false;
+  }
 
   // Watches the sound server (devices that come and go, a restart) and calls the handler on each
   // change, on the watch's own thread. Null when the layer cannot watch.

@@ -141,14 +141,21 @@ std::string CWavePulseBackend::MonitorLinkArgument(const std::string& strSource,
     return {};
   // Both streams carry the mark (a stream of ours is never moved with the user's streams), and
   // neither end follows a device change: the default output becomes the virtual device, which
-  // must never play into itself.
+  // must never play into itself. Both are passive: on PipeWire the link does not keep the graph
+  // running, so that the virtual device and the output sleep while nothing plays into it, and wake
+  // with the first stream that does, from its beginning (PulseAudio knows no such property).
   const auto Properties = [](const char* szMediaName) {
     return "\"media.name='" + std::string(szMediaName) + "' application.name=Calderwave " +
-           std::string(kMonitorLinkProperty) + "=1\"";
+           std::string(kMonitorLinkProperty) + "=1 node.passive=true\"";
   };
   return "source=" + strSource + " sink=" + strSink + " latency_msec=" + std::to_string(nLatencyMs) +
          " source_dont_move=true sink_dont_move=true sink_input_properties=" + Properties("Monitoring output") +
          " source_output_properties=" + Properties("Monitoring input");
+}
+
+bool CWavePulseBackend::CanLinkTo(const std::string& strName)
+{
+  return IsPlainDeviceName(strName);
 }
 
 uint32_t CWavePulseBackend::StartMonitorLink(const std::string& strSource, const std::string& strSink,

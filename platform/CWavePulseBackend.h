@@ -18,6 +18,8 @@ public:
   ~CWavePulseBackend() override;
 
   std::vector<CDevice> Devices(EDirection eDirection) override;
+  // Only plain names (letters, digits and "._-:@+"): anything else could add arguments to the link.
+  bool CanLinkTo(const std::string& strName) override;
   uint32_t StartMonitorLink(const std::string& strSource, const std::string& strSink, int nLatencyMs,
                             std::unique_ptr<CMonitorLink>& pLink) override;
   int RemoveLeftoverMonitorLinks() override;
@@ -31,7 +33,9 @@ public:
   std::vector<CPlaybackStream> PlaybackStreams() override;
   bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId) override;
   bool ReleasePlaybackStream(uint32_t nIndex) override;
-  bool ForgetProgramDevice(const CPlaybackStream& stream) override;
+  bool ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                           const std::string& strBackTo) override;
+  bool SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId) override;
   // The shared connection is let go; the next call makes a new one.
   void RefreshView() override;
 

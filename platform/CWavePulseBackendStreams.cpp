@@ -9,7 +9,9 @@
 // pipewire-pulse clears the stream's target and WirePlumber forgets the saved one). PulseAudio takes a
 // move to the device a stream already plays on as no move at all, so there the stream goes by another
 // device first. A program whose stream ended while moved keeps the memory; a short silent stream under
-// the same properties, released the same way, clears it.
+// the same properties is placed where the server remembers, and moved or released as a stream would
+// be, puts the memory right. Where it is placed tells whether the memory is still the one our move
+// left: a program the user put on a device since is left alone.
 #include "CWavePulseBackend.h"
 
 #include "CPulseMainLoop.h"
@@ -17,6 +19,7 @@
 #include "PulseDeviceList.h"
 #include "PulseRequests.h"
 
+#include <pulse/ext-stream-restore.h>
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
@@ -125,6 +128,33 @@ struct CStreamDeleter {
     pa_stream_unref(pStream);
   }
 };
+// One entry of PulseAudio's memory of streams (module-stream-restore), as read.
+struct CRestoreEntryRequest {
+  CPulseMainLoop* pLoop = nullptr;
+  std::string strName;
+  bool bFound = false;
+  pa_channel_map channelMap{};
+  pa_cvolume volume{};
+  std::string strDevice;
+  int nMute = 0;
+};
+
+void RestoreEntryCallback(pa_context*, const pa_ext_stream_restore_info* pInfo, int nEol, void* pUser)
+{
+  auto* pRequest = static_cast<CRestoreEntryRequest*>(pUser);
+  if (nEol != 0 || !pInfo) {
+    pRequest->pLoop->Signal();
+    return;
+  }
+  if (!pInfo->name || pRequest->strName != pInfo->name)
+    return;
+  pRequest->bFound = true;
+  pRequest->channelMap = pInfo->channel_map;
+  pRequest->volume = pInfo->volume;
+  pRequest->strDevice = pInfo->device ? pInfo->device : "";
+  pRequest->nMute = pInfo->mute;
+}
+
 struct CProplistDeleter {
   void operator()(pa_proplist* pList) const { pa_proplist_free(pList); }
 };
@@ -175,7 +205,8 @@ bool CWavePulseBackend::ReleasePlaybackStream(uint32_t nIndex)
   return Release(*pLoop, nIndex);
 }
 
-bool CWavePulseBackend::ForgetProgramDevice(const CPlaybackStream& stream)
+bool CWavePulseBackend::ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                                            const std::string& strBackTo)
 {
   // The server files its memory under these (by role first, then application id, then name).
   if (stream.strApplicationName.empty() && stream.strApplicationId.empty() && stream.strMediaRole.empty())
@@ -215,11 +246,75 @@ bool CWavePulseBackend::ForgetProgramDevice(const CPlaybackStream& stream)
   pa_stream_write(pStream.get(), silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE);
   const uint32_t nIndex = pa_stream_get_index(pStream.get());
   // The session manager places the new stream a moment later (where it remembers).
+  std::optional<uint32_t> nPlaced;
   for (int nLook = 0; nLook < kSettleTries; ++nLook) {
-    const std::optional<uint32_t> nSink = StreamSink(*pLoop, nIndex);
-    if (nSink && *nSink != PA_INVALID_INDEX)
+    nPlaced = StreamSink(*pLoop, nIndex);
+    if (nPlaced && *nPlaced != PA_INVALID_INDEX)
       break;
     PauseUnlocked(*pLoop, kSettlePauseMs);
   }
+  const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
+  const auto SinkIndex = [&sinks](const std::string& strName) {
+    for (const CDeviceEntry& sink : sinks)
+      if (sink.strName == strName)
+        return sink.nIndex;
+    return PA_INVALID_INDEX;
+  };
+  if (!strMovedTo.empty() && (!nPlaced || *nPlaced != SinkIndex(strMovedTo)))
+    return true; // the program's device is not the one the move left (any more)
+  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(strBackTo); nBack != PA_INVALID_INDEX)
+    return MoveConfirmed(*pLoop, nIndex, nBack);
   return Release(*pLoop, nIndex);
+}
+
+bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId)
+{
+  // The name PulseAudio files a playback stream's memory under: by role first, then application id,
+  // then application name.
+  std::string strName;
+  if (!stream.strMediaRole.empty())
+    strName = "sink-input-by-media-role:" + stream.strMediaRole;
+  else if (!stream.strApplicationId.empty())
+    strName = "sink-input-by-application-id:" + stream.strApplicationId;
+  else if (!stream.strApplicationName.empty())
+    strName = "sink-input-by-application-name:" + stream.strApplicationName;
+  else
+    return false;
+  std::lock_guard lock(m_mutex);
+  auto pLoop = Connection();
+  if (!pLoop)
+    return false;
+  CPulseMainLoop::Guard guard(*pLoop);
+  if (pLoop->IsPipeWireServer())
+    return false;
+  bool bSinkThere = false;
+  for (const CDeviceEntry& sink : ListDevices(*pLoop, EDirection::Output))
+    bSinkThere = bSinkThere || sink.strName == strSinkId;
+  if (!bSinkThere)
+    return false;
+  // Without module-stream-restore the server has no such memory: the read fails.
+  CRestoreEntryRequest entry;
+  entry.pLoop = pLoop.get();
+  entry.strName = strName;
+  pa_operation* pRead = pa_ext_stream_restore_read(pLoop->Context(), RestoreEntryCallback, &entry);
+  if (!pRead)
+    return false;
+  pLoop->WaitForOperation(pRead);
+  if (entry.bFound && !entry.strDevice.empty())
+    return false; // a device of its own, chosen before
+  pa_ext_stream_restore_info info{};
+  info.name = strName.c_str();
+  if (entry.bFound) { // its volume and mute stay as they are
+    info.channel_map = entry.channelMap;
+    info.volume = entry.volume;
+    info.mute = entry.nMute;
+  }
+  info.device = strSinkId.c_str();
+  CSuccessRequest write{pLoop.get(), false};
+  pa_operation* pWrite =
+      pa_ext_stream_restore_write(pLoop->Context(), PA_UPDATE_REPLACE, &info, 1, 0, SuccessCallback, &write);
+  if (!pWrite)
+    return false;
+  pLoop->WaitForOperation(pWrite);
+  return write.bSuccess;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // A running watch on the sound server itself (see CWaveBackend::WatchServer): output devices that
 // come and go, and the server going away and coming back. What happened is kept as flags that the
@@ -27,4 +29,13 @@ public:
   // Waits up to nTimeoutMs for the watch's first connection; true once it is connected. From then
   // on, a server that goes away and comes back is reported as kServerRestarted. Owner's thread.
   virtual bool WaitUntilConnected(int nTimeoutMs) = 0;
+
+  // New playback streams of these programs (named as CWaveBackend::CProgram::strName) that start on
+  // the sink strFromSink, or on no sink yet, are moved to the sink strToSink as soon as the server
+  // reports them, on the watch's own connection, before the owner hears of them (kStreamsAdded);
+  // a stream placed on another device stays there. No programs: nothing is moved. Owner's thread.
+  virtual void SetStreamRedirect(std::vector<std::string> /*programs*/, std::string /*strFromSink*/,
+                                 std::string /*strToSink*/)
+  {
+  }
 };

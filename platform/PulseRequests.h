@@ -55,7 +55,7 @@ void PlaybackStreamCallback(pa_context*, const pa_sink_input_info* pInfo, int nE
 // The stream property that marks the streams of a monitor link made by Calderwave, and the module
 // argument text that finds the link's module again (after a crash, by the guardian or the next start).
 constexpr const char* kMonitorLinkProperty = "calderwave.monitor";
-// The mark of the short silent stand-in stream (see CWaveBackend::ForgetProgramDevice).
+// The mark of the short silent stand-in stream (see CWaveBackend::ReturnProgramDevice).
 constexpr const char* kStandInProperty = "calderwave.standin";
 
 // Whether a stream's properties carry one of our marks.

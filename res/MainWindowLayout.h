@@ -11,6 +11,11 @@ namespace MainWindowLayout {
 inline constexpr int kWindowWidth = 550;
 inline constexpr int kWindowHeight = 403;
 
+// The format's tag line beside the product name in the title strip ("MP3 RECORDER"), its text's
+// baseline at y 25 like the name's; drawn by the window, not the background.
+inline constexpr QRect kTitleTag{174, 13, 220, 14};
+inline constexpr int kTitleTagPixelSize = 9;
+
 // The dark band with the column headings and the six labels.
 inline constexpr QRect kBand{20, 39, 510, 42};
 inline constexpr int kHeadingBaseline = 53;

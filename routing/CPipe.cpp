@@ -91,6 +91,16 @@ std::vector<std::string> Descriptions(const std::vector<CWaveBackend::CDevice>& 
   return descriptions;
 }
 
+std::vector<std::string> LinkableOutputDescriptions(CWaveBackend& backend,
+                                                    const std::vector<CWaveBackend::CDevice>& outputs)
+{
+  std::vector<std::string> descriptions = Descriptions(outputs);
+  for (size_t i = 0; i < outputs.size(); ++i)
+    if (!backend.CanLinkTo(outputs[i].strName))
+      descriptions[i] = kVirtualFragment;
+  return descriptions;
+}
+
 CPipe::CPipe(CWaveBackend& backend) : m_backend(backend) {}
 
 CPipe::~CPipe()
@@ -110,7 +120,13 @@ EPipeStart CPipe::Start(const std::string& strAvoidedOutput, const std::string& 
   const std::u16string strOutputPattern =
       strPreferredOutput.empty() ? ReadOutputDevicePattern() : Utf8ToUtf16(strPreferredOutput);
   const std::vector<CWaveBackend::CDevice> outputs = m_backend.Devices(CWaveBackend::EDirection::Output);
-  std::vector<std::string> descriptions = Descriptions(outputs);
+  // An output the link cannot address is never tried: it would fail the same way every time.
+  if (const int nWanted = ChooseOutputDevice(Descriptions(outputs), strOutputPattern);
+      nWanted >= 0 && !m_backend.CanLinkTo(outputs[static_cast<size_t>(nWanted)].strName)) {
+    m_strRefusedOutput = Descriptions(outputs)[static_cast<size_t>(nWanted)];
+    m_strRefusedOutputName = outputs[static_cast<size_t>(nWanted)].strName;
+  }
+  std::vector<std::string> descriptions = LinkableOutputDescriptions(m_backend, outputs);
   int nOutput = ChooseOutputDevice(descriptions, strOutputPattern);
   if (!strAvoidedOutput.empty() && nOutput >= 0 && descriptions[static_cast<size_t>(nOutput)] == strAvoidedOutput) {
     // Chosen among the others, as if the failed one were not there; with no other, it is tried again.

@@ -25,9 +25,11 @@ enum class EPipeStart {
 // the main thread.
 class CPipe {
 public:
-  // The link's target delay: low enough to follow a video, high enough for a busy server to keep
-  // the output fed.
-  static constexpr int kLatencyMs = 40;
+  // The link's target delay: low enough to follow a video (players delay their picture by what the
+  // server reports), high enough for a busy server to keep the output fed. At 80 ms PulseAudio's
+  // loopback wakes half as often as at 40 ms and costs the server about a third less, as much as
+  // the loopback a user would load by hand; the sound is heard 40 ms later.
+  static constexpr int kLatencyMs = 80;
 
   explicit CPipe(CWaveBackend& backend);
   ~CPipe();
@@ -51,11 +53,18 @@ public:
   const std::string& OutputDescription() const { return m_output.strDescription; }
   // The virtual device's input the pipe plays from (the server's device name).
   const std::string& InputName() const { return m_strInput; }
+  // The output that would have been chosen but that the link cannot address (its description; ""
+  // when none): passed over for the next acceptable one, without a report (the routing says it).
+  const std::string& RefusedOutput() const { return m_strRefusedOutput; }
+  // Its name on the server.
+  const std::string& RefusedOutputName() const { return m_strRefusedOutputName; }
 
 private:
   CWaveBackend& m_backend;
   CWaveBackend::CDevice m_output;
   std::string m_strInput;
+  std::string m_strRefusedOutput;
+  std::string m_strRefusedOutputName;
   std::unique_ptr<CMonitorLink> m_pLink;
   bool m_bStarted = false;
   bool m_bStartFailed = false;
@@ -73,3 +82,7 @@ int ChooseOutputDevice(const std::vector<std::string>& descriptions, const std::
 int ChooseInputDevice(const std::vector<std::string>& descriptions);
 // The descriptions of a device listing, in its order.
 std::vector<std::string> Descriptions(const std::vector<CWaveBackend::CDevice>& devices);
+// The descriptions of the outputs, with each one the link cannot address (CWaveBackend::CanLinkTo)
+// marked as the virtual device, so that no choice takes it.
+std::vector<std::string> LinkableOutputDescriptions(CWaveBackend& backend,
+                                                    const std::vector<CWaveBackend::CDevice>& outputs);

@@ -11,6 +11,10 @@
 #include "MovedStreams.h"
 #include "PlayDevFile.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <QCoreApplication>
 
@@ -189,6 +193,7 @@ EPipeStart CRouting::StartPipe(const std::string& strAvoidedOutput)
     return EPipeStart::NoVirtualInput;
   m_pPipe = std::move(pPipe);
   m_strPipeOutput = m_pPipe->OutputDescription();
+  ReportRefusedOutput();
   // A link that could not start is followed up like one that fails later.
   if (m_pPipe->HasFailed() && m_serverEventHandler)
     m_serverEventHandler();
@@ -201,11 +206,15 @@ void CRouting::SetRecordSource(int32_t nSource, std::vector<std::string> program
   m_recordPrograms = std::move(programs);
   if (!m_bStarted || !m_bMonitor)
     return;
+  if (m_pWatch)
+    m_pWatch->SetStreamRedirect({}, {}, {});
   ReturnMovedStreams(false);
   if (WantsSwitch() && !m_bSwitched)
     SwitchPlaybackToVirtualDevice();
   else if (!WantsSwitch() && m_bSwitched)
     RestorePlaybackDevice();
+  else if (m_bSwitched && nSource == RecorderSettings::kSourceExcept && !m_recordPrograms.empty())
+    KeepExcludedProgramsOff();
   if (!m_strStreamsOutput.empty() && (nSource != RecorderSettings::kSourceOnly || m_recordPrograms.empty())) {
     // Back on the saved output.
     m_strStreamsOutput.clear();
@@ -234,13 +243,7 @@ void CRouting::ApplyRecordSource()
   if (bExcept) {
     if (!m_bSwitched)
       return;
-    strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
-    if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
-      const std::string strChosen = ChosenOutputName();
-      for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
-        if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
-          strRealOutput = device.strName;
-    }
+    strRealOutput = RealOutputName();
     if (strRealOutput.empty())
       return;
   }
@@ -251,23 +254,67 @@ void CRouting::ApplyRecordSource()
       if (endpoint.bDefault)
         strDefault = endpoint.strId;
 
-  std::vector<CMovedStream> moves;
-  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
-  for (const CWaveBackend::CPlaybackStream& stream : playing) {
-    const bool bKnown = std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
-      return !moved.bEnded && moved.stream.nIndex == stream.nIndex &&
-             moved.stream.strProgram == stream.strProgram;
+  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
+  const auto IsChosen = [this](const CWaveBackend::CPlaybackStream& stream) {
+    return CWaveBackend::IsChosen(stream, m_recordPrograms);
+  };
+  const auto IsKnown = [this](const CWaveBackend::CPlaybackStream& stream) {
+    return std::any_of(m_moved.begin(), m_moved.end(), [&stream](const CMovedStream& moved) {
+      return !moved.bEnded && moved.stream.nIndex == stream.nIndex && moved.stream.strProgram == stream.strProgram;
     });
-    if (bKnown || std::find(m_recordPrograms.begin(), m_recordPrograms.end(), stream.strProgram) ==
-                      m_recordPrograms.end())
+  };
+  // An earlier stream of the same program that the routing moved to the same device.
+  const auto Earlier = [this, &strTarget](const CWaveBackend::CPlaybackStream& stream) -> const CMovedStream* {
+    for (const CMovedStream& earlier : m_moved)
+      if (earlier.strMovedTo == strTarget && earlier.stream.strProgram == stream.strProgram &&
+          earlier.stream.strApplicationName == stream.strApplicationName)
+        return &earlier;
+    return nullptr;
+  };
+  std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  // Where a stream goes back to is where the server placed it. PipeWire places a new stream a moment
+  // after it appears (on the device it remembers for the program, which may be one the user chose):
+  // that moment is waited for, briefly, unless an earlier stream of the program tells.
+  const auto Unplaced = [&] {
+    return std::any_of(playing.begin(), playing.end(), [&](const CWaveBackend::CPlaybackStream& stream) {
+      return stream.strSink.empty() && IsChosen(stream) && !IsKnown(stream) && !Earlier(stream);
+    });
+  };
+  const auto placeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPlaceWaitMs);
+  while (bOnly && Unplaced() && std::chrono::steady_clock::now() < placeDeadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPlacePauseMs));
+    playing = m_backend.PlaybackStreams();
+  }
+  // A moved stream no longer playing has ended for certain (the server never numbers a stream
+  // twice while it runs); only its program's memory is left to put back. (No stream at all may be
+  // a server that does not answer.)
+  if (!playing.empty())
+    for (CMovedStream& moved : m_moved)
+      if (!moved.bEnded && std::none_of(playing.begin(), playing.end(), [&moved](const auto& stream) {
+            return stream.nIndex == moved.stream.nIndex && stream.strProgram == moved.stream.strProgram;
+          }))
+        moved.bEnded = true;
+  std::vector<CMovedStream> moves;
+  for (const CWaveBackend::CPlaybackStream& stream : playing) {
+    if (IsKnown(stream) || !IsChosen(stream))
       continue;
     // A stream already where it would be moved was put there by the server's memory of an earlier
     // move: it is listed too, so that the memory goes with the choice.
-    CMovedStream moved{stream, true, false};
+    CMovedStream moved{stream, true, strTarget, false};
     if (bOnly)
       moved.bFollowedDefault = stream.strSink == strDefault || stream.strSink == CVirtualDevice::SinkName;
     else if (stream.strSink != CVirtualDevice::SinkName && stream.strSink != strRealOutput)
       continue; // placed on another output by the user: not recorded anyway
+    if (stream.strSink == strTarget || stream.strSink.empty()) {
+      // Placed there by the memory of our own move of an earlier stream of the program: it goes back
+      // where that one came from.
+      if (const CMovedStream* pEarlier = Earlier(stream)) {
+        moved.bFollowedDefault = pEarlier->bFollowedDefault;
+        moved.stream.strSink = pEarlier->stream.strSink;
+      } else if (stream.strSink.empty()) {
+        moved.bFollowedDefault = true; // not placed in time: as most streams are
+      }
+    }
     moves.push_back(std::move(moved));
   }
   if (moves.empty()) {
@@ -275,16 +322,100 @@ void CRouting::ApplyRecordSource()
       FollowStreamsOutput(playing);
     return;
   }
+  // Listed before the moves: a death in the middle of them is put right too. What cannot be listed
+  // could not be put back after a death: it is not moved.
+  std::vector<CMovedStream> listed = m_moved;
+  listed.insert(listed.end(), moves.begin(), moves.end());
+  if (!WriteMovedStreams(listed)) {
+    if (!m_bListUnwritable) {
+      const QString strPath = QString::fromStdString(MovedStreamsPath());
+      ReportSoundError(
+          (bOnly ? QCoreApplication::translate("CRouting",
+                                               "Cannot write the list of moved streams (%1), so the chosen "
+                                               "programs' streams are not moved and not recorded")
+                 : QCoreApplication::translate("CRouting",
+                                               "Cannot write the list of moved streams (%1), so the excluded "
+                                               "programs' streams are not moved and are recorded"))
+              .arg(strPath)
+              .toStdString());
+    }
+    m_bListUnwritable = true;
+    if (bOnly)
+      FollowStreamsOutput(playing);
+    return;
+  }
+  m_bListUnwritable = false;
   m_nMovedFor = m_nRecordSource;
-  // Listed before the moves: a death in the middle of them is put right too.
-  m_moved.insert(m_moved.end(), moves.begin(), moves.end());
-  WriteMovedStreams(m_moved);
-  const std::string strTarget = bOnly ? std::string(CVirtualDevice::SinkName) : strRealOutput;
+  m_moved = CompactMovedStreams(std::move(listed));
   for (const CMovedStream& moved : moves)
     if (moved.stream.strSink != strTarget)
       m_backend.MovePlaybackStream(moved.stream.nIndex, strTarget);
   if (bOnly)
     FollowStreamsOutput(playing);
+}
+
+std::string CRouting::RealOutputName()
+{
+  std::string strRealOutput = m_pPipe ? m_pPipe->OutputName() : std::string();
+  if (strRealOutput.empty()) { // the pipe is not started yet: the output it will play on
+    const std::string strChosen = ChosenOutputName();
+    for (const CWaveBackend::CDevice& device : m_backend.Devices(CWaveBackend::EDirection::Output))
+      if (!strChosen.empty() && device.strDescription == strChosen && strRealOutput.empty())
+        strRealOutput = device.strName;
+  }
+  return strRealOutput;
+}
+
+void CRouting::KeepExcludedProgramsOff()
+{
+  const std::string strRealOutput = RealOutputName();
+  if (strRealOutput.empty())
+    return;
+  // Each excluded program as the server files its memory: by its streams playing now, else (not
+  // running yet) by its name, which most programs give as their application name too.
+  std::vector<CWaveBackend::CPlaybackStream> programs;
+  const std::vector<CWaveBackend::CPlaybackStream> playing = m_backend.PlaybackStreams();
+  const auto SameMemory = [](const CWaveBackend::CPlaybackStream& a, const CWaveBackend::CPlaybackStream& b) {
+    return a.strApplicationName == b.strApplicationName && a.strApplicationId == b.strApplicationId &&
+           a.strMediaRole == b.strMediaRole;
+  };
+  for (const std::string& strProgram : m_recordPrograms) {
+    bool bPlays = false;
+    for (const CWaveBackend::CPlaybackStream& stream : playing)
+      if (CWaveBackend::IsChosen(stream, {strProgram})) {
+        bPlays = true;
+        if (std::none_of(programs.begin(), programs.end(), [&](const auto& p) { return SameMemory(p, stream); }))
+          programs.push_back(stream);
+      }
+    if (!bPlays) {
+      // Not playing: its memory is kept under its application name ("binary/application name", or
+      // one name for both; a program's binary name holds no '/').
+      CWaveBackend::CPlaybackStream program;
+      const size_t nSlash = strProgram.find('/');
+      program.strProgram = strProgram.substr(0, nSlash);
+      program.strApplicationName = nSlash == std::string::npos ? strProgram : strProgram.substr(nSlash + 1);
+      if (std::none_of(programs.begin(), programs.end(), [&](const auto& p) { return SameMemory(p, program); }))
+        programs.push_back(std::move(program));
+    }
+  }
+  for (CWaveBackend::CPlaybackStream& program : programs) {
+    // Listed first, as a move is: the guardian or the exit makes the server forget the device again,
+    // this one and the one a move of the program's streams (below, and by the watch) leaves. (No
+    // stream has this number.)
+    program.nIndex = UINT32_MAX;
+    program.strSink = CVirtualDevice::SinkName;
+    std::vector<CMovedStream> listed = m_moved;
+    listed.push_back(CMovedStream{program, true, strRealOutput, true});
+    if (!WriteMovedStreams(listed))
+      return; // nothing set and nothing moved early; ApplyRecordSource says why
+    m_nMovedFor = m_nRecordSource;
+    m_moved = CompactMovedStreams(std::move(listed));
+    m_backend.SetProgramDevice(program, strRealOutput);
+  }
+  // Where the server keeps no such memory (or it names another key for a program), the watch moves
+  // the excluded programs' new streams off the virtual device the moment the server reports them.
+  if (m_pWatch)
+    m_pWatch->SetStreamRedirect(m_recordPrograms, CVirtualDevice::SinkName, strRealOutput);
 }
 
 void CRouting::ReturnMovedStreams(bool bAll)
@@ -295,8 +426,7 @@ void CRouting::ReturnMovedStreams(bool bAll)
   std::vector<CMovedStream> kept;
   for (CMovedStream& moved : m_moved) {
     const bool bStillChosen =
-        m_nMovedFor == m_nRecordSource && std::find(m_recordPrograms.begin(), m_recordPrograms.end(),
-                                                    moved.stream.strProgram) != m_recordPrograms.end();
+        m_nMovedFor == m_nRecordSource && CWaveBackend::IsChosen(moved.stream, m_recordPrograms);
     (bAll || !bStillChosen ? back : kept).push_back(std::move(moved));
   }
   const int nFailed = ::ReturnMovedStreams(m_backend, back);
@@ -328,8 +458,13 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   m_bSwitched = true;
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
-  if (bExcept && bAsked)
+  if (bExcept && bAsked) {
+    // New streams of the excluded programs would start on the virtual device, now the default, and
+    // be recorded until they are moved off: where the server keeps a memory of programs' devices, it
+    // is told the real output for them first.
+    KeepExcludedProgramsOff();
     ApplyRecordSource();
+  }
 }
 
 void CRouting::RestorePlaybackDevice()
@@ -379,7 +514,8 @@ void CRouting::FollowStreamsOutput(const std::vector<CWaveBackend::CPlaybackStre
 
 std::string CRouting::ChosenOutputName()
 {
-  const std::vector<std::string> names = Descriptions(m_backend.Devices(CWaveBackend::EDirection::Output));
+  const std::vector<std::string> names =
+      LinkableOutputDescriptions(m_backend, m_backend.Devices(CWaveBackend::EDirection::Output));
   const int nChosen = ChooseOutputDevice(names, OutputPattern());
   return nChosen >= 0 && static_cast<size_t>(nChosen) < names.size() ? names[static_cast<size_t>(nChosen)]
                                                                      : std::string();
@@ -468,6 +604,9 @@ std::vector<std::string> CRouting::OnServerEvents()
     ApplyRecordSource();
     return lines;
   }
+  if (((nEvents & CWaveServerWatch::kDevicesChanged) || (m_pPipe && m_pPipe->HasFailed())) &&
+      RemakeRemovedVirtualDevice(lines))
+    return lines;
   if ((nEvents & CWaveServerWatch::kStreamsAdded) && m_nRecordSource != RecorderSettings::kSourceAll) {
     // The new stream must be seen: PipeWire's view of a long-lived connection can lag behind.
     m_backend.RefreshView();
@@ -512,4 +651,78 @@ std::vector<std::string> CRouting::OnServerEvents()
     lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "Sound output %1 is gone; playing on %2 meanwhile"),
                          DeviceName(strWas), m_strPipeOutput));
   return lines;
+}
+
+bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
+{
+  m_backend.RefreshView();
+  // No answer: the server itself is going, and its restart makes everything again.
+  if (m_backend.Devices(CWaveBackend::EDirection::Output).empty() ||
+      ChooseInputDevice(Descriptions(m_backend.Devices(CWaveBackend::EDirection::Input))) >= 0)
+    return false;
+  // Someone unloaded the virtual device while the server runs: the server has moved its streams to
+  // another output and made that the default. Everything is made again as after a restart.
+  m_strFailedOutput.clear();
+  StopPipe();
+  if (!EnsureVirtualDevice()) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and cannot be made "
+                                                       "again; nothing can be recorded"),
+                         CVirtualDevice::Description));
+    return true;
+  }
+  m_backend.RefreshView();
+  if (!m_bMonitor) {
+    lines.push_back(
+        Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed; it is there again"),
+             CVirtualDevice::Description));
+    return true;
+  }
+  if (WantsSwitch()) {
+    // The output the server fell back to is not the user's choice: the saved one stays.
+    std::u16string strSaved;
+    const bool bSaved = ReadSavedPlaybackDevice(strSaved);
+    SwitchPlaybackToVirtualDevice();
+    if (bSaved)
+      WritePlayDev(strSaved);
+  } else if (m_nMovedFor == RecorderSettings::kSourceOnly) {
+    // The chosen programs' streams went to the fallback output with the device: back to it.
+    for (const CMovedStream& moved : m_moved)
+      if (!moved.bEnded)
+        m_backend.MovePlaybackStream(moved.stream.nIndex, CVirtualDevice::SinkName);
+  }
+  if (StartPipe() == EPipeStart::NoVirtualInput) {
+    m_bVirtualDeviceLost = true;
+    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and has no input "
+                                                       "now; nothing can be recorded"),
+                         CVirtualDevice::Description));
+    return true;
+  }
+  lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting",
+                                         "The virtual device \"%1\" was removed; made again, sound routed again to %2"),
+                       CVirtualDevice::Description, m_strPipeOutput));
+  ApplyRecordSource();
+  return true;
+}
+
+void CRouting::ReportRefusedOutput()
+{
+  const std::string& strRefused = m_pPipe->RefusedOutput();
+  if (strRefused.empty() || strRefused == m_strRefusedReported)
+    return;
+  // Once per output: the pipe passes it over every time, without a word.
+  m_strRefusedReported = strRefused;
+  const std::string strInstead = m_strPipeOutput.empty()
+                                     ? Line(QT_TRANSLATE_NOOP("CRouting", "no other output"))
+                                     : m_strPipeOutput;
+  ReportSoundError(FormatWaveError(
+      true, kWaveErrBadDevice,
+      QCoreApplication::translate("CRouting",
+                                  "Sound output \"%1\" cannot be used for the monitoring: its name on the sound "
+                                  "server (%2) holds characters other than letters, digits and ._-:@+, which "
+                                  "could not be passed on safely; the sound plays on %3 instead.")
+          .arg(QString::fromStdString(strRefused), QString::fromStdString(m_pPipe->RefusedOutputName()),
+               QString::fromStdString(strInstead))
+          .toStdString(),
+      "in start()"));
 }

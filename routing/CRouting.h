@@ -85,9 +85,10 @@ public:
   // watch reports (a program that is not running is waited for). The monitoring plays the virtual
   // device on the saved output, as with everything; with "only", on the output the chosen streams
   // played on when they all came from one device that is not the default. A stream the routing moved once is not moved
-  // again (the user may move it elsewhere). Each moved stream is listed in MovedStreams before it is
-  // moved, and goes back at Exit, at a change of the choice, or through the guardian or the next
-  // start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
+  // again, and one the user moved elsewhere since stays there. Each moved stream is listed in
+  // MovedStreams before it is moved (one that cannot be listed, its folder's disk full, is not moved,
+  // and ReportSoundError says so once), and goes back where it was at Exit, at a change of the choice,
+  // or through the guardian or the next start when this process was killed (see ReturnMovedStreams). Without monitoring (SetMonitor
   // false) no stream is moved: only what is sent to the virtual device is recorded. With no program
   // named, "only" records nothing and "except" everything.
   void SetRecordSource(int32_t nSource, std::vector<std::string> programs);
@@ -137,6 +138,13 @@ public:
   std::vector<std::string> OnServerEvents();
   // How soon after its start a pipe that fails again counts as failing again.
   static constexpr int kPipeFailsAgainMs = 5000;
+  // Whether the virtual device was removed while running and could not be made again: nothing
+  // can be recorded any more (the headless recorder ends; the window says so).
+  bool VirtualDeviceLost() const { return m_bVirtualDeviceLost; }
+  // How long a new stream of a chosen program that the server has not placed yet is waited for, and
+  // how often it is looked at meanwhile (see ApplyRecordSource).
+  static constexpr int kPlaceWaitMs = 200;
+  static constexpr int kPlacePauseMs = 5;
   // The description of the output the pipe plays on ("" when none).
   const std::string& PipeOutputName() const { return m_strPipeOutput; }
 
@@ -157,11 +165,29 @@ private:
   // Moves the streams of the chosen (or excluded) programs that are not moved yet (see
   // SetRecordSource). Nothing while not started, without monitoring, or for everything.
   void ApplyRecordSource();
+  // With "except": the real output the excluded streams go to (the pipe's, or the one it will
+  // play on); "" when none.
+  std::string RealOutputName();
+  // With "except", once the default is switched: the excluded programs' new streams should never
+  // start on the virtual device, not even for the moment before ApplyRecordSource moves them. Each
+  // excluded program is listed in MovedStreams (as a stream that has ended, so that the server
+  // forgets its device again at the end); the server is made to remember the real output for it
+  // where it keeps such a memory and has none of its own for it (see CWaveBackend::SetProgramDevice);
+  // and the watch moves its new streams off the virtual device as soon as the server reports them
+  // (see CWaveServerWatch::SetStreamRedirect).
+  void KeepExcludedProgramsOff();
   // Puts back the moved streams that the current choice would not move (all of them when
   // bAll), and keeps MovedStreams in step.
   void ReturnMovedStreams(bool bAll);
   // Main thread: a device of the current pipe failed; the pipe is made again (see OnServerEvents).
   void OnPipeFailed(std::vector<std::string>& lines);
+  // Main thread: the virtual device unloaded by someone while the server runs is made again with the
+  // default switch, the pipe and the chosen streams; false (nothing done) while it is there or no
+  // server answers.
+  bool RemakeRemovedVirtualDevice(std::vector<std::string>& lines);
+  // Main thread: reports, once per output, that the current pipe passed over an output the link
+  // cannot address.
+  void ReportRefusedOutput();
   // Main thread: the pipe made again after a device change, when a failure left none.
   void RestartPipeAfterFailure(std::vector<std::string>& lines);
 
@@ -177,6 +203,7 @@ private:
   int32_t m_nMovedFor = 0;           // the source the streams in m_moved were moved for
   std::string m_strStreamsOutput; // description; "" while the saved output is the pipe's
   std::vector<CMovedStream> m_moved; // the streams moved for the choice, in move order
+  bool m_bListUnwritable = false;    // MovedStreams could not be written (said once until it can)
   bool m_bStarted = false;
   bool m_bSwitched = false;
   bool m_bExited = false;
@@ -195,4 +222,6 @@ private:
   bool m_bPipeAfterFailure = false;
   std::chrono::steady_clock::time_point m_pipeStarted;
   bool m_bPipeGivenUp = false;
+  bool m_bVirtualDeviceLost = false;
+  std::string m_strRefusedReported; // the output ReportRefusedOutput told of last
 };

@@ -154,8 +154,7 @@ bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std:
         return true;
       }
       for (const CWaveBackend::CPlaybackStream& stream : backend.PlaybackStreams())
-        if (stream.strSink == pDefault->strId &&
-            std::find(keptPrograms.begin(), keptPrograms.end(), stream.strProgram) == keptPrograms.end())
+        if (stream.strSink == pDefault->strId && !CWaveBackend::IsChosen(stream, keptPrograms))
           backend.MovePlaybackStream(stream.nIndex, entry.strId);
     }
     return true;

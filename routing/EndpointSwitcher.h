@@ -52,7 +52,7 @@ const EndpointEntry* FirstRealOutput(const std::vector<EndpointEntry>& endpoints
 // output could not be found again. Silent on every failure. Returns false when it changed nothing for
 // certain (no data folder, no server answered, no virtual device), true once it has asked the server
 // to switch. Main thread. (CRouting runs it on its wave layer.)
-// The streams of keptPrograms (CWaveBackend::CPlaybackStream::strProgram) are not moved.
+// The streams of keptPrograms (named as for CWaveBackend::IsChosen) are not moved.
 bool SwitchPlaybackToVirtualDevice(CWaveBackend& backend, const std::vector<std::string>& keptPrograms = {});
 // Saves the user's default playback device name in "PlayDev.ini" as the switch does, without
 // switching (the monitoring then plays on it while only chosen programs are recorded). False when

@@ -10,7 +10,8 @@
 # offline); otherwise the lists are refreshed once and only the missing packages are installed. When
 # another package manager holds the lock, it waits for it (at most SETUP_LOCK_WAIT seconds, default
 # 300), saying so, instead of failing at once.
-# Works as root on a fresh Debian 12 machine with or without systemd running (CI has none).
+# Works as root on a fresh Debian 12 machine with or without systemd running (CI has none), and as a
+# user: then through sudo, or, without sudo, by printing the one command to run as root.
 set -euo pipefail
 
 MODE=${1:-test}
@@ -26,6 +27,10 @@ RUN_PACKAGES=(
   libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # the FLAC and Opus encoders (linked)
   libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0
+  # GLib's bookmark files: finished tracks join the desktop's recently used files
+  libglib2.0-dev
+  # the tracks' loudness for their ReplayGain tags (EBU R128, linked)
+  libebur128-dev libebur128-1
   # run: the sound server's command-line client (it speaks to PulseAudio and pipewire-pulse alike) and
   # fonts for the window
   pulseaudio-utils fonts-dejavu-core
@@ -33,8 +38,12 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # tests: GoogleTest, a display for window tests, audio tools to play and check sound
   libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool sox lame mpg123 ffmpeg python3
-  # the reference FLAC and Opus encoders the encode benchmark compares with
+  # the reference FLAC and Opus encoders the encode benchmark compares with (flac's metaflac also tags
+  # the album the now-playing tests play)
   flac opus-tools
+  # a real media player with its MPRIS plugin, followed by the now-playing tests (an album, a radio);
+  # it keeps its stream while paused (the capture driver's tests pause it)
+  mpv mpv-mpris
   # the accessibility bus and a client that reads the window's accessible tree as a screen reader does
   at-spi2-core python3-pyatspi
   # the private sound servers the tests run on (both), their session bus, and a private bus that
@@ -114,15 +123,36 @@ wait_for_package_lock() {
   done
 }
 
+# What a user without sudo runs as root instead (printed, never run).
+root_command() {
+  echo "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  SUDO=
+  if [ "$(id -u)" -ne 0 ]; then
+    # A desktop user installs through sudo (it asks for the password); without it, the one line to
+    # run as root is printed and nothing else is done.
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "setup: these packages are missing and sudo is not installed. Run this as root, then run this command again:" >&2
+      echo "  $(root_command)" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   export DEBIAN_FRONTEND=noninteractive
   wait_for_package_lock
   # apt's own wait covers a package manager that starts between the check and the call.
-  $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" update -qq
-  wait_for_package_lock
-  $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" install -y -qq --no-install-recommends "${missing[@]}"
+  if ! $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" update -qq ||
+    ! { wait_for_package_lock &&
+      $SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT" install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    if [ -n "$SUDO" ]; then
+      echo "setup: installing through sudo failed. Run this as root, then run this command again:" >&2
+      echo "  $(root_command)" >&2
+    fi
+    exit 1
+  fi
 fi
 
 [ "$MODE" = test ] || exit 0

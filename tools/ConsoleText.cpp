@@ -55,7 +55,9 @@ bool IsEscapedCodePoint(char32_t cp)
 
 } // namespace
 
-std::string ConsoleText(const std::string& strText)
+namespace {
+
+std::string Escaped(const std::string& strText, bool bBackslash)
 {
   std::string strOut;
   strOut.reserve(strText.size());
@@ -68,13 +70,86 @@ std::string ConsoleText(const std::string& strText)
       ++i;
       continue;
     }
-    if (IsEscapedCodePoint(cp)) {
+    if (bBackslash && cp == '\\') {
+      strOut += "\\\\";
+    } else if (IsEscapedCodePoint(cp)) {
       std::snprintf(szEscape, sizeof szEscape, "\\u%04X", static_cast<unsigned>(cp));
       strOut += szEscape;
     } else {
       strOut.append(strText, i, nLength);
     }
     i += nLength;
+  }
+  return strOut;
+}
+
+// The value of nDigits hex digits at str[i], or -1.
+long HexAt(const std::string& str, size_t i, size_t nDigits)
+{
+  if (i + nDigits > str.size())
+    return -1;
+  long nValue = 0;
+  for (size_t k = i; k < i + nDigits; ++k) {
+    const char c = str[k];
+    const int nDigit = c >= '0' && c <= '9'   ? c - '0'
+                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                              : -1;
+    if (nDigit < 0)
+      return -1;
+    nValue = nValue * 16 + nDigit;
+  }
+  return nValue;
+}
+
+void AppendUtf8(std::string& str, char32_t cp)
+{
+  if (cp < 0x80) {
+    str += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    str += static_cast<char>(0xC0 | (cp >> 6));
+    str += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    str += static_cast<char>(0xE0 | (cp >> 12));
+    str += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    str += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+} // namespace
+
+std::string ConsoleText(const std::string& strText)
+{
+  return Escaped(strText, false);
+}
+
+std::string TypedProgramName(const std::string& strName)
+{
+  return Escaped(strName, true);
+}
+
+std::string ProgramNameFromTyped(const std::string& strTyped)
+{
+  std::string strOut;
+  strOut.reserve(strTyped.size());
+  for (size_t i = 0; i < strTyped.size(); ++i) {
+    if (strTyped[i] != '\\' || i + 1 >= strTyped.size()) {
+      strOut += strTyped[i];
+      continue;
+    }
+    const char cKind = strTyped[i + 1];
+    if (cKind == '\\') {
+      strOut += '\\';
+      ++i;
+    } else if (const long nByte = cKind == 'x' ? HexAt(strTyped, i + 2, 2) : -1; nByte >= 0) {
+      strOut += static_cast<char>(nByte);
+      i += 3;
+    } else if (const long nCode = cKind == 'u' ? HexAt(strTyped, i + 2, 4) : -1; nCode >= 0) {
+      AppendUtf8(strOut, static_cast<char32_t>(nCode));
+      i += 5;
+    } else {
+      strOut += '\\';
+    }
   }
   return strOut;
 }

@@ -18,3 +18,9 @@ std::string ConsoleText(const std::string& strText);
 // A text of the console in the user's language (translation context szContext), its place holders
 // %1 to %9 replaced in one pass by args (so that a "%1" inside an argument stays as it is). UTF-8.
 std::string ConsoleTr(const char* szContext, const char* szText, std::initializer_list<QString> args = {});
+// A program's name as --list-apps prints it, so that it can be typed back to --app and --except: the
+// escapes of ConsoleText, with a backslash itself written as "\\" so that nothing is ambiguous.
+std::string TypedProgramName(const std::string& strName);
+// The name TypedProgramName printed, from what was typed back: "\\", "\xNN" (two hex digits) and
+// "\uNNNN" (four) are undone; any other backslash stays as it is.
+std::string ProgramNameFromTyped(const std::string& strTyped);

@@ -99,9 +99,11 @@ std::optional<std::string> ChooseItem(const std::array<const char*, N>& items, c
   return std::nullopt;
 }
 
-// Adds a program name to a list of --app or --except: not empty, not too long, once.
-std::string AddProgram(std::vector<std::string>& programs, const std::string& strValue)
+// Adds a program name to a list of --app or --except: not empty, not too long, once. The name is
+// taken as --list-apps prints it (its escapes undone).
+std::string AddProgram(std::vector<std::string>& programs, const std::string& strTyped)
 {
+  const std::string strValue = ProgramNameFromTyped(strTyped);
   if (strValue.empty())
     return Tr(
         QT_TRANSLATE_NOOP("RecordOptions", "wants a program's name (see --list-apps), not an empty text"));
@@ -253,10 +255,11 @@ const std::vector<OptionRow>& OptionTable()
       {"--app", nullptr, "NAME", "--except",
        Tr(QT_TRANSLATE_NOOP(
            "RecordOptions",
-           "record only the program NAME (repeat for more), as --list-apps names it: its playing "
-           "streams and every new one are moved to the virtual device and heard through the "
-           "monitoring; the default output and all other programs are left alone. A program that "
-           "is not running yet is waited for")),
+           "record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, "
+           "'/' and its application name, which tells apart programs of one binary such as electron): its "
+           "playing streams and "
+           "every new one are moved to the virtual device and heard through the monitoring; the default output "
+           "and all other programs are left alone. A program that is not running yet is waited for")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.apps, strValue);
        }},
@@ -268,10 +271,11 @@ const std::vector<OptionRow>& OptionTable()
          return AddProgram(options.exceptApps, strValue);
        }},
       {"--list-apps", nullptr, nullptr, nullptr,
-       Tr(QT_TRANSLATE_NOOP("RecordOptions",
-                            "list the programs playing now, one per line: the NAME to give --app "
-                            "or --except, a tab, and what the sound server calls the program; "
-                            "then exit")),
+       Tr(QT_TRANSLATE_NOOP(
+           "RecordOptions",
+           "list the programs playing now, one per line: the NAME to give --app or --except (what a terminal "
+           "would act on written as \\xNN or \\uNNNN, a backslash as \\\\, all of which --app takes back), a "
+           "tab, and what the sound server calls the program; then exit")),
        [](RecordOptions& options, const std::string&) -> std::string {
          options.bListApps = true;
          return {};

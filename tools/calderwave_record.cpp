@@ -10,6 +10,7 @@
 #include "PlayDevFile.h"
 #include "RecordOptions.h"
 #include "RecorderSettings.h"
+#include "SoundErrors.h"
 #include "TrackFiles.h"
 #include "Translations.h"
 
@@ -63,6 +64,12 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
                                             : isatty(STDOUT_FILENO) != 0 ? CConsoleObserver::EOutput::Terminal
                                                                          : CConsoleObserver::EOutput::Lines;
   CConsoleObserver observer(eOutput);
+  // The sound routing's device failures (any thread), with the device names in them made safe for
+  // the terminal; back to the plain report after the routing is gone.
+  SetSoundErrorHandler([&observer](const std::string& strText) { observer.PrintError(strText); });
+  struct CErrorHandlerReset {
+    ~CErrorHandlerReset() { SetSoundErrorHandler({}); }
+  } errorHandlerReset;
   // The same start and exit sequence as the window: the default output is switched to the virtual
   // device and the monitoring pipe runs for as long as the recorder does (unless --no-monitor).
   CDriverLibrary driver;
@@ -75,8 +82,15 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
     QMetaObject::invokeMethod(
         &serverEvents,
         [&routing, &observer] {
-          for (const std::string& strLine : routing.OnServerEvents())
-            observer.PrintLine(strLine);
+          const bool bLostBefore = routing.VirtualDeviceLost();
+          for (const std::string& strLine : routing.OnServerEvents()) {
+            // Without the virtual device nothing can be recorded: the recorder ends rather than run
+            // on doing nothing.
+            if (!bLostBefore && routing.VirtualDeviceLost())
+              observer.OnSessionError(0, strLine);
+            else
+              observer.PrintLine(strLine);
+          }
         },
         Qt::QueuedConnection);
   });
@@ -201,7 +215,20 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
   return nStatus;
 }
 
-// --list-apps: the programs playing now, one per line. Returns the exit status.
+// What the server calls a program, for --list-apps: one line of at most about 100 bytes.
+std::string ListedDescription(const std::string& strDescription)
+{
+  constexpr size_t kMaxBytes = 100;
+  if (strDescription.size() <= kMaxBytes)
+    return ConsoleText(strDescription);
+  size_t nCut = kMaxBytes;
+  while (nCut > 0 && (static_cast<unsigned char>(strDescription[nCut]) & 0xC0) == 0x80)
+    --nCut; // not inside a character
+  return ConsoleText(strDescription.substr(0, nCut)) + "\u2026";
+}
+
+// --list-apps: the programs playing now, one per line, each by a name --app takes back. Returns the
+// exit status.
 int ListApps()
 {
   CWavePulseBackend backend;
@@ -212,9 +239,29 @@ int ListApps()
             .c_str());
     return kExitFailed;
   }
-  for (const CWaveBackend::CProgram& program : backend.PlayingPrograms())
-    std::printf("%s\t%s\n", ConsoleText(program.strName).c_str(),
-                ConsoleText(program.strDescription).c_str());
+  size_t nListed = 0;
+  size_t nTooLong = 0;
+  for (const CWaveBackend::CProgram& program : backend.PlayingPrograms()) {
+    // A name no choice can hold is not offered.
+    if (program.strName.size() > RecorderSettings::kMaxProgramNameBytes) {
+      ++nTooLong;
+      continue;
+    }
+    std::printf("%s\t%s\n", TypedProgramName(program.strName).c_str(),
+                ListedDescription(program.strDescription).c_str());
+    ++nListed;
+  }
+  std::fflush(stdout);
+  if (nTooLong > 0)
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 ConsoleTr("calderwave-record",
+                           QT_TRANSLATE_NOOP("calderwave-record",
+                                             "%1 program(s) not listed: a name longer than %2 bytes cannot be chosen"),
+                           {QString::number(nTooLong), QString::number(RecorderSettings::kMaxProgramNameBytes)})
+                     .c_str());
+  if (nListed == 0 && nTooLong == 0)
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "nothing plays now")).c_str());
   return kExitRecorded;
 }
 

@@ -12,10 +12,6 @@
       <translation>Calderwave-Symbol</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Nimmt auf, was der Computer abspielt, als MP3-Dateien.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, Version %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Nimmt auf, was der Computer abspielt, als MP3-, FLAC- oder Opus-Dateien.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.
-Erstellt mit LAME (MP3-Kodierung), Qt, TagLib und libcurl.</translation>
+Erstellt mit LAME (MP3), libFLAC (FLAC), libopus und libopusenc (Opus), Qt, TagLib, GLib und libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>kein Soundserver antwortet: Das virtuelle Gerät „Brindlecast Recorder“ hat nichts aufzunehmen</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>das laufende Calderwave hat den Befehl „%1“ nicht angenommen</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
       <translation>Hinweis: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, verlustfrei, mit der Abtastrate, in der der Klang ankommt</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Verlustfrei</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Eingang</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>Die Abtastrate, in der der Klang ankommt</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s bei %2 Hz gewählt; MP3 bietet %3 kbit/s bei %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Diese Version hat keinen Update-Server eingerichtet.</translation>
     </message>
@@ -338,20 +314,30 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
       <translation>Calderwave-Menü</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Titel verloren: %1 wurde während der Aufnahme entfernt.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Titel verloren!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 s verloren</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>%1 s Audio gingen verloren: Die Aufnahme kam nicht hinterher.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Aktuelle Wiedergabe: Was ein Mediaplayer als gerade gespielt meldet, erscheint hier (bisher nichts)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Aktuelle Wiedergabe:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>den Ausgabeordner</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>die Hilfeseite</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Kann %1 nicht finden</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Kann %1 nicht finden: %2 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>den Ordner</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Kein Programm, um %1 zu öffnen</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Kein Programm ist eingerichtet, um %1 zu öffnen: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>Die Arbeitsumgebung hat kein Programm eingerichtet, um %1 zu öffnen. Es befindet sich hier:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Pfad</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>Pfad &amp;kopieren</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Die Titeldatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>Letzte Aufnahme ö&amp;ffnen</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Letzte Aufnahme im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Aufnahmen dieses La&amp;ufs …</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>die Aufnahme</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Aufnahmen dieses Laufs</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Titel, die seit dem Start von Calderwave aufgenommen wurden:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Aufnahmen</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Länge</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titel</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>die Aufnahme</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 konnte nicht in den Papierkorb verschoben werden; es ist noch in seinem Ordner.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Der Soundserver wurde neu gestartet; das virtuelle Gerät hat jetzt keinen Eingang</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Die Liste der verschobenen Streams kann nicht geschrieben werden (%1), daher werden die Streams der gewählten Programme nicht verschoben und nicht aufgenommen</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Die Liste der verschobenen Streams kann nicht geschrieben werden (%1), daher werden die Streams der ausgeschlossenen Programme nicht verschoben und aufgenommen</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Das virtuelle Gerät „%1“ wurde entfernt und kann nicht neu angelegt werden; nichts kann aufgenommen werden</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Das virtuelle Gerät „%1“ wurde entfernt; es ist wieder da</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Das virtuelle Gerät „%1“ wurde entfernt und hat jetzt keinen Eingang; nichts kann aufgenommen werden</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Das virtuelle Gerät „%1“ wurde entfernt; neu angelegt, der Klang wird wieder zu %2 geleitet</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>keine</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>Das Ausgabegerät „%1“ kann nicht zum Mithören verwendet werden: Sein Name auf dem Soundserver (%2) enthält andere Zeichen als Buchstaben, Ziffern und ._-:@+, die nicht sicher weitergegeben werden konnten; stattdessen verwendete Ausgabe: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Starten Sie den Soundserver der Arbeitsumgebung (PipeWire mit pipewire-pulse ode
       <translation>nur eine der Optionen --record, --stop, --pause und --new-track auf einmal</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Weitere Informationen erhalten Sie mit „calderwave --help“.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Aufruf: calderwave [OPTION]
-Nimmt in einem kleinen Fenster auf, was der Computer abspielt, als MP3-Dateien, eine pro Titel.
+Nimmt in einem kleinen Fenster auf, was der Computer abspielt, als MP3-, FLAC- oder Ogg-Opus-Dateien
+(Wahl in den Einstellungen), eine pro Titel.
 
 Mit einer dieser Optionen und bereits geöffnetem Fenster führt das offene Fenster sie aus, und
 dieser Befehl endet sofort (für Tastenkürzel der Arbeitsumgebung und Skripte); ohne offenes
@@ -610,12 +741,10 @@ Qts Standardoptionen (etwa -platform) werden ebenfalls akzeptiert.
 Im Fenster: Strg+R Aufnahme/Stopp, Strg+P Pause, Strg+N neuer Titel, Strg+O Einstellungen, F1 Hilfe.
 
 Rückgabewert: 0, wenn das Fenster normal geschlossen wurde oder das offene Fenster den Befehl
-übernommen hat, 1, wenn kein Soundserver antwortet, 2 bei Optionen, die nicht zusammenpassen.
+übernommen hat, 1, wenn kein Soundserver antwortet, 2 bei Optionen, die nicht zusammenpassen,
+3, wenn Calderwave bereits läuft, den Befehl aber nicht angenommen hat (der Rekorder ohne Fenster
+läuft oder sein Fenster antwortet nicht).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Weitere Informationen erhalten Sie mit „calderwave --help“.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ Der MP3-Encoder %1 konnte nicht geladen werden (Debian-Paket %2): %3</translatio
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>Der MP3-Encoder ist fehlgeschlagen (LAME-Fehler %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>FLAC-REKORDER</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, verlustfrei, mit der Abtastrate, in der der Klang ankommt</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Verlustfrei</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC behält jeden Abtastwert: Seine Bitrate folgt dem Klang</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>Die Abtastrate, in der der Klang ankommt</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>OPUS-REKORDER</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>MP3-REKORDER</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s bei %2 Hz gewählt; MP3 bietet %3 kbit/s bei %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ Der MP3-Encoder %1 konnte nicht geladen werden (Debian-Paket %2): %3</translatio
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 kennt keine %1 kbit/s bei %2 Hz: Die Datei erhält %3 kbit/s bei %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Der Arbeitsumgebung melden, wenn ein Titel gespeichert ist</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Der Arbeitsumgebung melden, wenn ein Titel gespeichert ist (eine Benachrichtigung pro Titel).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Nichts ist markiert: Alles, was wiedergegeben wird, wird aufgenommen.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ Der MP3-Encoder %1 konnte nicht geladen werden (Debian-Paket %2): %3</translatio
     <message>
       <source>everything except %1</source>
       <translation>alles außer %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Eine Aufnahme läuft. Stoppen und Calderwave beenden?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Stoppen und beenden</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>Aufnahme &amp;fortsetzen</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ Der MP3-Encoder %1 konnte nicht geladen werden (Debian-Paket %2): %3</translatio
       <translation>die Titel nach den Angaben des Mediaplayers benennen, z. B. '%artist% - %title%' (auch %album% und %track%); ein Titel ohne bekannte Angaben oder ein leeres PATTERN wird nach der Zeit benannt</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>nur das Programm NAME aufnehmen (für mehrere wiederholen), so wie --list-apps es nennt: seine laufenden Streams und jeder neue werden auf das virtuelle Gerät verschoben und über das Mithören hörbar; die Standardausgabe und alle anderen Programme bleiben unberührt. Auf ein Programm, das noch nicht läuft, wird gewartet</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>alles außer dem Programm NAME aufnehmen (für mehrere wiederholen): seine Streams spielen auf Ihrer eigenen Ausgabe und werden nicht aufgenommen</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>die jetzt spielenden Programme auflisten, eines pro Zeile: der NAME für --app oder --except, ein Tabulator und wie der Soundserver das Programm nennt; dann beenden</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1121,6 +1312,14 @@ Rückgabewert:
       <source>Recording everything except: %1</source>
       <translation>Aufnahme von allem außer: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>nur das Programm NAME aufnehmen (für mehrere wiederholen), so wie --list-apps es nennt (seine ausführbare Datei oder seine ausführbare Datei, '/' und sein Anwendungsname, was Programme derselben Datei wie electron unterscheidet): seine laufenden Streams und jeder neue werden auf das virtuelle Gerät verschoben und über das Mithören hörbar; die Standardausgabe und alle anderen Programme bleiben unberührt. Auf ein Programm, das noch nicht läuft, wird gewartet</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>die jetzt spielenden Programme auflisten, eines pro Zeile: der NAME für --app oder --except (was ein Terminal ausführen würde, als \xNN oder \uNNNN geschrieben, ein Backslash als \\, was --app alles zurückverwandelt), ein Tabulator und wie der Soundserver das Programm nennt; dann beenden</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1216,6 +1415,53 @@ Rückgabewert:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Gelöscht: kürzer als %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) wurde als zu kurz gelöscht: Einstellungen, „Nicht speichern, wenn der Titel kürzer ist als %3 Sekunden“.</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Titel verloren!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Titel verloren: %1 wurde während der Aufnahme entfernt.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Gespeichert %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 gespeichert (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 gespeichert (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Titel gespeichert</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) in %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Titel gespeichert: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1250,10 +1496,6 @@ Rückgabewert:
       <translation>kein Platz für die Kopie mit Tags neben dem Titel: %1; der Titel bleibt ohne Tags</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>die Tags konnten nicht in die Kopie geschrieben werden (%1); der Titel bleibt ohne Tags</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>die Tags konnten nicht in die Kopie geschrieben werden; der Titel bleibt ohne Tags</translation>
     </message>
@@ -1268,6 +1510,14 @@ Rückgabewert:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>die Kopie mit Tags konnte den Titel nicht ersetzen: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>das Cover %1 ist größer als 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>die Kopie mit Tags ließ sich nicht vollständig zurücklesen; der Titel bleibt ohne Tags</translation>
     </message>
   </context>
   <context>
@@ -1319,6 +1569,14 @@ Rückgabewert:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>in den Ausgabeordner „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 Programm(e) nicht aufgeführt: Ein Name länger als %2 Bytes kann nicht gewählt werden</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>gerade spielt nichts</translation>
     </message>
   </context>
 </TS>

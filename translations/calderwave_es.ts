@@ -12,10 +12,6 @@
       <translation>Icono de Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Graba lo que reproduce el ordenador en archivos MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>Aceptar</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, versión %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Graba lo que reproduce el ordenador en archivos MP3, FLAC u Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior; se ofrece sin ninguna garantía.
-Creado con LAME (codificación MP3), Qt, TagLib y libcurl.</translation>
+Creado con LAME (MP3), libFLAC (FLAC), libopus y libopusenc (Opus), Qt, TagLib, GLib y libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>ningún servidor de sonido responde: el dispositivo virtual «Brindlecast Recorder» no tiene nada que grabar</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>el Calderwave en ejecución no aceptó la orden «%1»</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
       <translation>Aviso: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, sin pérdida, a la frecuencia de muestreo con la que llega el sonido</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Sin pérdida</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Entrada</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>La frecuencia de muestreo con la que llega el sonido</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s a %2 Hz elegidos; MP3 usa %3 kbit/s a %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Esta compilación no tiene servidor de actualizaciones configurado.</translation>
     </message>
@@ -338,20 +314,30 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
       <translation>Menú de Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Pista perdida: %1 se eliminó mientras se grababa.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>¡Pista perdida!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 s perdidos</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>Se perdieron %1 s de audio: la grabación se retrasó.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Reproduciendo: aquí aparece lo que un reproductor multimedia indica que suena (nada por ahora)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Reproduciendo:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>la carpeta de salida</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>la página de ayuda</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>No se encuentra %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>No se encuentra %1: %2 no existe.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>la carpeta</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Ningún programa para abrir %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Ningún programa está configurado para abrir %1: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>No se puede abrir</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>El escritorio no tiene ningún programa configurado para abrir %1. Está aquí:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Ruta</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Copiar la ruta</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>No se puede crear el archivo de pista %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Abrir la última grabación</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Mostrar la última grabación en la &amp;carpeta</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Grabaciones de esta &amp;sesión…</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>la grabación</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Grabaciones de esta sesión</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Pistas grabadas desde que se inició Calderwave:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Grabaciones</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nombre</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Duración</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Título</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Mover a la &amp;papelera</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>la grabación</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 no se pudo mover a la papelera; sigue en su carpeta.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>El servidor de sonido se reinició; el dispositivo virtual ya no tiene entrada</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>No se puede escribir la lista de flujos movidos (%1), así que los flujos de los programas elegidos no se mueven ni se graban</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>No se puede escribir la lista de flujos movidos (%1), así que los flujos de los programas excluidos no se mueven y se graban</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>El dispositivo virtual «%1» se eliminó y no se puede volver a crear; no se puede grabar nada</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>El dispositivo virtual «%1» se eliminó; vuelve a estar disponible</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>El dispositivo virtual «%1» se eliminó y ya no tiene entrada; no se puede grabar nada</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>El dispositivo virtual «%1» se eliminó; creado de nuevo, el sonido vuelve a dirigirse a %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>ninguna</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>La salida de sonido «%1» no se puede usar para la monitorización: su nombre en el servidor de sonido (%2) contiene caracteres distintos de letras, dígitos y ._-:@+, que no se podían pasar con seguridad; salida usada en su lugar: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Inicie el servidor de sonido del escritorio (PipeWire con pipewire-pulse, o Puls
       <translation>solo una de --record, --stop, --pause y --new-track a la vez</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Pruebe «calderwave --help» para más información.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Uso: calderwave [OPCIÓN]
-Graba lo que reproduce el ordenador en archivos MP3, uno por pista, en una ventana pequeña.
+Graba lo que reproduce el ordenador en archivos MP3, FLAC u Ogg Opus (a elegir en Opciones), uno
+por pista, en una ventana pequeña.
 
 Con una de estas opciones y la ventana ya abierta, la ventana abierta la ejecuta y esta orden
 termina al instante (para atajos del escritorio y scripts); sin ventana abierta, la ventana
@@ -610,12 +741,10 @@ También se aceptan las opciones estándar de Qt (como -platform).
 En la ventana: Ctrl+R grabar/detener, Ctrl+P pausa, Ctrl+N pista nueva, Ctrl+O opciones, F1 ayuda.
 
 Estado de salida: 0 si la ventana se cerró normalmente o la ventana abierta aceptó la orden,
-1 si ningún servidor de sonido responde, 2 si las opciones no pueden usarse juntas.
+1 si ningún servidor de sonido responde, 2 si las opciones no pueden usarse juntas,
+3 si Calderwave ya se ejecuta pero no aceptó la orden (se ejecuta el grabador sin ventana,
+o su ventana no responde).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Pruebe «calderwave --help» para más información.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ No se pudo cargar el codificador MP3 %1 (paquete de Debian %2): %3</translation>
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>El codificador MP3 falló (error de LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>GRABADORA FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, sin pérdida, a la frecuencia de muestreo con la que llega el sonido</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Sin pérdida</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC conserva todas las muestras: su tasa de bits sigue al sonido</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>La frecuencia de muestreo con la que llega el sonido</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>GRABADORA OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>GRABADORA MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s a %2 Hz elegidos; MP3 usa %3 kbit/s a %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ No se pudo cargar el codificador MP3 %1 (paquete de Debian %2): %3</translation>
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 no tiene %1 kbit/s a %2 Hz: el archivo tendrá %3 kbit/s a %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Avisar al escritorio cuando se guarde una pista</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Avisar al escritorio cuando se guarde una pista (una notificación por pista).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>No hay nada marcado: se graba todo lo que suena.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ No se pudo cargar el codificador MP3 %1 (paquete de Debian %2): %3</translation>
     <message>
       <source>everything except %1</source>
       <translation>todo excepto %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Hay una grabación en curso. ¿Detenerla y salir de Calderwave?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Detener y salir</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Seguir grabando</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ No se pudo cargar el codificador MP3 %1 (paquete de Debian %2): %3</translation>
       <translation>nombrar las pistas según lo que indica el reproductor multimedia, p. ej. '%artist% - %title%' (también %album% y %track%); una pista sin datos conocidos, o un PATTERN vacío, se nombra por la hora</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>grabar solo el programa NAME (repítalo para más), tal como lo nombra --list-apps: sus flujos activos y cada flujo nuevo se mueven al dispositivo virtual y se oyen por la monitorización; la salida predeterminada y los demás programas no se tocan. Si un programa aún no se ejecuta, se le espera</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>grabar todo menos el programa NAME (repítalo para más): sus flujos suenan en su propia salida y no se graban</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>listar los programas que suenan ahora, uno por línea: el NAME para --app o --except, un tabulador y el nombre que el servidor de sonido da al programa; después salir</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1121,6 +1312,14 @@ Estado de salida:
       <source>Recording everything except: %1</source>
       <translation>Grabando todo excepto: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>grabar solo el programa NAME (repítalo para más), tal como lo nombra --list-apps (su ejecutable, o su ejecutable, '/' y su nombre de aplicación, que distingue programas de un mismo ejecutable como electron): sus flujos activos y cada flujo nuevo se mueven al dispositivo virtual y se oyen por la monitorización; la salida predeterminada y los demás programas no se tocan. Si un programa aún no se ejecuta, se le espera</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>listar los programas que suenan ahora, uno por línea: el NAME para --app o --except (lo que un terminal interpretaría se escribe como \xNN o \uNNNN, una barra invertida como \\, y --app lo devuelve todo a su forma), un tabulador y el nombre que el servidor de sonido da al programa; después salir</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1216,6 +1415,53 @@ Estado de salida:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Eliminada: menos de %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) se eliminó por ser demasiado corta: Opciones, «No guardar si la pista dura menos de %3 segundos».</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>¡Pista perdida!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Pista perdida: %1 se eliminó mientras se grababa.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Guardada %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 guardada (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 guardada (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Pista guardada</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) en %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Pista guardada: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1250,10 +1496,6 @@ Estado de salida:
       <translation>no hay sitio para la copia etiquetada junto a la pista: %1; la pista se conserva sin etiquetas</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>no se pudieron escribir las etiquetas en la copia (%1); la pista se conserva sin etiquetas</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>no se pudieron escribir las etiquetas en la copia; la pista se conserva sin etiquetas</translation>
     </message>
@@ -1268,6 +1510,14 @@ Estado de salida:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>la copia etiquetada no pudo sustituir a la pista: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>la carátula %1 supera los 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>la copia etiquetada no se pudo releer entera; la pista se conserva sin etiquetas</translation>
     </message>
   </context>
   <context>
@@ -1319,6 +1569,14 @@ Estado de salida:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>no se puede escribir en la carpeta de salida «%1»: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 programa(s) no listado(s): no se puede elegir un nombre de más de %2 bytes</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>no suena nada ahora</translation>
     </message>
   </context>
 </TS>

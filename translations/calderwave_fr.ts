@@ -12,10 +12,6 @@
       <translation>Icône de Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Enregistre ce que l’ordinateur joue en fichiers MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, version %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Enregistre ce que l’ordinateur joue en fichiers MP3, FLAC ou Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure ; fourni sans aucune garantie.
-Conçu avec LAME (encodage MP3), Qt, TagLib et libcurl.</translation>
+Conçu avec LAME (MP3), libFLAC (FLAC), libopus et libopusenc (Opus), Qt, TagLib, GLib et libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>aucun serveur de son ne répond : le périphérique virtuel « Brindlecast Recorder » n’a rien à enregistrer</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>le Calderwave en cours n’a pas accepté la commande « %1 »</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
       <translation>Avis : %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, sans perte, à la fréquence d’échantillonnage du son reçu</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Sans perte</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Entrée</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>La fréquence d’échantillonnage du son reçu</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s à %2 Hz choisis ; le MP3 utilise %3 kbit/s à %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Cette version n’a aucun serveur de mises à jour configuré.</translation>
     </message>
@@ -338,20 +314,30 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
       <translation>Menu de Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Piste perdue : %1 a été supprimé pendant l’enregistrement.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Piste perdue !</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 s perdues</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>%1 s d’audio ont été perdues : l’enregistrement a pris du retard.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Lecture en cours : ce qu’un lecteur multimédia annonce jouer s’affiche ici (rien pour l’instant)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Lecture en cours :
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>le dossier de sortie</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>la page d’aide</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Impossible de trouver %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Impossible de trouver %1 : %2 n’existe pas.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>le dossier</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Aucun programme pour ouvrir %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Aucun programme n’est configuré pour ouvrir %1 : %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>Le bureau n’a aucun programme configuré pour ouvrir %1. Il se trouve ici :</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Chemin</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Copier le chemin</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Impossible de créer le fichier de piste %1 : %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Ouvrir le dernier enregistrement</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Afficher le dernier enregistrement dans le &amp;dossier</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Enregistrements de cette séan&amp;ce…</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>l’enregistrement</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Enregistrements de cette séance</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Pistes enregistrées depuis le démarrage de Calderwave :</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Enregistrements</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Durée</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titre</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Mettre à la &amp;corbeille</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>l’enregistrement</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 n’a pas pu être mis à la corbeille ; il est toujours dans son dossier.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Le serveur de son a redémarré ; le périphérique virtuel n’a plus d’entrée</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Impossible d’écrire la liste des flux déplacés (%1) : les flux des programmes choisis ne sont ni déplacés ni enregistrés</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Impossible d’écrire la liste des flux déplacés (%1) : les flux des programmes exclus ne sont pas déplacés et sont enregistrés</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Le périphérique virtuel « %1 » a été supprimé et ne peut pas être recréé ; rien ne peut être enregistré</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Le périphérique virtuel « %1 » a été supprimé ; il est de nouveau là</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Le périphérique virtuel « %1 » a été supprimé et n’a plus d’entrée ; rien ne peut être enregistré</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Le périphérique virtuel « %1 » a été supprimé ; recréé, le son est de nouveau dirigé vers %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>aucune</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>La sortie audio « %1 » ne peut pas servir à l’écoute : son nom sur le serveur de son (%2) contient d’autres caractères que des lettres, des chiffres et ._-:@+, qui n’ont pas pu être transmis sans risque ; sortie utilisée à la place : %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Démarrez le serveur de son du bureau (PipeWire avec pipewire-pulse, ou PulseAud
       <translation>une seule des options --record, --stop, --pause et --new-track à la fois</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Essayez « calderwave --help » pour plus d’informations.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Utilisation : calderwave [OPTION]
-Enregistre ce que l’ordinateur joue en fichiers MP3, un par piste, dans une petite fenêtre.
+Enregistre ce que l’ordinateur joue en fichiers MP3, FLAC ou Ogg Opus (au choix dans les Options),
+un par piste, dans une petite fenêtre.
 
 Avec l’une de ces options et la fenêtre déjà ouverte, la fenêtre ouverte l’exécute et cette
 commande se termine aussitôt (pour les raccourcis du bureau et les scripts) ; sans fenêtre
@@ -610,12 +741,10 @@ Les options standard de Qt (comme -platform) sont aussi acceptées.
 Dans la fenêtre : Ctrl+R enregistrer/arrêter, Ctrl+P pause, Ctrl+N nouvelle piste, Ctrl+O options, F1 aide.
 
 Code de sortie : 0 si la fenêtre a été fermée normalement ou si la fenêtre ouverte a pris la
-commande, 1 si aucun serveur de son ne répond, 2 pour des options incompatibles entre elles.
+commande, 1 si aucun serveur de son ne répond, 2 pour des options incompatibles entre elles,
+3 si Calderwave tourne déjà mais n’a pas pris la commande (l’enregistreur sans fenêtre tourne,
+ou sa fenêtre ne répond pas).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Essayez « calderwave --help » pour plus d’informations.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ L’encodeur MP3 %1 n’a pas pu être chargé (paquet Debian %2) : %3</translat
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>L’encodeur MP3 a échoué (erreur LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>ENREGISTREUR FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, sans perte, à la fréquence d’échantillonnage du son reçu</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Sans perte</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>Le FLAC garde chaque échantillon : son débit suit le son</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>La fréquence d’échantillonnage du son reçu</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>ENREGISTREUR OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>ENREGISTREUR MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s à %2 Hz choisis ; le MP3 utilise %3 kbit/s à %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ L’encodeur MP3 %1 n’a pas pu être chargé (paquet Debian %2) : %3</translat
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>Le MP3 n’a pas de %1 kbit/s à %2 Hz : le fichier aura %3 kbit/s à %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Prévenir le bureau quand une piste est enregistrée</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Prévenir le bureau quand une piste est enregistrée (une notification par piste).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Rien n’est coché : tout ce qui est joué est enregistré.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ L’encodeur MP3 %1 n’a pas pu être chargé (paquet Debian %2) : %3</translat
     <message>
       <source>everything except %1</source>
       <translation>tout sauf %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Un enregistrement est en cours. L’arrêter et quitter Calderwave ?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Arrêter et quitter</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Continuer l’enregistrement</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ L’encodeur MP3 %1 n’a pas pu être chargé (paquet Debian %2) : %3</translat
       <translation>nommer les pistes d’après les informations du lecteur multimédia, p. ex. '%artist% - %title%' (aussi %album% et %track%) ; une piste sans informations connues, ou un PATTERN vide, est nommée d’après l’heure</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>n’enregistrer que le programme NAME (à répéter pour plusieurs), tel que --list-apps le nomme : ses flux en cours et chaque nouveau flux sont déplacés vers le périphérique virtuel et entendus via l’écoute ; la sortie par défaut et tous les autres programmes restent intacts. Un programme qui ne tourne pas encore est attendu</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>tout enregistrer sauf le programme NAME (à répéter pour plusieurs) : ses flux jouent sur votre propre sortie et ne sont pas enregistrés</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>lister les programmes qui jouent maintenant, un par ligne : le NAME à donner à --app ou --except, une tabulation, et le nom que le serveur de son donne au programme ; puis quitter</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1121,6 +1312,14 @@ Code de sortie :
       <source>Recording everything except: %1</source>
       <translation>Enregistrement de tout sauf : %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>n’enregistrer que le programme NAME (à répéter pour plusieurs), tel que --list-apps le nomme (son exécutable, ou son exécutable, '/' et son nom d’application, ce qui distingue les programmes d’un même exécutable comme electron) : ses flux en cours et chaque nouveau flux sont déplacés vers le périphérique virtuel et entendus via l’écoute ; la sortie par défaut et tous les autres programmes restent intacts. Un programme qui ne tourne pas encore est attendu</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>lister les programmes qui jouent maintenant, un par ligne : le NAME à donner à --app ou --except (ce qu’un terminal interpréterait étant écrit \xNN ou \uNNNN, une barre oblique inverse \\, ce que --app reconvertit), une tabulation, et le nom que le serveur de son donne au programme ; puis quitter</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1216,6 +1415,53 @@ Code de sortie :
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Supprimée : moins de %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) a été supprimé car trop court : Options, « Ne pas enregistrer si la piste dure moins de %3 secondes ».</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Piste perdue !</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Piste perdue : %1 a été supprimé pendant l’enregistrement.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Enregistré %1 : %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 enregistré (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 enregistré (%2) : %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Piste enregistrée</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) dans %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Piste enregistrée : %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1250,10 +1496,6 @@ Code de sortie :
       <translation>pas de place pour la copie étiquetée à côté de la piste : %1 ; la piste reste sans étiquettes</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>les étiquettes n’ont pas pu être écrites dans la copie (%1) ; la piste reste sans étiquettes</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>les étiquettes n’ont pas pu être écrites dans la copie ; la piste reste sans étiquettes</translation>
     </message>
@@ -1268,6 +1510,14 @@ Code de sortie :
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>la copie étiquetée n’a pas pu remplacer la piste : %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>la pochette %1 dépasse 16 Mio</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>la copie étiquetée n’a pas pu être relue en entier ; la piste reste sans étiquettes</translation>
     </message>
   </context>
   <context>
@@ -1319,6 +1569,14 @@ Code de sortie :
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>impossible d’écrire dans le dossier de sortie « %1 » : %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 programme(s) non listé(s) : un nom de plus de %2 octets ne peut pas être choisi</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>rien ne joue en ce moment</translation>
     </message>
   </context>
 </TS>

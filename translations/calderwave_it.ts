@@ -12,10 +12,6 @@
       <translation>Icona di Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Registra ciò che il computer riproduce in file MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, versione %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Registra ciò che il computer riproduce in file MP3, FLAC o Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Software libero sotto la GNU General Public License, versione 3 o successiva; non è fornito alcun tipo di garanzia.
-Realizzato con LAME (codifica MP3), Qt, TagLib e libcurl.</translation>
+Realizzato con LAME (MP3), libFLAC (FLAC), libopus e libopusenc (Opus), Qt, TagLib, GLib e libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>nessun server audio risponde: il dispositivo virtuale «Brindlecast Recorder» non ha nulla da registrare</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>il Calderwave in esecuzione non ha accettato il comando «%1»</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
       <translation>Avviso: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, senza perdita, alla frequenza di campionamento con cui arriva il suono</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Senza perdita</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Ingresso</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>La frequenza di campionamento con cui arriva il suono</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>Scelti %1 kbit/s a %2 Hz; l'MP3 usa %3 kbit/s a %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Questa versione non ha un server di aggiornamento configurato.</translation>
     </message>
@@ -338,20 +314,30 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
       <translation>Menu di Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Traccia persa: %1 è stato rimosso durante la registrazione.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Traccia persa!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>Persi %1 s</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>Sono andati persi %1 s di audio: la registrazione è rimasta indietro.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>In riproduzione: qui compare ciò che un lettore multimediale dice di riprodurre (ancora nulla)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>In riproduzione:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>la cartella di destinazione</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>la pagina di aiuto</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Impossibile trovare %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Impossibile trovare %1: %2 non esiste.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>la cartella</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Nessun programma per aprire %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Nessun programma è configurato per aprire %1: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>Il desktop non ha alcun programma configurato per aprire %1. Si trova qui:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Percorso</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Copia percorso</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Impossibile creare il file della traccia %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Apri ultima registrazione</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Mostra ultima registrazione nella &amp;cartella</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Registrazioni di questa ses&amp;sione...</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>la registrazione</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Registrazioni di questa sessione</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Tracce registrate dall'avvio di Calderwave:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Registrazioni</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nome</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Durata</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titolo</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Apri</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Mostra nella &amp;cartella</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Sposta nel &amp;cestino</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>la registrazione</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 non può essere spostato nel cestino; è ancora nella sua cartella.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Il server audio è stato riavviato; il dispositivo virtuale ora non ha ingresso</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Impossibile scrivere l'elenco dei flussi spostati (%1), quindi i flussi dei programmi scelti non vengono spostati né registrati</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Impossibile scrivere l'elenco dei flussi spostati (%1), quindi i flussi dei programmi esclusi non vengono spostati e vengono registrati</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Il dispositivo virtuale «%1» è stato rimosso e non può essere ricreato; non si può registrare nulla</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Il dispositivo virtuale «%1» è stato rimosso; è di nuovo presente</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Il dispositivo virtuale «%1» è stato rimosso e ora non ha ingresso; non si può registrare nulla</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Il dispositivo virtuale «%1» è stato rimosso; ricreato, il suono è di nuovo instradato verso %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>nessuna</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>L'uscita audio «%1» non può essere usata per l'ascolto: il suo nome sul server audio (%2) contiene caratteri diversi da lettere, cifre e ._-:@+, che non si potevano passare in modo sicuro; uscita usata al suo posto: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Avviare il server audio del desktop (PipeWire con pipewire-pulse, oppure PulseAu
       <translation>solo una tra --record, --stop, --pause e --new-track alla volta</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Usare «calderwave --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Uso: calderwave [OPZIONE]
-Registra ciò che il computer riproduce in file MP3, uno per traccia, in una piccola finestra.
+Registra ciò che il computer riproduce in file MP3, FLAC o Ogg Opus (da scegliere nelle Opzioni),
+uno per traccia, in una piccola finestra.
 
 Con una di queste opzioni e la finestra già aperta, la finestra aperta la esegue e questo
 comando termina subito (per scorciatoie del desktop e script); senza una finestra aperta, la
@@ -610,12 +741,10 @@ Sono accettate anche le opzioni standard di Qt (come -platform).
 Nella finestra: Ctrl+R registra/ferma, Ctrl+P pausa, Ctrl+N nuova traccia, Ctrl+O opzioni, F1 aiuto.
 
 Stato di uscita: 0 se la finestra è stata chiusa normalmente o la finestra aperta ha preso il
-comando, 1 se nessun server audio risponde, 2 per opzioni che non si possono usare insieme.
+comando, 1 se nessun server audio risponde, 2 per opzioni che non si possono usare insieme,
+3 se Calderwave è già in esecuzione ma non ha preso il comando (è in esecuzione il registratore
+senza finestra, o la sua finestra non risponde).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Usare «calderwave --help» per ulteriori informazioni.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ Impossibile caricare il codificatore MP3 %1 (pacchetto Debian %2): %3</translati
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>Il codificatore MP3 non è riuscito (errore LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>REGISTRATORE FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, senza perdita, alla frequenza di campionamento con cui arriva il suono</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Senza perdita</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC conserva ogni campione: il suo bitrate segue il suono</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>La frequenza di campionamento con cui arriva il suono</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>REGISTRATORE OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>REGISTRATORE MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>Scelti %1 kbit/s a %2 Hz; l'MP3 usa %3 kbit/s a %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ Impossibile caricare il codificatore MP3 %1 (pacchetto Debian %2): %3</translati
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>L'MP3 non prevede %1 kbit/s a %2 Hz: il file avrà %3 kbit/s a %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Avvisa il desktop quando una traccia è salvata</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Avvisa il desktop quando una traccia è salvata (una notifica per ogni traccia).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Nulla è selezionato: viene registrato tutto ciò che suona.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ Impossibile caricare il codificatore MP3 %1 (pacchetto Debian %2): %3</translati
     <message>
       <source>everything except %1</source>
       <translation>tutto tranne %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>È in corso una registrazione. Fermarla e uscire da Calderwave?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Ferma ed esci</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Continua a registrare</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ Impossibile caricare il codificatore MP3 %1 (pacchetto Debian %2): %3</translati
       <translation>nomina le tracce in base a ciò che indica il lettore multimediale, ad es. '%artist% - %title%' (anche %album% e %track%); una traccia senza dati noti, o un PATTERN vuoto, prende il nome dall'ora</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>registra solo il programma NAME (ripetere per altri), come lo chiama --list-apps: i suoi flussi attivi e ogni nuovo flusso sono spostati sul dispositivo virtuale e ascoltati tramite il monitoraggio; l'uscita predefinita e tutti gli altri programmi restano invariati. Un programma non ancora avviato viene atteso</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>registra tutto tranne il programma NAME (ripetere per altri): i suoi flussi suonano sulla propria uscita e non vengono registrati</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>elenca i programmi in riproduzione ora, uno per riga: il NAME da dare a --app o --except, una tabulazione e il nome che il server audio dà al programma; quindi esce</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1123,6 +1314,14 @@ Stato di uscita:
       <source>Recording everything except: %1</source>
       <translation>Registrazione di tutto tranne: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>registra solo il programma NAME (ripetere per altri), come lo chiama --list-apps (il suo eseguibile, oppure il suo eseguibile, '/' e il suo nome di applicazione, che distingue i programmi di uno stesso eseguibile come electron): i suoi flussi attivi e ogni nuovo flusso sono spostati sul dispositivo virtuale e ascoltati tramite il monitoraggio; l'uscita predefinita e tutti gli altri programmi restano invariati. Un programma non ancora avviato viene atteso</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>elenca i programmi in riproduzione ora, uno per riga: il NAME da dare a --app o --except (ciò che un terminale interpreterebbe è scritto come \xNN o \uNNNN, una barra rovesciata come \\, e --app riconverte tutto), una tabulazione e il nome che il server audio dà al programma; quindi esce</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1218,6 +1417,53 @@ Stato di uscita:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Eliminata: più breve di %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) è stata eliminata perché troppo breve: Opzioni, «Non salvare se la traccia dura meno di %3 secondi».</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Traccia persa!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Traccia persa: %1 è stato rimosso durante la registrazione.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Salvata %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 salvata (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 salvata (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Traccia salvata</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) in %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Traccia salvata: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1252,10 +1498,6 @@ Stato di uscita:
       <translation>non c'è spazio per la copia con i tag accanto alla traccia: %1; la traccia resta senza tag</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>impossibile scrivere i tag nella copia (%1); la traccia resta senza tag</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>impossibile scrivere i tag nella copia; la traccia resta senza tag</translation>
     </message>
@@ -1270,6 +1512,14 @@ Stato di uscita:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>la copia con i tag non ha potuto sostituire la traccia: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>la copertina %1 supera 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>la copia con i tag non è stata riletta per intero; la traccia resta senza tag</translation>
     </message>
   </context>
   <context>
@@ -1321,6 +1571,14 @@ Stato di uscita:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>impossibile scrivere nella cartella di destinazione «%1»: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 programma/i non elencato/i: un nome più lungo di %2 byte non può essere scelto</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>non suona nulla ora</translation>
     </message>
   </context>
 </TS>

@@ -12,10 +12,6 @@
       <translation>Calderwave のアイコン</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>コンピューターで再生中の音を MP3 ファイルに録音します。</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave バージョン %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>コンピューターで再生中の音を MP3、FLAC、Opus ファイルに録音します。</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>GNU 一般公衆利用許諾書 バージョン 3 以降に基づくフリーソフトウェアです。無保証です。
-LAME (MP3 エンコード)、Qt、TagLib、libcurl を使用しています。</translation>
+LAME (MP3)、libFLAC (FLAC)、libopus と libopusenc (Opus)、Qt、TagLib、GLib、libcurl を使用しています。</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>サウンドサーバーが応答しません: 仮想デバイス「Brindlecast Recorder」に録音する音がありません</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>実行中の Calderwave はコマンド「%1」を受け付けませんでした</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>通知: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC、ロスレス、入力音声のサンプリングレート</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbps、48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>ロスレス</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>入力</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>入力音声のサンプリングレート</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>自動</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s・%2 Hz を選択。MP3 では %3 kbit/s・%4 Hz になります</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>このビルドには更新サーバーが設定されていません。</translation>
     </message>
@@ -338,20 +314,30 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>Calderwave メニュー</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>トラック消失: 録音中に %1 が削除されました。</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>トラック消失</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 秒消失</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>%1 秒分の音声が失われました: 録音が追いつきませんでした。</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>再生中: メディアプレーヤーが再生中と通知した内容がここに表示されます (まだありません)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>再生中:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>出力フォルダー</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>ヘルプページ</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>%1が見つかりません</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>%1が見つかりません: %2 は存在しません。</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>フォルダー</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>%1を開くプログラムがありません</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>%1を開くプログラムが設定されていません: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>開けません</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>デスクトップに%1を開くプログラムが設定されていません。場所は次のとおりです:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>パス</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>パスをコピー(&amp;C)</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>トラックファイル %1 を作成できません: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>最後の録音を開く(&amp;O)</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>最後の録音をフォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>今回の録音一覧(&amp;U)...</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>録音</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>今回の録音一覧</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>Calderwave の起動後に録音したトラック(&amp;T):</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>録音一覧</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>名前</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>長さ</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>タイトル</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>フォルダーに表示(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>ゴミ箱へ移動(&amp;T)</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>録音</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 をゴミ箱に移動できませんでした。元のフォルダーに残っています。</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>サウンドサーバーが再起動しました。仮想デバイスに入力がありません</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>移動したストリームの一覧を書き込めません (%1)。そのため、選んだプログラムのストリームは移動されず、録音されません</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>移動したストリームの一覧を書き込めません (%1)。そのため、除外したプログラムのストリームは移動されず、録音されます</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>仮想デバイス「%1」が削除され、作り直せません。何も録音できません</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>仮想デバイス「%1」が削除されましたが、再び利用できます</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>仮想デバイス「%1」が削除され、入力がありません。何も録音できません</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>仮想デバイス「%1」が削除されたため作り直し、音を再び %2 に送っています</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>なし</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>出力デバイス「%1」はモニターに使えません: サウンドサーバー上の名前 (%2) に英字、数字、._-:@+ 以外の文字が含まれており、安全に渡せませんでした。代わりの出力: %3。</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>--record、--stop、--pause、--new-track は一度に 1 つだけ指定できます</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>詳しくは「calderwave --help」を実行してください。</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>使い方: calderwave [オプション]
-コンピューターで再生中の音を、小さなウィンドウで MP3 ファイル (トラックごとに 1 つ) に録音します。
+コンピューターで再生中の音を、小さなウィンドウで MP3、FLAC、Ogg Opus のいずれか (オプションで選択) の
+ファイル (トラックごとに 1 つ) に録音します。
 
 ウィンドウがすでに開いているときにこれらのオプションのいずれかを付けると、開いているウィンドウが
 それを実行し、このコマンドはすぐに終了します (デスクトップのショートカットやスクリプト用)。
@@ -610,12 +741,10 @@ Qt の標準オプション (-platform など) も使用できます。
 ウィンドウでは: Ctrl+R 録音/停止、Ctrl+P 一時停止、Ctrl+N 新しいトラック、Ctrl+O オプション、F1 ヘルプ。
 
 終了ステータス: ウィンドウが正常に閉じられたか、開いているウィンドウがコマンドを受け付けた場合は 0、
-サウンドサーバーが応答しない場合は 1、同時に使えないオプションの場合は 2。
+サウンドサーバーが応答しない場合は 1、同時に使えないオプションの場合は 2、
+Calderwave はすでに実行中だがコマンドを受け付けなかった場合は 3 (ウィンドウなしの録音が実行中か、
+ウィンドウが応答しない)。
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>詳しくは「calderwave --help」を実行してください。</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ MP3 エンコーダー %1 を読み込めませんでした (Debian パッケー
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>MP3 エンコーダーでエラーが発生しました (LAME エラー %1)。</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>FLAC レコーダー</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC、ロスレス、入力音声のサンプリングレート</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>ロスレス</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC はすべてのサンプルを保持します: ビットレートは音に応じて変わります</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>自動</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>入力音声のサンプリングレート</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>OPUS レコーダー</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbps、48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>MP3 レコーダー</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s・%2 Hz を選択。MP3 では %3 kbit/s・%4 Hz になります</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ MP3 エンコーダー %1 を読み込めませんでした (Debian パッケー
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 には %2 Hz で %1 kbit/s がありません: ファイルは %3 kbit/s・%4 Hz になります。</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>トラックを保存したらデスクトップに通知</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>トラックを保存したらデスクトップに通知します (トラックごとに 1 件)。</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>何もチェックされていません: 再生中のすべての音を録音します。</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -829,6 +1013,21 @@ MP3 エンコーダー %1 を読み込めませんでした (Debian パッケー
     <message>
       <source>everything except %1</source>
       <translation>%1 以外すべて</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>録音中です。録音を停止して Calderwave を終了しますか?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>停止して終了(&amp;S)</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>録音を続ける(&amp;K)</translation>
     </message>
   </context>
   <context>
@@ -938,16 +1137,8 @@ MP3 エンコーダー %1 を読み込めませんでした (Debian パッケー
       <translation>メディアプレーヤーが通知する内容でトラックに名前を付ける。例: '%artist% - %title%' (%album% と %track% も使用可)。情報が不明なトラックや PATTERN が空の場合は時刻で名前が付けられます</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>--list-apps が示す名前のプログラム NAME だけを録音 (複数なら繰り返し指定)。そのプログラムの再生中のストリームと新しいストリームはすべて仮想デバイスに移され、モニター経由で聞こえます。既定の出力と他のプログラムはそのままです。まだ起動していないプログラムは起動を待ちます</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>プログラム NAME 以外をすべて録音 (複数なら繰り返し指定)。そのプログラムのストリームは自分の出力で再生され、録音されません</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>現在再生中のプログラムを 1 行に 1 つずつ一覧表示して終了: --app や --except に渡す NAME、タブ、サウンドサーバーでのプログラム名</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1118,6 +1309,14 @@ Exit status:
       <source>Recording everything except: %1</source>
       <translation>次以外すべて録音: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>--list-apps が示す名前のプログラム NAME だけを録音 (複数なら繰り返し指定。実行ファイル名、または実行ファイル名と '/' とアプリケーション名で、electron のように同じ実行ファイルのプログラムを区別します)。そのプログラムの再生中のストリームと新しいストリームはすべて仮想デバイスに移され、モニター経由で聞こえます。既定の出力と他のプログラムはそのままです。まだ起動していないプログラムは起動を待ちます</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>現在再生中のプログラムを 1 行に 1 つずつ一覧表示して終了: --app や --except に渡す NAME (端末が解釈してしまう文字は \xNN や \uNNNN、バックスラッシュは \\ と書かれ、--app はこれらを元に戻します)、タブ、サウンドサーバーでのプログラム名</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1213,6 +1412,53 @@ Exit status:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 秒</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>削除: %1 秒未満</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) は短すぎるため削除されました: オプションの「トラックが %3 秒より短いときは保存しない」。</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>トラック消失</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>トラック消失: 録音中に %1 が削除されました。</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>保存 %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 を保存しました (%2)。</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 を保存しました (%2): %3。</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>トラックを保存しました</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2)、保存先 %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>トラックを保存しました: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1247,10 +1493,6 @@ Exit status:
       <translation>トラックの横にタグ付きコピーを置く場所がありません: %1。トラックはタグなしのままです</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>コピーにタグを書き込めませんでした (%1)。トラックはタグなしのままです</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>コピーにタグを書き込めませんでした。トラックはタグなしのままです</translation>
     </message>
@@ -1265,6 +1507,14 @@ Exit status:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>タグ付きコピーでトラックを置き換えられませんでした: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>カバー画像 %1 が 16 MiB を超えています</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>タグ付きコピーを最後まで読み返せませんでした。トラックはタグなしのままです</translation>
     </message>
   </context>
   <context>
@@ -1316,6 +1566,14 @@ Exit status:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>出力フォルダー「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 個のプログラムを一覧に表示していません: %2 バイトを超える名前は選べません</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>現在何も再生していません</translation>
     </message>
   </context>
 </TS>

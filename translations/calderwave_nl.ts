@@ -12,10 +12,6 @@
       <translation>Calderwave-pictogram</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Neemt op wat de computer afspeelt als MP3-bestanden.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, versie %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Neemt op wat de computer afspeelt als MP3-, FLAC- of Opus-bestanden.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Vrije software onder de GNU General Public License, versie 3 of later; zonder enige garantie.
-Gemaakt met LAME (MP3-codering), Qt, TagLib en libcurl.</translation>
+Gemaakt met LAME (MP3), libFLAC (FLAC), libopus en libopusenc (Opus), Qt, TagLib, GLib en libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>er antwoordt geen geluidsserver: het virtuele apparaat ‘Brindlecast Recorder’ heeft niets om op te nemen</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>de draaiende Calderwave heeft de opdracht ‘%1’ niet aangenomen</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
       <translation>Melding: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, verliesvrij, op de samplefrequentie waarmee het geluid binnenkomt</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Verliesvrij</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Invoer</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>De samplefrequentie waarmee het geluid binnenkomt</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s bij %2 Hz gekozen; MP3 gebruikt %3 kbit/s bij %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Deze versie heeft geen updateserver ingesteld.</translation>
     </message>
@@ -338,20 +314,30 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
       <translation>Calderwave-menu</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Nummer verloren: %1 is tijdens de opname verwijderd.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Nummer verloren!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 s verloren</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>%1 s audio verloren: de opname liep achter.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Speelt nu: wat een mediaspeler meldt af te spelen, verschijnt hier (nog niets)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Speelt nu:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>de uitvoermap</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>de hulppagina</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Kan %1 niet vinden</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Kan %1 niet vinden: %2 bestaat niet.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>de map</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Geen programma om %1 te openen</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Er is geen programma ingesteld om %1 te openen: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Kan niet openen</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>Het bureaublad heeft geen programma ingesteld om %1 te openen. Het staat hier:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Pad</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>Pad &amp;kopiëren</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Kan het nummerbestand %1 niet aanmaken: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>Laatste opname &amp;openen</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Laatste opname in &amp;map tonen</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Opnamen van deze &amp;sessie…</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>de opname</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Opnamen van deze sessie</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Nummers opgenomen sinds Calderwave is gestart:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Opnamen</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Naam</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Lengte</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titel</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Openen</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>In &amp;map tonen</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Naar &amp;prullenbak verplaatsen</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>de opname</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 kon niet naar de prullenbak worden verplaatst; het staat nog in zijn map.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>De geluidsserver is herstart; het virtuele apparaat heeft nu geen invoer</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Kan de lijst van verplaatste streams niet schrijven (%1), dus de streams van de gekozen programma's worden niet verplaatst en niet opgenomen</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Kan de lijst van verplaatste streams niet schrijven (%1), dus de streams van de uitgesloten programma's worden niet verplaatst en wel opgenomen</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Het virtuele apparaat ‘%1’ is verwijderd en kan niet opnieuw worden aangemaakt; er kan niets worden opgenomen</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Het virtuele apparaat ‘%1’ is verwijderd; het is er weer</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Het virtuele apparaat ‘%1’ is verwijderd en heeft nu geen invoer; er kan niets worden opgenomen</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Het virtuele apparaat ‘%1’ is verwijderd; opnieuw aangemaakt, het geluid gaat weer naar %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>geen</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>Geluidsuitvoer ‘%1’ kan niet worden gebruikt voor het meeluisteren: de naam op de geluidsserver (%2) bevat andere tekens dan letters, cijfers en ._-:@+, die niet veilig konden worden doorgegeven; in plaats daarvan gebruikte uitvoer: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Start de geluidsserver van het bureaublad (PipeWire met pipewire-pulse, of Pulse
       <translation>slechts één van --record, --stop, --pause en --new-track tegelijk</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Probeer ‘calderwave --help’ voor meer informatie.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Gebruik: calderwave [OPTIE]
-Neemt in een klein venster op wat de computer afspeelt als MP3-bestanden, één per nummer.
+Neemt in een klein venster op wat de computer afspeelt als MP3-, FLAC- of Ogg Opus-bestanden
+(te kiezen in Opties), één per nummer.
 
 Met een van deze opties en een al geopend venster voert het open venster die uit en eindigt
 deze opdracht meteen (voor sneltoetsen van het bureaublad en scripts); zonder open venster
@@ -610,12 +741,10 @@ De standaardopties van Qt (zoals -platform) worden ook geaccepteerd.
 In het venster: Ctrl+R opnemen/stoppen, Ctrl+P pauzeren, Ctrl+N nieuw nummer, Ctrl+O opties, F1 hulp.
 
 Afsluitstatus: 0 als het venster normaal is gesloten of het open venster de opdracht heeft
-overgenomen, 1 als er geen geluidsserver antwoordt, 2 voor opties die niet samen kunnen.
+overgenomen, 1 als er geen geluidsserver antwoordt, 2 voor opties die niet samen kunnen,
+3 als Calderwave al draait maar de opdracht niet heeft aangenomen (de recorder zonder venster
+draait, of zijn venster antwoordt niet).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Probeer ‘calderwave --help’ voor meer informatie.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ De MP3-encoder %1 kon niet worden geladen (Debian-pakket %2): %3</translation>
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>De MP3-encoder is mislukt (LAME-fout %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>FLAC-RECORDER</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, verliesvrij, op de samplefrequentie waarmee het geluid binnenkomt</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Verliesvrij</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC bewaart elk sample: de bitsnelheid volgt het geluid</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>De samplefrequentie waarmee het geluid binnenkomt</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>OPUS-RECORDER</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>MP3-RECORDER</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s bij %2 Hz gekozen; MP3 gebruikt %3 kbit/s bij %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ De MP3-encoder %1 kon niet worden geladen (Debian-pakket %2): %3</translation>
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 kent geen %1 kbit/s bij %2 Hz: het bestand krijgt %3 kbit/s bij %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Het bureaublad melden wanneer een nummer is opgeslagen</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Het bureaublad melden wanneer een nummer is opgeslagen (een melding per nummer).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Niets is aangevinkt: alles wat afspeelt wordt opgenomen.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ De MP3-encoder %1 kon niet worden geladen (Debian-pakket %2): %3</translation>
     <message>
       <source>everything except %1</source>
       <translation>alles behalve %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Er loopt een opname. Stoppen en Calderwave afsluiten?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Stoppen en afsluiten</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Doorgaan met opnemen</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ De MP3-encoder %1 kon niet worden geladen (Debian-pakket %2): %3</translation>
       <translation>de nummers benoemen naar wat de mediaspeler meldt, bijv. '%artist% - %title%' (ook %album% en %track%); een nummer zonder bekende gegevens, of een leeg PATTERN, wordt naar de tijd genoemd</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>alleen het programma NAME opnemen (herhaal voor meer), zoals --list-apps het noemt: zijn lopende streams en elke nieuwe worden naar het virtuele apparaat verplaatst en via het meeluisteren gehoord; de standaarduitvoer en alle andere programma's blijven ongemoeid. Op een programma dat nog niet draait, wordt gewacht</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>alles opnemen behalve het programma NAME (herhaal voor meer): zijn streams spelen op uw eigen uitvoer en worden niet opgenomen</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>de programma's tonen die nu spelen, één per regel: de NAME voor --app of --except, een tab, en hoe de geluidsserver het programma noemt; daarna afsluiten</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1121,6 +1312,14 @@ Afsluitstatus:
       <source>Recording everything except: %1</source>
       <translation>Opname van alles behalve: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>alleen het programma NAME opnemen (herhaal voor meer), zoals --list-apps het noemt (zijn uitvoerbare bestand, of zijn uitvoerbare bestand, '/' en zijn toepassingsnaam, wat programma's van één bestand zoals electron onderscheidt): zijn lopende streams en elke nieuwe worden naar het virtuele apparaat verplaatst en via het meeluisteren gehoord; de standaarduitvoer en alle andere programma's blijven ongemoeid. Op een programma dat nog niet draait, wordt gewacht</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>de programma's tonen die nu spelen, één per regel: de NAME voor --app of --except (wat een terminal zou uitvoeren geschreven als \xNN of \uNNNN, een backslash als \\, wat --app allemaal terugzet), een tab, en hoe de geluidsserver het programma noemt; daarna afsluiten</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1216,6 +1415,53 @@ Afsluitstatus:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Verwijderd: korter dan %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) is verwijderd omdat het te kort is: Opties, ‘Niet opslaan als het nummer korter is dan %3 seconden’.</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Nummer verloren!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Nummer verloren: %1 is tijdens de opname verwijderd.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Opgeslagen %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 opgeslagen (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 opgeslagen (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Nummer opgeslagen</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) in %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Nummer opgeslagen: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1250,10 +1496,6 @@ Afsluitstatus:
       <translation>geen ruimte voor de getagde kopie naast het nummer: %1; het nummer blijft zonder tags</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>de tags konden niet in de kopie worden geschreven (%1); het nummer blijft zonder tags</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>de tags konden niet in de kopie worden geschreven; het nummer blijft zonder tags</translation>
     </message>
@@ -1268,6 +1510,14 @@ Afsluitstatus:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>de getagde kopie kon het nummer niet vervangen: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>de hoes %1 is groter dan 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>de getagde kopie kon niet volledig worden teruggelezen; het nummer blijft zonder tags</translation>
     </message>
   </context>
   <context>
@@ -1319,6 +1569,14 @@ Afsluitstatus:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>kan niet schrijven in de uitvoermap ‘%1’: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 programma('s) niet getoond: een naam langer dan %2 bytes kan niet worden gekozen</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>er speelt nu niets</translation>
     </message>
   </context>
 </TS>

@@ -12,10 +12,6 @@
       <translation>Ikona Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Nagrywa to, co odtwarza komputer, do plików MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, wersja %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Nagrywa to, co odtwarza komputer, do plików MP3, FLAC lub Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej; bez jakiejkolwiek gwarancji.
-Zbudowano z użyciem LAME (kodowanie MP3), Qt, TagLib i libcurl.</translation>
+Zbudowano z użyciem LAME (MP3), libFLAC (FLAC), libopus i libopusenc (Opus), Qt, TagLib, GLib i libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>żaden serwer dźwięku nie odpowiada: urządzenie wirtualne „Brindlecast Recorder” nie ma czego nagrywać</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>działający Calderwave nie przyjął polecenia „%1”</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
       <translation>Powiadomienie: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, bezstratnie, z częstotliwością próbkowania, z jaką dociera dźwięk</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Bezstratnie</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Wejście</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>Częstotliwość próbkowania, z jaką dociera dźwięk</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>Wybrano %1 kbit/s przy %2 Hz; MP3 zapisuje %3 kbit/s przy %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Ta wersja nie ma skonfigurowanego serwera aktualizacji.</translation>
     </message>
@@ -338,20 +314,30 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
       <translation>Menu Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Utwór utracony: %1 został usunięty podczas nagrywania.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Utwór utracony!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>Utracono %1 s</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>Utracono %1 s dźwięku: nagrywanie nie nadążało.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Teraz odtwarzane: tu pojawia się to, co odtwarzacz multimedialny zgłasza jako odtwarzane (na razie nic)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Teraz odtwarzane:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>katalogu docelowego</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>strony pomocy</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Nie można znaleźć %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Nie można znaleźć %1: %2 nie istnieje.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>katalogu</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Brak programu do otwarcia %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Żaden program nie jest ustawiony do otwierania %1: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Nie można otworzyć</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>Środowisko nie ma programu ustawionego do otwierania %1. Znajduje się tutaj:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Ścieżka</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Kopiuj ścieżkę</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Nie można utworzyć pliku utworu %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Otwórz ostatnie nagranie</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Pokaż ostatnie nagranie w &amp;katalogu</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Nagrania z tej &amp;sesji…</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>nagrania</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Nagrania z tej sesji</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Utwory nagrane od uruchomienia Calderwave:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Nagrania</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nazwa</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Długość</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Tytuł</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Pokaż w &amp;katalogu</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Przenieś do &amp;kosza</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>nagrania</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>Nie można przenieść %1 do kosza; nadal jest w swoim katalogu.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Serwer dźwięku został zrestartowany; urządzenie wirtualne nie ma teraz wejścia</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Nie można zapisać listy przeniesionych strumieni (%1), więc strumienie wybranych programów nie są przenoszone ani nagrywane</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Nie można zapisać listy przeniesionych strumieni (%1), więc strumienie wykluczonych programów nie są przenoszone i są nagrywane</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Urządzenie wirtualne „%1” zostało usunięte i nie można go utworzyć ponownie; nie można niczego nagrać</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Urządzenie wirtualne „%1” zostało usunięte; znów jest dostępne</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Urządzenie wirtualne „%1” zostało usunięte i nie ma teraz wejścia; nie można niczego nagrać</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Urządzenie wirtualne „%1” zostało usunięte; utworzono je ponownie, dźwięk znów kierowany do %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>brak</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>Wyjścia dźwięku „%1” nie można użyć do odsłuchu: jego nazwa na serwerze dźwięku (%2) zawiera znaki inne niż litery, cyfry i ._-:@+, których nie dało się bezpiecznie przekazać; wyjście użyte zamiast niego: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Uruchom serwer dźwięku środowiska (PipeWire z pipewire-pulse albo PulseAudio)
       <translation>tylko jedna z opcji --record, --stop, --pause i --new-track naraz</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Polecenie „calderwave --help” wyświetli więcej informacji.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Użycie: calderwave [OPCJA]
-Nagrywa w małym oknie to, co odtwarza komputer, do plików MP3, po jednym na utwór.
+Nagrywa w małym oknie to, co odtwarza komputer, do plików MP3, FLAC lub Ogg Opus (wybór w Opcjach),
+po jednym na utwór.
 
 Jeśli okno jest już otwarte, z jedną z tych opcji wykonuje ją otwarte okno, a to polecenie
 kończy się od razu (dla skrótów środowiska i skryptów); bez otwartego okna okno się otwiera
@@ -610,12 +741,10 @@ Akceptowane są też standardowe opcje Qt (np. -platform).
 W oknie: Ctrl+R nagrywanie/stop, Ctrl+P pauza, Ctrl+N nowy utwór, Ctrl+O opcje, F1 pomoc.
 
 Kod wyjścia: 0, gdy okno zamknięto normalnie lub otwarte okno przyjęło polecenie,
-1, gdy żaden serwer dźwięku nie odpowiada, 2 dla opcji, których nie można użyć razem.
+1, gdy żaden serwer dźwięku nie odpowiada, 2 dla opcji, których nie można użyć razem,
+3, gdy Calderwave już działa, ale nie przyjął polecenia (działa rejestrator bez okna
+lub jego okno nie odpowiada).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Polecenie „calderwave --help” wyświetli więcej informacji.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ Nie można wczytać kodera MP3 %1 (pakiet Debiana %2): %3</translation>
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>Koder MP3 zawiódł (błąd LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>REJESTRATOR FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, bezstratnie, z częstotliwością próbkowania, z jaką dociera dźwięk</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Bezstratnie</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC zachowuje każdą próbkę: jego przepływność podąża za dźwiękiem</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>Częstotliwość próbkowania, z jaką dociera dźwięk</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>REJESTRATOR OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>REJESTRATOR MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>Wybrano %1 kbit/s przy %2 Hz; MP3 zapisuje %3 kbit/s przy %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ Nie można wczytać kodera MP3 %1 (pakiet Debiana %2): %3</translation>
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 nie obsługuje %1 kbit/s przy %2 Hz: plik otrzyma %3 kbit/s przy %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Powiadamiaj środowisko o zapisaniu utworu</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Powiadamiaj środowisko o zapisaniu utworu (jedno powiadomienie na utwór).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Nic nie jest zaznaczone: nagrywane jest wszystko, co gra.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -831,6 +1015,21 @@ Nie można wczytać kodera MP3 %1 (pakiet Debiana %2): %3</translation>
     <message>
       <source>everything except %1</source>
       <translation>wszystko oprócz %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Trwa nagrywanie. Zatrzymać je i zamknąć Calderwave?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Zatrzymaj i zakończ</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Nagrywaj dalej</translation>
     </message>
   </context>
   <context>
@@ -940,16 +1139,8 @@ Nie można wczytać kodera MP3 %1 (pakiet Debiana %2): %3</translation>
       <translation>nazywaj utwory według danych z odtwarzacza multimedialnego, np. '%artist% - %title%' (także %album% i %track%); utwór bez znanych danych albo puste PATTERN otrzymuje nazwę według czasu</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>nagrywaj tylko program NAME (powtórz dla kolejnych), tak jak nazywa go --list-apps: jego trwające strumienie i każdy nowy są przenoszone na urządzenie wirtualne i słyszalne przez odsłuch; domyślne wyjście i wszystkie inne programy pozostają nietknięte. Na program, który jeszcze nie działa, program czeka</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>nagrywaj wszystko oprócz programu NAME (powtórz dla kolejnych): jego strumienie grają na twoim własnym wyjściu i nie są nagrywane</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>wypisz programy, które teraz grają, po jednym w wierszu: NAME do podania w --app lub --except, tabulator i nazwę, jaką serwer dźwięku nadaje programowi; potem zakończ</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1123,6 +1314,14 @@ Kod wyjścia:
       <source>Recording everything except: %1</source>
       <translation>Nagrywanie wszystkiego oprócz: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>nagrywaj tylko program NAME (powtórz dla kolejnych), tak jak nazywa go --list-apps (jego plik wykonywalny albo plik wykonywalny, '/' i nazwa aplikacji, co odróżnia programy jednego pliku, np. electron): jego trwające strumienie i każdy nowy są przenoszone na urządzenie wirtualne i słyszalne przez odsłuch; domyślne wyjście i wszystkie inne programy pozostają nietknięte. Na program, który jeszcze nie działa, program czeka</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>wypisz programy, które teraz grają, po jednym w wierszu: NAME do podania w --app lub --except (to, co terminal by zinterpretował, jest zapisane jako \xNN lub \uNNNN, ukośnik wsteczny jako \\, a --app to wszystko odwraca), tabulator i nazwę, jaką serwer dźwięku nadaje programowi; potem zakończ</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1218,6 +1417,53 @@ Kod wyjścia:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Usunięto: krótszy niż %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) usunięto jako zbyt krótki: Opcje, „Nie zapisuj, jeśli utwór jest krótszy niż %3 sekund”.</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Utwór utracony!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Utwór utracony: %1 został usunięty podczas nagrywania.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Zapisano %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>Zapisano %1 (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>Zapisano %1 (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Utwór zapisany</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) w %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Utwór zapisany: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1252,10 +1498,6 @@ Kod wyjścia:
       <translation>brak miejsca na kopię ze znacznikami obok utworu: %1; utwór pozostaje bez znaczników</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>nie można zapisać znaczników w kopii (%1); utwór pozostaje bez znaczników</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>nie można zapisać znaczników w kopii; utwór pozostaje bez znaczników</translation>
     </message>
@@ -1270,6 +1512,14 @@ Kod wyjścia:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>kopia ze znacznikami nie mogła zastąpić utworu: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>okładka %1 ma ponad 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>kopii ze znacznikami nie udało się odczytać w całości; utwór pozostaje bez znaczników</translation>
     </message>
   </context>
   <context>
@@ -1321,6 +1571,14 @@ Kod wyjścia:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>nie można zapisywać w katalogu docelowym „%1”: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>Nie wypisano programów: %1; nazwy dłuższej niż %2 bajtów nie można wybrać</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>teraz nic nie gra</translation>
     </message>
   </context>
 </TS>

@@ -12,10 +12,6 @@
       <translation>Ícone do Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Grava o que o computador toca em arquivos MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, versão %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Grava o que o computador toca em arquivos MP3, FLAC ou Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior; vem sem nenhuma garantia.
-Feito com LAME (codificação MP3), Qt, TagLib e libcurl.</translation>
+Feito com LAME (MP3), libFLAC (FLAC), libopus e libopusenc (Opus), Qt, TagLib, GLib e libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>nenhum servidor de som responde: o dispositivo virtual "Brindlecast Recorder" não tem o que gravar</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>o Calderwave em execução não aceitou o comando "%1"</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
       <translation>Aviso: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, sem perdas, na taxa de amostragem em que o som chega</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbit/s, 48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Sem perdas</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Entrada</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>A taxa de amostragem em que o som chega</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>%1 kbit/s a %2 Hz escolhidos; o MP3 usa %3 kbit/s a %4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>Esta versão não tem servidor de atualizações configurado.</translation>
     </message>
@@ -338,20 +314,30 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
       <translation>Menu do Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Faixa perdida: %1 foi removido durante a gravação.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Faixa perdida!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>%1 s perdidos</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>%1 s de áudio foram perdidos: a gravação ficou para trás.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Tocando agora: o que um reprodutor de mídia informa estar tocando aparece aqui (nada ainda)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Tocando agora:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>a pasta de saída</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>a página de ajuda</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Não foi possível encontrar %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Não foi possível encontrar %1: %2 não existe.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>a pasta</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Nenhum programa para abrir %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Nenhum programa está configurado para abrir %1: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Não é possível abrir</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>A área de trabalho não tem programa configurado para abrir %1. Está aqui:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Caminho</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Copiar caminho</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Não é possível criar o arquivo da faixa %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Abrir a última gravação</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Mostrar a última gravação na &amp;pasta</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Gravações desta &amp;sessão...</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>a gravação</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Gravações desta sessão</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Faixas gravadas desde que o Calderwave foi iniciado:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Gravações</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nome</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Duração</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Título</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Mostrar na &amp;pasta</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Mover para a &amp;lixeira</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>a gravação</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>%1 não pôde ser movido para a lixeira; continua na sua pasta.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>O servidor de som reiniciou; o dispositivo virtual está sem entrada agora</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Não é possível gravar a lista de fluxos movidos (%1), então os fluxos dos programas escolhidos não são movidos nem gravados</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Não é possível gravar a lista de fluxos movidos (%1), então os fluxos dos programas excluídos não são movidos e são gravados</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>O dispositivo virtual "%1" foi removido e não pode ser criado de novo; nada pode ser gravado</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>O dispositivo virtual "%1" foi removido; está disponível de novo</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>O dispositivo virtual "%1" foi removido e está sem entrada agora; nada pode ser gravado</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>O dispositivo virtual "%1" foi removido; criado de novo, som direcionado novamente para %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>nenhuma</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>A saída de som "%1" não pode ser usada para o monitoramento: seu nome no servidor de som (%2) contém caracteres além de letras, dígitos e ._-:@+, que não puderam ser repassados com segurança; saída usada no lugar: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Inicie o servidor de som da área de trabalho (PipeWire com pipewire-pulse, ou P
       <translation>apenas uma entre --record, --stop, --pause e --new-track por vez</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Tente "calderwave --help" para mais informações.</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Uso: calderwave [OPÇÃO]
-Grava o que o computador toca em arquivos MP3, um por faixa, em uma janela pequena.
+Grava o que o computador toca em arquivos MP3, FLAC ou Ogg Opus (escolhido nas Opções), um por
+faixa, em uma janela pequena.
 
 Com uma destas opções e a janela já aberta, a janela aberta a executa e este comando termina
 na hora (para atalhos da área de trabalho e scripts); sem uma janela aberta, a janela se abre
@@ -610,12 +741,10 @@ As opções padrão do Qt (como -platform) também são aceitas.
 Na janela: Ctrl+R gravar/parar, Ctrl+P pausar, Ctrl+N nova faixa, Ctrl+O opções, F1 ajuda.
 
 Status de saída: 0 quando a janela foi fechada normalmente ou a janela aberta aceitou o comando,
-1 quando nenhum servidor de som responde, 2 para opções que não podem ser usadas juntas.
+1 quando nenhum servidor de som responde, 2 para opções que não podem ser usadas juntas,
+3 quando o Calderwave já está em execução mas não aceitou o comando (o gravador sem janela está
+em execução, ou sua janela não responde).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Tente "calderwave --help" para mais informações.</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ Não foi possível carregar o codificador MP3 %1 (pacote Debian %2): %3</transla
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>O codificador MP3 falhou (erro do LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>GRAVADOR FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, sem perdas, na taxa de amostragem em que o som chega</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Sem perdas</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>O FLAC mantém todas as amostras: sua taxa de bits acompanha o som</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Auto</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>A taxa de amostragem em que o som chega</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>GRAVADOR OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbit/s, 48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>GRAVADOR MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>%1 kbit/s a %2 Hz escolhidos; o MP3 usa %3 kbit/s a %4 Hz</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ Não foi possível carregar o codificador MP3 %1 (pacote Debian %2): %3</transla
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>O MP3 não tem %1 kbit/s a %2 Hz: o arquivo terá %3 kbit/s a %4 Hz.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Avisar a área de trabalho quando uma faixa for salva</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Avisar a área de trabalho quando uma faixa for salva (uma notificação por faixa).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Nada está marcado: tudo o que toca é gravado.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -830,6 +1014,21 @@ Não foi possível carregar o codificador MP3 %1 (pacote Debian %2): %3</transla
     <message>
       <source>everything except %1</source>
       <translation>tudo, exceto %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Há uma gravação em andamento. Pará-la e sair do Calderwave?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Parar e sair</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Continuar gravando</translation>
     </message>
   </context>
   <context>
@@ -939,16 +1138,8 @@ Não foi possível carregar o codificador MP3 %1 (pacote Debian %2): %3</transla
       <translation>dar nome às faixas pelo que o reprodutor de mídia informa, p. ex. '%artist% - %title%' (também %album% e %track%); uma faixa sem dados conhecidos, ou um PATTERN vazio, recebe o nome pela hora</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>gravar somente o programa NAME (repita para mais), como --list-apps o chama: seus fluxos em execução e cada novo fluxo são movidos para o dispositivo virtual e ouvidos pelo monitoramento; a saída padrão e todos os outros programas ficam como estão. Um programa que ainda não está em execução é aguardado</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>gravar tudo menos o programa NAME (repita para mais): seus fluxos tocam na sua própria saída e não são gravados</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>listar os programas tocando agora, um por linha: o NAME a passar para --app ou --except, uma tabulação e como o servidor de som chama o programa; depois sair</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1121,6 +1312,14 @@ Status de saída:
       <source>Recording everything except: %1</source>
       <translation>Gravando tudo, exceto: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>gravar somente o programa NAME (repita para mais), como --list-apps o chama (seu executável, ou seu executável, '/' e seu nome de aplicativo, que distingue programas de um mesmo executável como o electron): seus fluxos em execução e cada novo fluxo são movidos para o dispositivo virtual e ouvidos pelo monitoramento; a saída padrão e todos os outros programas ficam como estão. Um programa que ainda não está em execução é aguardado</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>listar os programas tocando agora, um por linha: o NAME a passar para --app ou --except (o que um terminal interpretaria é escrito como \xNN ou \uNNNN, uma barra invertida como \\, e --app desfaz tudo isso), uma tabulação e como o servidor de som chama o programa; depois sair</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1216,6 +1415,53 @@ Status de saída:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Excluída: menos de %1 s</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) foi excluída por ser curta demais: Opções, "Não salvar se a faixa tiver menos de %3 segundos".</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Faixa perdida!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Faixa perdida: %1 foi removido durante a gravação.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Salva %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>%1 salva (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>%1 salva (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Faixa salva</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) em %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Faixa salva: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1250,10 +1496,6 @@ Status de saída:
       <translation>não há espaço para a cópia com etiquetas ao lado da faixa: %1; a faixa fica sem etiquetas</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>não foi possível gravar as etiquetas na cópia (%1); a faixa fica sem etiquetas</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>não foi possível gravar as etiquetas na cópia; a faixa fica sem etiquetas</translation>
     </message>
@@ -1268,6 +1510,14 @@ Status de saída:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>a cópia com etiquetas não pôde substituir a faixa: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>a capa %1 tem mais de 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>a cópia com etiquetas não pôde ser relida por inteiro; a faixa fica sem etiquetas</translation>
     </message>
   </context>
   <context>
@@ -1319,6 +1569,14 @@ Status de saída:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>não é possível gravar na pasta de saída "%1": %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 programa(s) não listado(s): um nome com mais de %2 bytes não pode ser escolhido</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>nada está tocando agora</translation>
     </message>
   </context>
 </TS>

@@ -12,10 +12,6 @@
       <translation>Значок Calderwave</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>Записывает то, что воспроизводит компьютер, в файлы MP3.</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave, версия %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>Записывает то, что воспроизводит компьютер, в файлы MP3, FLAC или Opus.</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>Свободное программное обеспечение под лицензией GNU General Public License версии 3 или более поздней; предоставляется без каких-либо гарантий.
-Создано с использованием LAME (кодирование MP3), Qt, TagLib и libcurl.</translation>
+Создано с использованием LAME (MP3), libFLAC (FLAC), libopus и libopusenc (Opus), Qt, TagLib, GLib и libcurl.</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>звуковой сервер не отвечает: виртуальному устройству «Brindlecast Recorder» нечего записывать</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>запущенный Calderwave не принял команду «%1»</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>Уведомление: %1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC, без потерь, с частотой дискретизации входящего звука</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 кбит/с, 48 кГц</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>Без потерь</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>Вход</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>Частота дискретизации входящего звука</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>Авто</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>Выбрано %1 кбит/с при %2 Гц; MP3 записывает %3 кбит/с при %4 Гц</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>В этой сборке не настроен сервер обновлений.</translation>
     </message>
@@ -338,20 +314,30 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>Меню Calderwave</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>Дорожка потеряна: %1 удалён во время записи.</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>Дорожка потеряна!</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>Потеряно %1 с</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>Потеряно %1 с звука: запись не успевала.</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>Сейчас играет: здесь показывается то, что сообщает медиапроигрыватель (пока ничего)</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>Сейчас играет:
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>папку для записей</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>страницу справки</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>Не удаётся найти %1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>Не удаётся найти %1: %2 не существует.</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>папку</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>Нет программы, чтобы открыть %1</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>Не настроена программа, чтобы открыть %1: %2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Не удаётся открыть</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>В рабочей среде не настроена программа, чтобы открыть %1. Это находится здесь:</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Путь</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>&amp;Копировать путь</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>Не удалось создать файл дорожки %1: %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>&amp;Открыть последнюю запись</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>Показать последнюю запись в &amp;папке</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>Записи этого &amp;сеанса…</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>запись</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>Записи этого сеанса</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>&amp;Дорожки, записанные с запуска Calderwave:</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>Записи</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Имя</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>Длительность</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Название</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>Показать в &amp;папке</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>Переместить в &amp;корзину</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>запись</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>Не удалось переместить %1 в корзину; файл остался в своей папке.</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>Звуковой сервер перезапущен; у виртуального устройства сейчас нет входа</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>Не удалось записать список перемещённых потоков (%1), поэтому потоки выбранных программ не перемещаются и не записываются</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>Не удалось записать список перемещённых потоков (%1), поэтому потоки исключённых программ не перемещаются и записываются</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>Виртуальное устройство «%1» удалено, и его нельзя создать снова; записать ничего нельзя</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>Виртуальное устройство «%1» удалено; оно снова доступно</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>Виртуальное устройство «%1» удалено, и у него сейчас нет входа; записать ничего нельзя</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>Виртуальное устройство «%1» удалено; создано заново, звук снова направлен на %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>нет</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>Устройство вывода «%1» нельзя использовать для прослушивания: его имя на звуковом сервере (%2) содержит символы, кроме букв, цифр и ._-:@+, которые нельзя было безопасно передать; устройство вместо него: %3.</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>только один из параметров --record, --stop, --pause и --new-track за раз</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>Для дополнительных сведений выполните «calderwave --help».</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,13 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>Использование: calderwave [ПАРАМЕТР]
-Записывает то, что воспроизводит компьютер, в файлы MP3, по одному на дорожку, в небольшом окне.
+Записывает то, что воспроизводит компьютер, в файлы MP3, FLAC или Ogg Opus (выбор в параметрах),
+по одному на дорожку, в небольшом окне.
 
 Если окно уже открыто, с одним из этих параметров действие выполняет открытое окно, а эта
 команда сразу завершается (для сочетаний клавиш рабочего стола и сценариев); если окна нет,
@@ -610,12 +741,10 @@ Exit status: 0 when the window was closed normally or the open window took the c
 В окне: Ctrl+R запись/стоп, Ctrl+P пауза, Ctrl+N новая дорожка, Ctrl+O параметры, F1 справка.
 
 Код возврата: 0, если окно закрыто обычным образом или открытое окно приняло команду,
-1, если звуковой сервер не отвечает, 2 для несовместимых параметров.
+1, если звуковой сервер не отвечает, 2 для несовместимых параметров,
+3, если Calderwave уже запущен, но не принял команду (работает запись без окна
+или его окно не отвечает).
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>Для дополнительных сведений выполните «calderwave --help».</translation>
     </message>
   </context>
   <context>
@@ -633,6 +762,49 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>Сбой кодировщика MP3 (ошибка LAME %1).</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>ЗАПИСЬ FLAC</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC, без потерь, с частотой дискретизации входящего звука</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>Без потерь</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC сохраняет каждый отсчёт: его битрейт следует за звуком</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>Авто</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>Частота дискретизации входящего звука</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>ЗАПИСЬ OPUS</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 кбит/с, 48 кГц</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>ЗАПИСЬ MP3</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>Выбрано %1 кбит/с при %2 Гц; MP3 записывает %3 кбит/с при %4 Гц</translation>
     </message>
   </context>
   <context>
@@ -809,6 +981,18 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>В MP3 нет %1 кбит/с при %2 Гц: файл получит %3 кбит/с при %4 Гц.</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>Сообщать рабочей среде о сохранении дорожки</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>Сообщать рабочей среде о сохранении дорожки (уведомление для каждой дорожки).</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>Ничего не отмечено: записывается всё, что воспроизводится.</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -831,6 +1015,21 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
     <message>
       <source>everything except %1</source>
       <translation>всё, кроме %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>Идёт запись. Остановить её и выйти из Calderwave?</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>&amp;Остановить и выйти</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>&amp;Продолжить запись</translation>
     </message>
   </context>
   <context>
@@ -940,16 +1139,8 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
       <translation>называть дорожки по данным медиапроигрывателя, например '%artist% - %title%' (также %album% и %track%); дорожка без известных данных или пустой PATTERN называется по времени</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>записывать только программу NAME (повторите для нескольких), как её называет --list-apps: её текущие потоки и каждый новый переносятся на виртуальное устройство и слышны через прослушивание; устройство вывода по умолчанию и остальные программы не затрагиваются. Программа, которая ещё не запущена, ожидается</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>записывать всё, кроме программы NAME (повторите для нескольких): её потоки играют на вашем собственном устройстве вывода и не записываются</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>вывести программы, которые сейчас играют, по одной в строке: NAME для --app или --except, табуляция и имя программы у звукового сервера; затем выйти</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1122,6 +1313,14 @@ Exit status:
       <source>Recording everything except: %1</source>
       <translation>Записывается всё, кроме: %1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>записывать только программу NAME (повторите для нескольких), как её называет --list-apps (её исполняемый файл или исполняемый файл, '/' и имя приложения, что различает программы одного файла, например electron): её текущие потоки и каждый новый переносятся на виртуальное устройство и слышны через прослушивание; устройство вывода по умолчанию и остальные программы не затрагиваются. Программа, которая ещё не запущена, ожидается</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>вывести программы, которые сейчас играют, по одной в строке: NAME для --app или --except (то, что терминал воспринял бы как команду, записано как \xNN или \uNNNN, обратная косая черта как \\, и --app всё это возвращает обратно), табуляция и имя программы у звукового сервера; затем выйти</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1217,6 +1416,53 @@ Exit status:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 с</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>Удалено: короче %1 с</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1 (%2) удалена как слишком короткая: Параметры, «Не сохранять, если дорожка короче %3 секунд».</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>Дорожка потеряна!</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>Дорожка потеряна: %1 удалён во время записи.</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>Сохранено %1: %2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>Сохранено: %1 (%2).</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>Сохранено: %1 (%2): %3.</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>Дорожка сохранена</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1 (%2) в %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>Дорожка сохранена: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1251,10 +1497,6 @@ Exit status:
       <translation>нет места для копии с тегами рядом с дорожкой: %1; дорожка остаётся без тегов</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>не удалось записать теги в копию (%1); дорожка остаётся без тегов</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>не удалось записать теги в копию; дорожка остаётся без тегов</translation>
     </message>
@@ -1269,6 +1511,14 @@ Exit status:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>копия с тегами не смогла заменить дорожку: %1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>обложка %1 больше 16 МиБ</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>копию с тегами не удалось прочитать целиком; дорожка остаётся без тегов</translation>
     </message>
   </context>
   <context>
@@ -1320,6 +1570,14 @@ Exit status:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>невозможно записывать в папку для записей «%1»: %2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>Не показано программ: %1; имя длиннее %2 байт нельзя выбрать</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>сейчас ничего не играет</translation>
     </message>
   </context>
 </TS>

@@ -12,10 +12,6 @@
       <translation>Calderwave 图标</translation>
     </message>
     <message>
-      <source>Records what the computer plays as MP3 files.</source>
-      <translation>将计算机播放的声音录制为 MP3 文件。</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>确定</translation>
     </message>
@@ -24,10 +20,14 @@
       <translation>Calderwave，版本 %1</translation>
     </message>
     <message>
+      <source>Records what the computer plays as MP3, FLAC or Opus files.</source>
+      <translation>将计算机播放的声音录制为 MP3、FLAC 或 Opus 文件。</translation>
+    </message>
+    <message>
       <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.
-Built with LAME (MP3 encoding), Qt, TagLib and libcurl.</source>
+Built with LAME (MP3), libFLAC (FLAC), libopus and libopusenc (Opus), Qt, TagLib, GLib and libcurl.</source>
       <translation>自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布；不提供任何担保。
-使用 LAME（MP3 编码）、Qt、TagLib 和 libcurl 构建。</translation>
+使用 LAME（MP3）、libFLAC（FLAC）、libopus 和 libopusenc（Opus）、Qt、TagLib、GLib 和 libcurl 构建。</translation>
     </message>
   </context>
   <context>
@@ -63,6 +63,10 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>no sound server answers: the virtual device "Brindlecast Recorder" has nothing to record from</source>
       <translation>没有声音服务器响应：虚拟设备“Brindlecast Recorder”没有可录制的声音</translation>
+    </message>
+    <message>
+      <source>the running Calderwave did not take the command "%1"</source>
+      <translation>正在运行的 Calderwave 未接受命令“%1”</translation>
     </message>
   </context>
   <context>
@@ -278,34 +282,6 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>通知：%1</translation>
     </message>
     <message>
-      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
-      <translation>FLAC，无损，采用声音输入时的采样率</translation>
-    </message>
-    <message>
-      <source>Opus %1 kbps, 48 kHz</source>
-      <translation>Opus %1 kbps，48 kHz</translation>
-    </message>
-    <message>
-      <source>Lossless</source>
-      <translation>无损</translation>
-    </message>
-    <message>
-      <source>Input</source>
-      <translation>输入</translation>
-    </message>
-    <message>
-      <source>The sample rate the sound arrives in</source>
-      <translation>声音输入时的采样率</translation>
-    </message>
-    <message>
-      <source>Auto</source>
-      <translation>自动</translation>
-    </message>
-    <message>
-      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
-      <translation>已选择 %1 kbit/s、%2 Hz；MP3 实际使用 %3 kbit/s、%4 Hz</translation>
-    </message>
-    <message>
       <source>This build has no update server configured.</source>
       <translation>此版本未配置更新服务器。</translation>
     </message>
@@ -338,20 +314,30 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>Calderwave 菜单</translation>
     </message>
     <message>
-      <source>Track lost: %1 was removed while it was recorded.</source>
-      <translation>音轨丢失：%1 在录制过程中被删除。</translation>
-    </message>
-    <message>
-      <source>Track lost!</source>
-      <translation>音轨丢失！</translation>
-    </message>
-    <message>
       <source>Lost %1 s</source>
       <translation>丢失 %1 秒</translation>
     </message>
     <message>
       <source>%1 s of audio were lost: the recording fell behind.</source>
       <translation>丢失了 %1 秒音频：录音跟不上。</translation>
+    </message>
+    <message>
+      <source>Now playing: what a media player reports it plays shows here (none yet)</source>
+      <translation>正在播放：媒体播放器报告正在播放的内容会显示在这里（暂无）</translation>
+    </message>
+    <message>
+      <source>Now playing:
+%1</source>
+      <translation>正在播放：
+%1</translation>
+    </message>
+    <message>
+      <source>the output folder</source>
+      <translation>输出文件夹</translation>
+    </message>
+    <message>
+      <source>the help page</source>
+      <translation>帮助页面</translation>
     </message>
   </context>
   <context>
@@ -429,6 +415,45 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     </message>
   </context>
   <context>
+    <name>CDesktopOpener</name>
+    <message>
+      <source>Cannot find %1</source>
+      <translation>找不到%1</translation>
+    </message>
+    <message>
+      <source>Cannot find %1: %2 is not there.</source>
+      <translation>找不到%1：%2 不存在。</translation>
+    </message>
+    <message>
+      <source>the folder</source>
+      <translation>文件夹</translation>
+    </message>
+    <message>
+      <source>No program to open %1</source>
+      <translation>没有可打开%1的程序</translation>
+    </message>
+    <message>
+      <source>No program is set up to open %1: %2</source>
+      <translation>未设置可打开%1的程序：%2</translation>
+    </message>
+    <message>
+      <source>Cannot Open</source>
+      <translation>无法打开</translation>
+    </message>
+    <message>
+      <source>The desktop has no program set up to open %1. It is here:</source>
+      <translation>桌面没有设置可打开%1的程序。它位于：</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>路径</translation>
+    </message>
+    <message>
+      <source>&amp;Copy path</source>
+      <translation>复制路径(&amp;C)</translation>
+    </message>
+  </context>
+  <context>
     <name>CPipe</name>
     <message>
       <source>No real sound output to play the sound on.</source>
@@ -444,6 +469,72 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>Unable to create the track file %1: %2</source>
       <translation>无法创建音轨文件 %1：%2</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingActions</name>
+    <message>
+      <source>&amp;Open Last Recording</source>
+      <translation>打开最近的录音(&amp;O)</translation>
+    </message>
+    <message>
+      <source>Show Last Recording in &amp;Folder</source>
+      <translation>在文件夹中显示最近的录音(&amp;F)</translation>
+    </message>
+    <message>
+      <source>Recordings of This R&amp;un...</source>
+      <translation>本次运行的录音(&amp;U)...</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>录音</translation>
+    </message>
+  </context>
+  <context>
+    <name>CRecordingsDlg</name>
+    <message>
+      <source>Recordings of This Run</source>
+      <translation>本次运行的录音</translation>
+    </message>
+    <message>
+      <source>&amp;Tracks recorded since Calderwave started:</source>
+      <translation>Calderwave 启动以来录制的音轨(&amp;T)：</translation>
+    </message>
+    <message>
+      <source>Recordings</source>
+      <translation>录音</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>名称</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>时长</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>标题</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+      <source>&amp;Show in Folder</source>
+      <translation>在文件夹中显示(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Move to &amp;Trash</source>
+      <translation>移到回收站(&amp;T)</translation>
+    </message>
+    <message>
+      <source>the recording</source>
+      <translation>录音</translation>
+    </message>
+    <message>
+      <source>%1 could not be moved to the trash; it is still in its folder.</source>
+      <translation>无法将 %1 移到回收站；它仍在原文件夹中。</translation>
     </message>
   </context>
   <context>
@@ -495,6 +586,38 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
     <message>
       <source>The sound server restarted; the virtual device has no input now</source>
       <translation>声音服务器已重启；虚拟设备现在没有输入</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the chosen programs' streams are not moved and not recorded</source>
+      <translation>无法写入已移动流的列表（%1），因此所选程序的流不会被移动，也不会被录制</translation>
+    </message>
+    <message>
+      <source>Cannot write the list of moved streams (%1), so the excluded programs' streams are not moved and are recorded</source>
+      <translation>无法写入已移动流的列表（%1），因此被排除程序的流不会被移动，而会被录制</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and cannot be made again; nothing can be recorded</source>
+      <translation>虚拟设备“%1”已被移除且无法重新创建；无法录制任何内容</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; it is there again</source>
+      <translation>虚拟设备“%1”已被移除；现已恢复</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed and has no input now; nothing can be recorded</source>
+      <translation>虚拟设备“%1”已被移除，现在没有输入；无法录制任何内容</translation>
+    </message>
+    <message>
+      <source>The virtual device "%1" was removed; made again, sound routed again to %2</source>
+      <translation>虚拟设备“%1”已被移除；已重新创建，声音已重新路由到 %2</translation>
+    </message>
+    <message>
+      <source>no other output</source>
+      <translation>无</translation>
+    </message>
+    <message>
+      <source>Sound output "%1" cannot be used for the monitoring: its name on the sound server (%2) holds characters other than letters, digits and ._-:@+, which could not be passed on safely; the sound plays on %3 instead.</source>
+      <translation>声音输出设备“%1”不能用于监听：它在声音服务器上的名称（%2）含有字母、数字和 ._-:@+ 以外的字符，无法安全传递；替代输出：%3。</translation>
     </message>
   </context>
   <context>
@@ -572,8 +695,13 @@ Start the desktop's sound server (PipeWire with pipewire-pulse, or PulseAudio), 
       <translation>--record、--stop、--pause 和 --new-track 一次只能使用一个</translation>
     </message>
     <message>
+      <source>Try 'calderwave --help' for more information.</source>
+      <translation>请尝试执行“calderwave --help”以获取更多信息。</translation>
+    </message>
+    <message>
       <source>Usage: calderwave [OPTION]
-Records what the computer plays as MP3 files, one per track, in a small window.
+Records what the computer plays as MP3, FLAC or Ogg Opus files (chosen in Options), one per
+track, in a small window.
 
 With one of these options and the window already open, the open window does it and this
 command ends at once (for desktop shortcuts and scripts); without an open window, the
@@ -590,10 +718,12 @@ Qt's standard options (such as -platform) are accepted too.
 In the window: Ctrl+R record/stop, Ctrl+P pause, Ctrl+N new track, Ctrl+O options, F1 help.
 
 Exit status: 0 when the window was closed normally or the open window took the command,
-1 when no sound server answers, 2 for options that cannot be used together.
+1 when no sound server answers, 2 for options that cannot be used together,
+3 when Calderwave runs already but did not take the command (the headless recorder runs,
+or its window does not answer).
 </source>
       <translation>用法：calderwave [选项]
-在一个小窗口中将计算机播放的声音录制为 MP3 文件，每首音轨一个文件。
+在一个小窗口中将计算机播放的声音录制为 MP3、FLAC 或 Ogg Opus 文件（在选项中选择），每首音轨一个文件。
 
 如果窗口已经打开，使用下列选项之一时由已打开的窗口执行，本命令立即结束（适用于桌面快捷键
 和脚本）；如果没有打开的窗口，则打开窗口并执行：
@@ -609,12 +739,9 @@ Exit status: 0 when the window was closed normally or the open window took the c
 在窗口中：Ctrl+R 录音/停止，Ctrl+P 暂停，Ctrl+N 新音轨，Ctrl+O 选项，F1 帮助。
 
 退出状态：窗口正常关闭或已打开的窗口接受了命令时为 0，
-没有声音服务器响应时为 1，选项不能同时使用时为 2。
+没有声音服务器响应时为 1，选项不能同时使用时为 2，
+Calderwave 已在运行但未接受命令时为 3（无窗口录音程序正在运行，或其窗口没有响应）。
 </translation>
-    </message>
-    <message>
-      <source>Try 'calderwave --help' for more information.</source>
-      <translation>请尝试执行“calderwave --help”以获取更多信息。</translation>
     </message>
   </context>
   <context>
@@ -632,6 +759,49 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
     <message>
       <source>The MP3 encoder failed (LAME error %1).</source>
       <translation>MP3 编码器出错（LAME 错误 %1）。</translation>
+    </message>
+  </context>
+  <context>
+    <name>FormatLabels</name>
+    <message>
+      <source>FLAC RECORDER</source>
+      <translation>FLAC 录音机</translation>
+    </message>
+    <message>
+      <source>FLAC, lossless, at the sample rate the sound arrives in</source>
+      <translation>FLAC，无损，采用声音输入时的采样率</translation>
+    </message>
+    <message>
+      <source>Lossless</source>
+      <translation>无损</translation>
+    </message>
+    <message>
+      <source>FLAC keeps every sample: its bit rate follows the sound</source>
+      <translation>FLAC 保留每个采样：其比特率随声音变化</translation>
+    </message>
+    <message>
+      <source>Auto</source>
+      <translation>自动</translation>
+    </message>
+    <message>
+      <source>The sample rate the sound arrives in</source>
+      <translation>声音输入时的采样率</translation>
+    </message>
+    <message>
+      <source>OPUS RECORDER</source>
+      <translation>OPUS 录音机</translation>
+    </message>
+    <message>
+      <source>Opus %1 kbps, 48 kHz</source>
+      <translation>Opus %1 kbps，48 kHz</translation>
+    </message>
+    <message>
+      <source>MP3 RECORDER</source>
+      <translation>MP3 录音机</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz</source>
+      <translation>已选择 %1 kbit/s、%2 Hz；MP3 实际使用 %3 kbit/s、%4 Hz</translation>
     </message>
   </context>
   <context>
@@ -808,6 +978,18 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
       <source>MP3 has no %1 kbit/s at %2 Hz: the file gets %3 kbit/s at %4 Hz.</source>
       <translation>MP3 在 %2 Hz 下不支持 %1 kbit/s：文件将使用 %3 kbit/s、%4 Hz。</translation>
     </message>
+    <message>
+      <source>Tell the desktop when a track is saved</source>
+      <translation>保存音轨时通知桌面</translation>
+    </message>
+    <message>
+      <source>Tell the desktop when a track is saved (a notification for each track).</source>
+      <translation>保存音轨时通知桌面（每首音轨一条通知）。</translation>
+    </message>
+    <message>
+      <source>Nothing is checked: everything that plays is recorded.</source>
+      <translation>未勾选任何程序：将录制所有正在播放的声音。</translation>
+    </message>
   </context>
   <context>
     <name>ProgramChoice</name>
@@ -828,6 +1010,21 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
     <message>
       <source>everything except %1</source>
       <translation>除 %1 外的全部</translation>
+    </message>
+  </context>
+  <context>
+    <name>QuitQuestion</name>
+    <message>
+      <source>A recording is running. Stop it and quit Calderwave?</source>
+      <translation>正在录音。要停止录音并退出 Calderwave 吗？</translation>
+    </message>
+    <message>
+      <source>&amp;Stop and Quit</source>
+      <translation>停止并退出(&amp;S)</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Recording</source>
+      <translation>继续录音(&amp;K)</translation>
     </message>
   </context>
   <context>
@@ -937,16 +1134,8 @@ The MP3 encoder %1 could not be loaded (Debian package %2): %3</source>
       <translation>按媒体播放器报告的内容命名音轨，例如 '%artist% - %title%'（也可用 %album% 和 %track%）；信息未知的音轨或 PATTERN 为空时按时间命名</translation>
     </message>
     <message>
-      <source>record only the program NAME (repeat for more), as --list-apps names it: its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
-      <translation>仅录制程序 NAME（可重复指定多个），名称与 --list-apps 显示的一致：其正在播放的流和每个新流都会移到虚拟设备，并可通过监听听到；默认输出和其他所有程序保持不变。尚未运行的程序会被等待</translation>
-    </message>
-    <message>
       <source>record everything but the program NAME (repeat for more): its streams play on your own output and are not recorded</source>
       <translation>录制除程序 NAME 之外的全部声音（可重复指定多个）：其流在您自己的输出设备上播放，不会被录制</translation>
-    </message>
-    <message>
-      <source>list the programs playing now, one per line: the NAME to give --app or --except, a tab, and what the sound server calls the program; then exit</source>
-      <translation>列出当前正在播放的程序，每行一个：用于 --app 或 --except 的 NAME、一个制表符，以及声音服务器对该程序的称呼；然后退出</translation>
     </message>
     <message>
       <source>leave the default output and the monitoring pipe alone and record only what is sent to the virtual device (e.g. paplay --device=brindlecast_recorder)</source>
@@ -1115,6 +1304,14 @@ Exit status:
       <source>Recording everything except: %1</source>
       <translation>录制除以下程序外的全部：%1</translation>
     </message>
+    <message>
+      <source>record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, '/' and its application name, which tells apart programs of one binary such as electron): its playing streams and every new one are moved to the virtual device and heard through the monitoring; the default output and all other programs are left alone. A program that is not running yet is waited for</source>
+      <translation>仅录制程序 NAME（可重复指定多个），名称与 --list-apps 显示的一致（其可执行文件名，或可执行文件名加“/”和应用程序名，用于区分同一可执行文件的程序，例如 electron）：其正在播放的流和每个新流都会移到虚拟设备，并可通过监听听到；默认输出和其他所有程序保持不变。尚未运行的程序会被等待</translation>
+    </message>
+    <message>
+      <source>list the programs playing now, one per line: the NAME to give --app or --except (what a terminal would act on written as \xNN or \uNNNN, a backslash as \\, all of which --app takes back), a tab, and what the sound server calls the program; then exit</source>
+      <translation>列出当前正在播放的程序，每行一个：用于 --app 或 --except 的 NAME（终端会解释的字符写作 \xNN 或 \uNNNN，反斜杠写作 \\，--app 会将它们全部还原）、一个制表符，以及声音服务器对该程序的称呼；然后退出</translation>
+    </message>
   </context>
   <context>
     <name>RecordSourceMenu</name>
@@ -1210,6 +1407,53 @@ Exit status:
     </message>
   </context>
   <context>
+    <name>TrackNotices</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 秒</translation>
+    </message>
+    <message>
+      <source>Deleted: shorter than %1 s</source>
+      <translation>已删除：短于 %1 秒</translation>
+    </message>
+    <message>
+      <source>%1 (%2) was deleted as too short: Options, "Do not save if the track is less than %3 seconds".</source>
+      <translation>%1（%2）因太短已被删除：选项“音轨短于以下时长时不保存”为 %3 秒。</translation>
+    </message>
+    <message>
+      <source>Track lost!</source>
+      <translation>音轨丢失！</translation>
+    </message>
+    <message>
+      <source>Track lost: %1 was removed while it was recorded.</source>
+      <translation>音轨丢失：%1 在录制过程中被删除。</translation>
+    </message>
+    <message>
+      <source>Saved %1: %2</source>
+      <translation>已保存 %1：%2</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2).</source>
+      <translation>已保存 %1（%2）。</translation>
+    </message>
+    <message>
+      <source>Saved %1 (%2): %3.</source>
+      <translation>已保存 %1（%2）：%3。</translation>
+    </message>
+    <message>
+      <source>Track saved</source>
+      <translation>音轨已保存</translation>
+    </message>
+    <message>
+      <source>%1 (%2) in %3</source>
+      <translation>%1（%2），位于 %3</translation>
+    </message>
+    <message>
+      <source>Track saved: %1</source>
+      <translation>音轨已保存：%1</translation>
+    </message>
+  </context>
+  <context>
     <name>TrackTagger</name>
     <message>
       <source>the cover art is not a local file (%1)</source>
@@ -1244,10 +1488,6 @@ Exit status:
       <translation>音轨旁没有空间存放带标签的副本：%1；音轨保持无标签</translation>
     </message>
     <message>
-      <source>the tags could not be written into the copy (%1); the track is kept untagged</source>
-      <translation>无法将标签写入副本（%1）；音轨保持无标签</translation>
-    </message>
-    <message>
       <source>the tags could not be written into the copy; the track is kept untagged</source>
       <translation>无法将标签写入副本；音轨保持无标签</translation>
     </message>
@@ -1262,6 +1502,14 @@ Exit status:
     <message>
       <source>the tagged copy could not replace the track: %1</source>
       <translation>带标签的副本无法替换音轨：%1</translation>
+    </message>
+    <message>
+      <source>the cover art %1 is larger than 16 MiB</source>
+      <translation>封面 %1 大于 16 MiB</translation>
+    </message>
+    <message>
+      <source>the tagged copy did not read back whole; the track is kept untagged</source>
+      <translation>带标签的副本无法完整读回；音轨保持无标签</translation>
     </message>
   </context>
   <context>
@@ -1313,6 +1561,14 @@ Exit status:
     <message>
       <source>cannot write into the output folder '%1': %2</source>
       <translation>无法写入输出文件夹“%1”：%2</translation>
+    </message>
+    <message>
+      <source>%1 program(s) not listed: a name longer than %2 bytes cannot be chosen</source>
+      <translation>%1 个程序未列出：无法选择长度超过 %2 字节的名称</translation>
+    </message>
+    <message>
+      <source>nothing plays now</source>
+      <translation>当前没有任何声音在播放</translation>
     </message>
   </context>
 </TS>

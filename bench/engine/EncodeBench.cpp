@@ -141,17 +141,20 @@ double RunEngine(const std::vector<uint8_t>& pcm, int32_t nRate, const std::stri
 std::vector<std::string> ReferenceCommand(int32_t nFormat, const std::string& strWav,
                                           const std::string& strFolder)
 {
-  if (nFormat == RecorderSettings::kFormatFlac) // level 5, MD5 of the audio, as the engine
-    return {"flac", "--silent", "-f", "-5", "-o", strFolder + "reference.flac", strWav};
+  // Each track's loudness is measured for its gain tags: the commands that can do the same work are
+  // asked to (flac on what it encodes, lame on what its frames decode to, as the engine); opusenc has
+  // no such analysis.
+  if (nFormat == RecorderSettings::kFormatFlac) // level 5, MD5 of the audio, ReplayGain, as the engine
+    return {"flac", "--silent", "-f", "-5", "--replay-gain", "-o", strFolder + "reference.flac", strWav};
   if (nFormat == RecorderSettings::kFormatOpus) // 160 kbit/s VBR, complexity 10, as the engine
     return {"opusenc", "--quiet", "--bitrate",
             "160",     "--vbr",   "--comp",
             "10",      strWav,    strFolder + "reference.opus"};
   // CBR 128 kbit/s, joint stereo, 44.1 kHz out, copyright, original, no CRC, no bit reservoir, no info
-  // tag; ReplayGain analysis off, as the library does none.
-  return {"lame",    "--quiet", "--cbr",          "-b",   "128",
-          "-m",      "j",       "--resample",     "44.1", "-c",
-          "--nores", "-t",      "--noreplaygain", strWav, strFolder + "reference.mp3"};
+  // tag; ReplayGain of the decoded frames, as the engine.
+  return {"lame",    "--quiet", "--cbr",         "-b",                    "128",
+          "-m",      "j",       "--resample",    "44.1",                  "-c",
+          "--nores", "-t",      "--replaygain-accurate", strWav, strFolder + "reference.mp3"};
 }
 
 double RunReference(std::vector<std::string> args)

@@ -4,7 +4,9 @@
 #   1. idle: the window open with nothing playing (output switched, monitoring pipe up, not
 #      recording), recorder + server, against the server alone, over IDLE_SECONDS;
 #   1b. waiting for sound: calderwave-record recording with nothing playing (the headless
-#      recorder's normal state), recorder + server, against the server alone, over IDLE_SECONDS;
+#      recorder's normal state), recorder + server, against the server alone and against the
+#      reference (`parec | lame` and the server's loopback at 80 ms, nothing playing), over
+#      IDLE_SECONDS;
 #   2. live: calderwave-record recording a played file while the pipe keeps it audible, recorder +
 #      server, against what a user would run instead: `parec | lame` on the virtual device's
 #      monitor plus the server's own module-loopback (latency_msec=80) to Speakers, and the same with
@@ -21,7 +23,7 @@
 #
 #   bench/routing/server_cost.sh [build folder]
 # Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
-# STUTTER_SECONDS (60), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter chosen":
+# STUTTER_SECONDS (60), REPEATS (3: idle, wait and live are medians of that many runs, all shown), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter chosen":
 # which to run). Needs the targets calderwave, calderwave-record and routing_pipe_bench in the
 # build folder.
 set -euo pipefail
@@ -32,9 +34,10 @@ LIVE_SECONDS=${LIVE_SECONDS:-30}
 PIPE_SECONDS=${PIPE_SECONDS:-60}
 WAKE_TRIALS=${WAKE_TRIALS:-10}
 STUTTER_SECONDS=${STUTTER_SECONDS:-60}
+REPEATS=${REPEATS:-3}
 SERVERS=${SERVERS:-pulseaudio pipewire}
 PARTS=${PARTS:-idle wait live pipe wake stutter chosen}
-export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS PARTS
+export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS REPEATS PARTS
 
 if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
   for f in app/calderwave tools/calderwave-record bench/routing/routing_pipe_bench; do
@@ -105,62 +108,105 @@ BUSY_PIDS=()
 start_busy() { local i; for i in 1 2; do ( while :; do :; done ) & BUSY_PIDS+=($!); done; }
 stop_busy() { local pid; for pid in "${BUSY_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done; BUSY_PIDS=(); }
 
-# 1. idle
+# Each figure of parts idle, wait and live is the median of REPEATS runs (all runs are shown).
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+runs() { local IFS=' '; echo "$*"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b ? a / b : 0 }'; }
+server_alone() {  # ticks of the server alone over IDLE_SECONDS
+  local s0 s1
+  sleep 2
+  s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
+  echo $((s1 - s0))
+}
+# The reference for waiting and live: `parec | lame` on the virtual device's monitor plus the
+# server's own loopback (latency_msec=80) to Speakers, started; prints the pids to count.
+REF_PIDS=()
+start_reference() {
+  pactl load-module module-loopback source=brindlecast_recorder.monitor sink=speakers latency_msec=80 >/dev/null
+  rm -f "$WORK/pcm"; mkfifo "$WORK/pcm"
+  parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
+  REF_PIDS=($!)
+  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
+    - "$WORK/reference.mp3" <"$WORK/pcm" >/dev/null &
+  REF_PIDS+=($!)
+}
+stop_reference() {
+  kill "${REF_PIDS[0]}" 2>/dev/null || true
+  wait "${REF_PIDS[1]}" 2>/dev/null || true
+  pactl unload-module module-loopback 2>/dev/null || true
+}
+
+# 1. idle: the window open, not recording
 if part idle; then
-sleep 2
-s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
-SERVER_IDLE=$((s1 - s0))
-QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-PIDS+=("$APP_PID")
-# Start-up, then the pipe's rest once nothing played for 2 s and the capture driver's once nobody
-# recorded for 10 s.
-sleep 14
-a0=$(ticks "$APP_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
-a1=$(ticks "$APP_PID"); s1=$(ticks $SERVER_PIDS)
-APP_IDLE=$((a1 - a0)); BOTH_IDLE=$((a1 - a0 + s1 - s0))
-kill -INT "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
-figure "idle ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
-figure "idle: recorder + server (ticks)" "$BOTH_IDLE (recorder $APP_IDLE)"
-figure "idle: extra over server alone" "$((BOTH_IDLE - SERVER_IDLE)) ticks = $(percent $((BOTH_IDLE - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+ALONE=(); BOTH=(); APP=()
+for i in $(seq "$REPEATS"); do
+  ALONE+=("$(server_alone)")
+  QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  PIDS+=("$APP_PID")
+  # Start-up, then the pipe's rest once nothing played for 2 s and the capture driver's once nobody
+  # recorded for 10 s.
+  sleep 14
+  a0=$(ticks "$APP_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
+  a1=$(ticks "$APP_PID"); s1=$(ticks $SERVER_PIDS)
+  APP+=($((a1 - a0))); BOTH+=($((a1 - a0 + s1 - s0)))
+  kill -INT "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+done
+SERVER_IDLE=$(median "${ALONE[@]}")
+figure "idle ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE ($(runs "${ALONE[@]}"))"
+figure "idle (window at rest): recorder + server (ticks)" "$(median "${BOTH[@]}") ($(runs "${BOTH[@]}"); recorder $(runs "${APP[@]}"))"
+figure "idle: extra over server alone" "$(($(median "${BOTH[@]}") - SERVER_IDLE)) ticks = $(percent $(($(median "${BOTH[@]}") - SERVER_IDLE)) "$IDLE_SECONDS")% core"
 fi
 
-# 1b. waiting for sound
+# 1b. waiting for sound: the headless recorder recording with nothing playing, against the reference
 if part wait; then
-sleep 2
-s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"; s1=$(ticks $SERVER_PIDS)
-SERVER_IDLE=$((s1 - s0))
-"$BUILD/tools/calderwave-record" --seconds $((IDLE_SECONDS + 60)) >"$WORK/wait.log" 2>&1 &
-REC_PID=$!
-PIDS+=("$REC_PID")
-sleep 4
-r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
-r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)
-kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
-BOTH=$((r1 - r0 + s1 - s0))
-figure "waiting ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE"
-figure "waiting: recorder + server (ticks)" "$BOTH (recorder $((r1 - r0)))"
-figure "waiting: extra over server alone" "$((BOTH - SERVER_IDLE)) ticks = $(percent $((BOTH - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+ALONE=(); BOTH=(); REC=(); REF=(); RATIO=()
+for i in $(seq "$REPEATS"); do
+  ALONE+=("$(server_alone)")
+  "$BUILD/tools/calderwave-record" --seconds $((IDLE_SECONDS + 60)) >"$WORK/wait.log" 2>&1 &
+  REC_PID=$!
+  PIDS+=("$REC_PID")
+  sleep 4
+  r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
+  r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)
+  kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
+  BOTH+=($((r1 - r0 + s1 - s0))); REC+=($((r1 - r0)))
+  start_reference
+  sleep 4
+  r0=$(ticks "${REF_PIDS[@]}"); s0=$(ticks $SERVER_PIDS); sleep "$IDLE_SECONDS"
+  r1=$(ticks "${REF_PIDS[@]}"); s1=$(ticks $SERVER_PIDS)
+  stop_reference
+  REF+=($((r1 - r0 + s1 - s0)))
+  RATIO+=("$(ratio "${BOTH[-1]}" "${REF[-1]}")")
+done
+SERVER_IDLE=$(median "${ALONE[@]}")
+figure "waiting ${IDLE_SECONDS} s: server alone (ticks)" "$SERVER_IDLE ($(runs "${ALONE[@]}"))"
+figure "waiting: recorder + server (ticks)" "$(median "${BOTH[@]}") ($(runs "${BOTH[@]}"); recorder $(runs "${REC[@]}"))"
+figure "waiting: extra over server alone" "$(($(median "${BOTH[@]}") - SERVER_IDLE)) ticks = $(percent $(($(median "${BOTH[@]}") - SERVER_IDLE)) "$IDLE_SECONDS")% core"
+figure "waiting: parec|lame + loopback 80 ms + server (ticks)" "$(median "${REF[@]}") ($(runs "${REF[@]}"))"
+figure "waiting: ratio to the reference" "$(median "${RATIO[@]}") ($(runs "${RATIO[@]}"))"
 fi
 
 # 2. live
 if part live; then
 sox -n -r 44100 -c 2 -b 16 "$WORK/input.wav" synth "$LIVE_SECONDS" pinknoise synth "$LIVE_SECONDS" sine mix 220 \
   synth "$LIVE_SECONDS" sine mix 330 gain -n -6
-"$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
-REC_PID=$!
-PIDS+=("$REC_PID")
-sleep 3
-paplay -d brindlecast_recorder "$WORK/input.wav" &
-PLAY_PID=$!
-sleep 1  # the track begins
-r0=$(ticks "$REC_PID"); s0=$(ticks $SERVER_PIDS)
-sleep $((LIVE_SECONDS - 2))
-r1=$(ticks "$REC_PID"); s1=$(ticks $SERVER_PIDS)
-wait "$PLAY_PID" || true
-kill -INT "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
-LIVE_APP=$((r1 - r0 + s1 - s0))
-
+live_recorder() {  # prints recorder + server ticks and the recorder's alone
+  "$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
+  local rec_pid=$!
+  PIDS+=("$rec_pid")
+  sleep 3
+  paplay -d brindlecast_recorder "$WORK/input.wav" &
+  local play_pid=$!
+  sleep 1  # the track begins
+  local r0 s0 r1 s1
+  r0=$(ticks "$rec_pid"); s0=$(ticks $SERVER_PIDS)
+  sleep $((LIVE_SECONDS - 2))
+  r1=$(ticks "$rec_pid"); s1=$(ticks $SERVER_PIDS)
+  wait "$play_pid" || true
+  kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
+  echo "$((r1 - r0 + s1 - s0)) $((r1 - r0))"
+}
 # What a user would run instead, the sound kept audible either by the server's own loopback (the
 # reference) or by a pipe of two client streams like the recorder's (`parec | pacat`, 40 ms each):
 # the second shows what any pipe outside the server costs on this server. Each run (a subshell)
@@ -193,13 +239,20 @@ reference_run() {  # loopback | client: prints the ticks of parec | lame, the pi
   pactl unload-module module-loopback 2>/dev/null || true
   echo $((r1 - r0 + s1 - s0))
 }
-LIVE_REF=$(reference_run loopback)
-LIVE_CLIENT=$(reference_run client)
-figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$LIVE_APP"
-figure "live: parec|lame + loopback + server (ticks)" "$LIVE_REF"
-figure "live: ratio" "$(awk -v a="$LIVE_APP" -v b="$LIVE_REF" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
-figure "live: parec|lame + parec|pacat pipe + server (ticks)" "$LIVE_CLIENT"
-figure "live: ratio against a client-stream pipe" "$(awk -v a="$LIVE_APP" -v b="$LIVE_CLIENT" 'BEGIN { printf "%.2f", b ? a / b : 0 }')"
+APP=(); REC=(); REF=(); CLIENT=(); RATIO=(); RATIO_CLIENT=()
+for i in $(seq "$REPEATS"); do
+  read -r both rec < <(live_recorder)
+  APP+=("$both"); REC+=("$rec")
+  REF+=("$(reference_run loopback)")
+  CLIENT+=("$(reference_run client)")
+  RATIO+=("$(ratio "$both" "${REF[-1]}")")
+  RATIO_CLIENT+=("$(ratio "$both" "${CLIENT[-1]}")")
+done
+figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$(median "${APP[@]}") ($(runs "${APP[@]}"); recorder $(runs "${REC[@]}"))"
+figure "live: parec|lame + loopback 80 ms + server (ticks)" "$(median "${REF[@]}") ($(runs "${REF[@]}"))"
+figure "live: ratio to the reference" "$(median "${RATIO[@]}") ($(runs "${RATIO[@]}"))"
+figure "live: parec|lame + parec|pacat pipe + server (ticks)" "$(median "${CLIENT[@]}") ($(runs "${CLIENT[@]}"))"
+figure "live: ratio against a client-stream pipe" "$(median "${RATIO_CLIENT[@]}") ($(runs "${RATIO_CLIENT[@]}"))"
 fi
 
 # 3. and 4. the pipe

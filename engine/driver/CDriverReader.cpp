@@ -76,6 +76,8 @@ bool CDriverReader::Connect(int nTimeoutMs)
   pa_context_set_state_callback(pContext, OnContextState, this);
   if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(pContext)))
     return false;
+  // Asked here, where waiting for an answer is allowed; the callbacks only look it up.
+  m_bPipeWire = m_pLoop->IsPipeWireServer();
   pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
   // The connection's thread moves every captured block into the buffer.
   pa_mainloop_api_once(pApi, [](pa_mainloop_api*, void*) { RaiseThreadToAudioPriority(); }, nullptr);
@@ -153,7 +155,8 @@ bool CDriverReader::Get(DriverAudioBlock* pBlock)
   if (!pBlock)
     return false;
   // The order matters (see m_bResting): the poll is noted before the rest is looked at.
-  m_nLastPollMs = NowMs();
+  const int64_t nNowMs = NowMs();
+  m_nLastPollMs = nNowMs;
   if (m_bResting.load() && !m_bWakeAsked.exchange(true)) {
     const uint64_t nOne = 1;
     [[maybe_unused]] const ssize_t nWritten = write(m_nWakeFd, &nOne, sizeof nOne);
@@ -161,6 +164,7 @@ bool CDriverReader::Get(DriverAudioBlock* pBlock)
   // However late the poll, everything the buffer still holds is handed out: a capture thread that
   // stalled (a slow disk) loses only what the full buffer had to give up, and that is reported.
   std::lock_guard<std::mutex> lock(m_mutex);
+  FillSleepingTime(nNowMs);
   const CCaptureRing::Block block =
       m_ring.Pop(std::numeric_limits<int64_t>::min(), m_vOut.data(), m_vOut.size());
   if (block.nBytes == 0)
@@ -208,6 +212,10 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
     if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
       if (nIndex == pThis->m_nSinkIndex)
         pThis->ForgetSink();
+    } else if (nType == PA_SUBSCRIPTION_EVENT_CHANGE && nIndex == pThis->m_nSinkIndex) {
+      // Its state: whether it renders.
+      if (pa_operation* pOp = pa_context_get_sink_info_by_index(pContext, nIndex, OnSinkInfo, pThis))
+        pa_operation_unref(pOp);
     } else if (nType == PA_SUBSCRIPTION_EVENT_NEW && pThis->m_nSinkIndex == PA_INVALID_INDEX) {
       if (pa_operation* pOp = pa_context_get_sink_info_by_index(pContext, nIndex, OnSinkInfo, pThis)) {
         pa_operation_unref(pOp);
@@ -231,6 +239,40 @@ void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol,
   const bool bStreamGood = pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
   if (pInfo->index != pThis->m_nSinkIndex || !bStreamGood)
     pThis->AdoptSink(*pInfo);
+  else
+    pThis->NoteSinkState(pInfo->state);
+}
+
+// Connection thread: whether the sink renders, from its state. PulseAudio's null sink renders
+// silence while idle and stops only when suspended; PipeWire's renders only while running.
+void CDriverReader::NoteSinkState(int nState)
+{
+  m_bSinkAsleep = nState == PA_SINK_SUSPENDED || (nState == PA_SINK_IDLE && m_bPipeWire);
+  UpdateSleep(NowMs());
+}
+
+// Connection thread: whether the polls fill the time with silence (see "A sleeping sink").
+void CDriverReader::UpdateSleep(int64_t nNowMs)
+{
+  const bool bSleeping = m_bSinkAsleep && m_activity == EActivity::Active && m_pStream;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (bSleeping && !m_sleep.bSleeping)
+    m_sleep.nFilledToMs = std::min(std::max(m_nLastArrivalMs, m_nActiveSinceMs), nNowMs);
+  m_sleep.bSleeping = bSleeping;
+  m_sleep.bSlept = bSleeping || (m_sleep.bSlept && m_activity == EActivity::Active);
+  m_sleep.nSerial = m_nSerial;
+  m_sleep.nSampleRateHz = m_nSampleRateHz;
+}
+
+// Capture thread, m_mutex held: the silence of the time the sleeping sink delivered nothing.
+void CDriverReader::FillSleepingTime(int64_t nNowMs)
+{
+  if (!m_sleep.bSleeping || m_sleep.nSampleRateHz <= 0 || nNowMs - m_sleep.nFilledToMs < kSleepFillMs)
+    return;
+  // A poll that came back after long (a pause) fills no more than the buffer keeps.
+  const int64_t nMs = std::min(nNowMs - m_sleep.nFilledToMs, kBufferMs);
+  m_ring.Push(nullptr, BytesForMs(m_sleep.nSampleRateHz, nMs), m_sleep.nSerial, m_sleep.nSampleRateHz, nNowMs);
+  m_sleep.nFilledToMs = nNowMs;
 }
 
 // Connection thread: keeps the set of playback streams that play into the virtual sink.
@@ -322,6 +364,7 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   m_bResting = false;
   if (OpenStream())
     ListSinkInputs();
+  NoteSinkState(info.state);
 }
 
 // Records the virtual sink's monitor, and schedules the next look at whether it may rest.
@@ -333,6 +376,9 @@ bool CDriverReader::OpenStream()
   spec.channels = 2;
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
+  // Not passive on PipeWire (node.passive), though that would let the graph sleep while a recording
+  // waits: such a stream becomes ready only once the graph runs, and loses the first tens of
+  // milliseconds of the sound that wakes it.
   m_pStream = pa_stream_new(m_pLoop->Context(), "Calderwave capture", &spec, &map);
   if (!m_pStream)
     return false;
@@ -384,6 +430,7 @@ void CDriverReader::CloseStream()
   m_pStream = nullptr;
   m_nLastArrivalMs = 0;
   m_nBacklogFromMs = 0;
+  UpdateSleep(NowMs());
 }
 
 void CDriverReader::ListSinkInputs()
@@ -403,9 +450,18 @@ void CDriverReader::UpdateActivity()
     m_nGraceBytesLeft = 0;
     FlushPreRoll(NowMs());
     WakeUp();
+    // A stream's time counts from when it joined.
+    m_nActiveSinceMs = NowMs();
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_sleep.bSleeping = false;
+      m_sleep.bSlept = false;
+    }
+    UpdateSleep(m_nActiveSinceMs);
   } else if (!bPlaying && m_activity == EActivity::Active) {
     m_activity = EActivity::Grace;
     m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
+    UpdateSleep(NowMs());
   }
 }
 
@@ -479,8 +535,20 @@ void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
       m_activity = EActivity::Idle;
   }
   if (nKeep > 0) {
+    const int64_t nNowMs = NowMs();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_ring.Push(pData, nKeep, m_nSerial, m_nSampleRateHz, NowMs());
+    if (m_sleep.bSlept && m_activity == EActivity::Active) {
+      // The first audio after the sink slept: the time since the last poll's silence that this
+      // audio does not cover was silence as well.
+      const int64_t nUncoveredMs = nNowMs - m_sleep.nFilledToMs -
+                                   static_cast<int64_t>(nKeep / kFrameBytes) * 1000 / m_nSampleRateHz;
+      if (nUncoveredMs > kFragmentMs)
+        m_ring.Push(nullptr, BytesForMs(m_nSampleRateHz, std::min(nUncoveredMs, kBufferMs)), m_nSerial,
+                    m_nSampleRateHz, nNowMs);
+    }
+    m_sleep.bSlept = false;
+    m_ring.Push(pData, nKeep, m_nSerial, m_nSampleRateHz, nNowMs);
+    m_sleep.nFilledToMs = nNowMs;
   }
   if (nKeep < nBytes)
     PushToPreRoll(pData ? pData + nKeep : nullptr, nBytes - nKeep);

@@ -49,6 +49,16 @@ struct pa_sink_input_info;
 // is counted as lost, like audio the full buffer below had to give up. (A pause without a full
 // queue is the server's source at rest: nothing played, nothing lost.)
 //
+// A sleeping sink: a sink whose streams play nothing (a paused player keeps its stream) may sleep:
+// suspended, or on PipeWire idle whenever nothing but passive streams (the monitoring link) keeps
+// the graph running. The monitor then delivers nothing, though the time is silence for the
+// recording (its silence split and the short-track rule count it). While a stream is
+// connected, the sink is reported asleep (suspended; idle on PipeWire, where an idle sink renders
+// nothing) and no audio arrived for kSleepFillMs, each poll adds the silence of the time since the
+// last audio, by the clock, under the current serial; the first audio after the sleep adds the time
+// since the last poll's silence that it does not cover itself. A sink that renders delivers on its own, so a
+// late delivery is never doubled by silence of the same time.
+//
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
 // audio gives way and the loss is reported in the next block's Reserved word. Audio that played while
@@ -65,6 +75,7 @@ public:
   static constexpr int64_t kRestAfterMs = 10000;
   static constexpr int64_t kStallMs = 500;
   static constexpr int64_t kStallMarginMs = 250;
+  static constexpr int64_t kSleepFillMs = 500;
 
   // nServerQueueMs: the longest audio the server is asked to keep for a stalled connection (0: the
   // server's own limit, several seconds).
@@ -120,6 +131,9 @@ private:
   void NoteArrival(int64_t nNowMs, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
   void FlushPreRoll(int64_t nNowMs);
+  void NoteSinkState(int nState);
+  void UpdateSleep(int64_t nNowMs);
+  void FillSleepingTime(int64_t nNowMs);
 
   std::unique_ptr<CPulseMainLoop> m_pLoop;
 
@@ -165,4 +179,16 @@ private:
   std::mutex m_mutex;
   CCaptureRing m_ring;
   std::vector<uint8_t> m_vOut; // the buffer the last block's Data points into
+  // A sleeping sink (see above), set by the connection's thread and filled by the polls.
+  struct CSleep {
+    bool bSleeping = false; // a stream is connected and the sink renders nothing
+    uint32_t nSerial = 0;
+    int32_t nSampleRateHz = 0;
+    int64_t nFilledToMs = 0; // the time up to which audio or silence is in the buffer
+    bool bSlept = false;     // the sink slept since the last audio (its first audio fills the rest)
+  };
+  CSleep m_sleep;
+  bool m_bPipeWire = false;     // the server is PipeWire's (asked on connecting)
+  bool m_bSinkAsleep = false;   // connection thread: the sink's state says it renders nothing
+  int64_t m_nActiveSinceMs = 0; // connection thread: when the playing streams began
 };

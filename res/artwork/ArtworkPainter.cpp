@@ -197,7 +197,7 @@ void PaintBackground(QPainter& p)
   p.setPen(QPen(Rgb(255, 246, 210, 200), 1.0));
   p.drawRect(all.adjusted(1.5, 1.5, -1.5, -1.5));
 
-  // title strip: mark, product name, tag line, engraved rule below
+  // title strip: mark, product name, engraved rule below
   DrawMark(p, QRectF(14, 8, 22, 22), false);
   const QFont title = Font(QStringLiteral("DejaVu Sans"), 19, QFont::Bold, -0.3);
   p.setFont(title);
@@ -205,11 +205,8 @@ void PaintBackground(QPainter& p)
   p.drawText(QPointF(43, 27), QStringLiteral("Calderwave"));
   p.setPen(Rgb(72, 46, 6));
   p.drawText(QPointF(43, 26), QStringLiteral("Calderwave"));
-  const qreal titleW = QFontMetricsF(title).horizontalAdvance(QStringLiteral("Calderwave"));
-  const QFont tag = Font(QStringLiteral("DejaVu Sans"), 9, QFont::Bold, 1.6);
-  p.setFont(tag);
-  p.setPen(Rgb(150, 98, 14));
-  p.drawText(QPointF(43 + titleW + 10, 25), QStringLiteral("MP3 RECORDER"));
+  // The tag line beside the name ("MP3 RECORDER", "FLAC RECORDER" ...) follows the chosen format: the
+  // window shows it in L::kTitleTag.
   p.fillRect(QRectF(10, 34, L::kWindowWidth - 20, 1), Rgb(150, 100, 15, 110));
   p.fillRect(QRectF(10, 35, L::kWindowWidth - 20, 1), Rgb(255, 250, 225, 170));
 

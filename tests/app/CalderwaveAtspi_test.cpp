@@ -5,6 +5,9 @@
 // labels Linux readers take a list's name from).
 #include "CAboutDlg.h"
 #include "CCalderwaveDlg.h"
+#include "CRecordingActions.h"
+#include "CRecordingLog.h"
+#include "CRecordingsDlg.h"
 #include "CSchedule.h"
 #include "CxSkinButton.h"
 #include "OptionDlg.h"
@@ -14,6 +17,10 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -166,6 +173,71 @@ TEST_F(CalderwaveAtspiTest, EveryControlOfTheWindowAndItsDialogsIsNamedOnTheBus)
   }
   EXPECT_TRUE(Find(recording, QStringLiteral("Calderwave"), QStringLiteral("Status: Paused")));
   dlg.StopRecording();
+}
+
+// Where the recordings went, as a screen reader hears it: the chosen format in the labels, the notice of a track deleted as too short
+// (naming the option), the notice of a saved one, the list of this run's recordings with its
+// buttons, and the question Escape asks while a recording runs.
+TEST_F(CalderwaveAtspiTest, RecordingsNoticesListAndQuitQuestionAreOnTheBus)
+{
+  CQuietDriver driver;
+  CCalderwaveDlg dlg(driver, 1);
+  dlg.SetRecentFilesList(QString());
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  const QString strFolder = QDir::tempPath() + QStringLiteral("/calderwave-atspi-%1").arg(QCoreApplication::applicationPid());
+  ASSERT_TRUE(QDir().mkpath(strFolder));
+  // The chosen format, as the labels say it.
+  Settings().Format = RecorderSettings::kFormatFlac;
+  dlg.ShowRateLabels();
+  const QString strShort = strFolder + QStringLiteral("/Recorded_short.mp3");
+  dlg.Recordings().AddClosed(strShort, CRecording::EEnd::Discarded, 3.0);
+  std::vector<Node> nodes = ReadTree();
+  const QString strDeleted = QStringLiteral("Notice: Recorded_short.mp3 (3.0 s) was deleted as too short: Options, "
+                                            "\"Do not save if the track is less than 5 seconds\".");
+  EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), strDeleted)) << strDeleted.toStdString();
+  for (const char* pName : {"flac recorder", "Type: FLAC", "Bit rate, kbit/s: Lossless", "Sample rate, Hz: Auto"})
+    EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), QLatin1String(pName))) << pName;
+
+  const QString strKept = strFolder + QStringLiteral("/Recorded_kept.mp3");
+  {
+    QFile file(strKept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  dlg.Recordings().SetTitle(strKept, QStringLiteral("Artist - Song"));
+  dlg.Recordings().AddClosed(strKept, CRecording::EEnd::Kept, 75);
+  CRecordingsDlg* pList = dlg.RecordingActions().ShowList();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pList));
+  nodes = ReadTree();
+  const QString strSaved = QStringLiteral("Notice: Saved %1 (1:15): Artist - Song.").arg(strKept);
+  EXPECT_TRUE(Find(nodes, QStringLiteral("Calderwave"), strSaved)) << strSaved.toStdString();
+  const QString strWindow = QStringLiteral("Recordings of This Run");
+  for (const char* pName : {"Recordings", "Open", "Show in Folder", "Move to Trash", "Close", "Recorded_kept.mp3"})
+    EXPECT_TRUE(Find(nodes, strWindow, QLatin1String(pName))) << pName;
+  pList->close();
+
+  // Escape while recording: the question, its two answers; the recording goes on.
+  dlg.OnCommand(CCalderwaveDlg::IDC_RECORD);
+  ASSERT_TRUE(dlg.IsRecording());
+  dlg.activateWindow();
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  ASSERT_TRUE(dlg.LastMessageBox());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.LastMessageBox()));
+  nodes = ReadTree();
+  bool bQuestion = false;
+  for (const Node& node : nodes)
+    bQuestion = bQuestion || node.strName == QStringLiteral("A recording is running. Stop it and quit Calderwave?");
+  EXPECT_TRUE(bQuestion);
+  for (const char* pName : {"Stop and Quit", "Keep Recording"}) {
+    bool bFound = false;
+    for (const Node& node : nodes)
+      bFound = bFound || (node.strName == QLatin1String(pName) && node.strRole == QStringLiteral("push button"));
+    EXPECT_TRUE(bFound) << pName;
+  }
+  dlg.LastMessageBox()->reject();
+  EXPECT_TRUE(dlg.IsRecording());
+  dlg.StopRecording();
+  QDir(strFolder).removeRecursively();
 }
 
 } // namespace

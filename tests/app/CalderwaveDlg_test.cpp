@@ -3,10 +3,12 @@
 
 #include "CAboutDlg.h"
 #include "CArtwork.h"
+#include "CommandLine.h"
 #include "CCalderwaveDlg.h"
 #include "CDesktopNotifications.h"
 #include "CMarqueeLabel.h"
 #include "CPeakMeterCtrl.h"
+#include "CRecordingLog.h"
 #include "CSchedule.h"
 #include "CSoundErrorRelay.h"
 #include "CTestDirs.h"
@@ -30,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,12 +184,14 @@ TEST_F(CalderwaveDlgTest, NowPlayingShowsOnTheGrilleScrollsWhenLongAndNamesTheTr
   ASSERT_NE(pLabel, nullptr);
   EXPECT_TRUE(pLabel->Text().isEmpty());
   EXPECT_FALSE(pLabel->IsScrolling()) << "no timer without a text to move";
+  EXPECT_TRUE(pLabel->toolTip().startsWith(QStringLiteral("Now playing: "))) << "the grille says what it is for";
 
   NowPlaying info;
   info.strArtist = "Artist";
   info.strTitle = "Song";
   dlg.OnNowPlaying(info, std::chrono::steady_clock::now(), 0);
   EXPECT_EQ(pLabel->Text(), QStringLiteral("Artist - Song"));
+  EXPECT_EQ(pLabel->toolTip(), QStringLiteral("Now playing:\nArtist - Song"));
   EXPECT_FALSE(pLabel->IsScrolling());
   EXPECT_TRUE(dlg.rect().contains(pLabel->geometry()));
 
@@ -376,6 +381,20 @@ TEST_F(CalderwaveDlgTest, RecordButtonFollowsWhetherARecordingRuns)
   }
 }
 
+// Escape while recording asks first: the recording goes on until the answer. Clicks the answer.
+void AnswerQuitQuestion(Dlg& dlg, const char* pButton)
+{
+  QMessageBox* pBox = dlg.LastMessageBox();
+  ASSERT_TRUE(pBox);
+  EXPECT_EQ(pBox->objectName(), QStringLiteral("QuitQuestion"));
+  EXPECT_TRUE(pBox->isVisible());
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(dlg.IsRecording());
+  auto* pAnswer = pBox->findChild<QPushButton*>(QLatin1String(pButton));
+  ASSERT_TRUE(pAnswer);
+  QTest::mouseClick(pAnswer, Qt::LeftButton);
+}
+
 // Every way of closing ends the modal run and stops the recording, with the last track written.
 TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
 {
@@ -385,9 +404,18 @@ TEST_F(CalderwaveDlgTest, EveryWayOfClosingStopsTheRecordingFirst)
     int nResult;
   };
   const Case cases[] = {
-      {"Escape in the folder box", [](Dlg& dlg) { QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape); },
+      {"Escape in the folder box, then Stop and Quit",
+       [](Dlg& dlg) {
+         QTest::keyClick(dlg.FolderBox(), Qt::Key_Escape);
+         AnswerQuitQuestion(dlg, "StopAndQuitButton");
+       },
        QDialog::Rejected},
-      {"Escape on the window", [](Dlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, QDialog::Rejected},
+      {"Escape on the window, then Stop and Quit",
+       [](Dlg& dlg) {
+         QTest::keyClick(&dlg, Qt::Key_Escape);
+         AnswerQuitQuestion(dlg, "StopAndQuitButton");
+       },
+       QDialog::Rejected},
       {"Close button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CLOSE), Qt::LeftButton); },
        QDialog::Accepted},
       {"cross button", [](Dlg& dlg) { QTest::mouseClick(dlg.Button(Dlg::IDC_CROSS), Qt::LeftButton); },
@@ -768,6 +796,11 @@ TEST_F(CalderwaveDlgTest, WindowPictures)
   const QPixmap pix = dlg.grab();
   EXPECT_EQ(pix.deviceIndependentSize().toSize(), QSize(550, 403));
   EXPECT_TRUE(pix.save(strDir + QStringLiteral("/window-offscreen.png")));
+  Settings().Format = RecorderSettings::kFormatFlac;
+  dlg.ShowRateLabels();
+  EXPECT_TRUE(dlg.grab().save(strDir + QStringLiteral("/window-flac-offscreen.png")));
+  Settings().Format = RecorderSettings::kDefaultFormat;
+  dlg.ShowRateLabels();
   OptionDlg options(Settings(), &dlg);
   options.show();
   EXPECT_TRUE(options.grab().save(strDir + QStringLiteral("/options-offscreen.png")));
@@ -788,6 +821,13 @@ TEST_F(CalderwaveDlgTest, TrayMenuRecordsStopsShowsHidesAndExits)
   EXPECT_EQ(tray.Menu()->actions().count(tray.RecordAction()), 1);
   EXPECT_EQ(tray.Menu()->actions().count(tray.ShowHideAction()), 1);
   EXPECT_EQ(tray.Menu()->actions().count(tray.ExitAction()), 1);
+  // The recordings, as in the window's menu: nothing to open before a track is kept.
+  for (const char* pName : {"OpenLastAction", "ShowLastAction", "RecordingsAction"}) {
+    auto* pAction = tray.Menu()->findChild<QAction*>(QLatin1String(pName));
+    ASSERT_TRUE(pAction) << pName;
+    EXPECT_EQ(tray.Menu()->actions().count(pAction), 1) << pName;
+    EXPECT_EQ(pAction->isEnabled(), std::string(pName) == "RecordingsAction") << pName;
+  }
   EXPECT_EQ(tray.RecordAction()->text(), QStringLiteral("&Record"));
   EXPECT_EQ(tray.ShowHideAction()->text(), QStringLiteral("&Hide"));
   EXPECT_EQ(tray.Icon()->toolTip(), QStringLiteral("Calderwave: ready"));
@@ -956,6 +996,36 @@ TEST_F(DesktopNotificationsTest, ScheduleFailuresAndDeviceErrorsReachTheDesktop)
     EXPECT_EQ(notice.hints.value(QStringLiteral("urgency")).value<uchar>(), expected[i].nUrgency);
     EXPECT_EQ(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("calderwave"));
   }
+}
+
+// A kept track is told to the desktop only when Options asks for it; the title is another program's
+// text and never taken for markup.
+TEST_F(DesktopNotificationsTest, SavedTrackIsToldOnlyWhenChosen)
+{
+  Dlg dlg(m_driver, 1);
+  new CDesktopNotifications(dlg, Sender());
+  const QString strFolder = OutputFolder();
+  QDir().mkpath(strFolder);
+  const auto finish = [&](const QString& strName, CRecording::EEnd eEnd) {
+    const QString strPath = strFolder + QLatin1Char('/') + strName;
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    dlg.Recordings().SetTitle(strPath, QStringLiteral("<b>Tom & Jerry</b>"));
+    dlg.Recordings().AddClosed(strPath, eEnd, 75);
+  };
+  EXPECT_EQ(Settings().IsNotifyTrackDone.load(), 0) << "off by default";
+  finish(QStringLiteral("a.mp3"), CRecording::EEnd::Kept);
+  Settings().IsNotifyTrackDone = 1;
+  finish(QStringLiteral("b.mp3"), CRecording::EEnd::Discarded);
+  finish(QStringLiteral("c.mp3"), CRecording::EEnd::Kept);
+  ASSERT_TRUE(WaitForNotices(1));
+  QTest::qWait(100);
+  ASSERT_EQ(m_capture.m_notices.size(), 1u);
+  EXPECT_EQ(m_capture.m_notices[0].strSummary, QStringLiteral("Track saved: <b>Tom & Jerry</b>"));
+  EXPECT_EQ(m_capture.m_notices[0].strBody,
+            QStringLiteral("c.mp3 (1:15) in %1").arg(strFolder).toHtmlEscaped());
+  EXPECT_TRUE(m_capture.m_notices[0].strBody.contains(QStringLiteral("c.mp3")));
+  Settings().IsNotifyTrackDone = 0;
 }
 
 // Without a bus the window works as before: the error is shown, no notice is sent.
@@ -1310,28 +1380,78 @@ TEST_F(CalderwaveDlgTest, RateLabelsShowWhatTheFileGets)
   }
 }
 
-// The format labels: FLAC is lossless at the input's rate, Opus its bit rate at 48000 Hz, and MP3
-// again as before.
-TEST_F(CalderwaveDlgTest, FormatLabelsFollowTheChosenFormat)
+// Labels per format: the title strip's tag, TYPE, KBPS and SAMPLE, idle and while recording (FLAC's
+// rate is the arriving sound's, 44100 Hz from the tone), each whole within its column; and every
+// text that names the formats (About, --help, the desktop entry, the metainfo) names all three.
+TEST_F(CalderwaveDlgTest, LabelsFollowTheChosenFormatUnclipped)
 {
-  const std::tuple<int32_t, const char*, const char*, const char*> cases[] = {
-      {RecorderSettings::kFormatFlac, "FLAC", "Lossless", "Input"},
-      {RecorderSettings::kFormatOpus, "Opus", "96", "48000"},
-      {RecorderSettings::kFormatMp3, "MP3", "128", "44100"},
+  struct Case {
+    int32_t nFormat;
+    const char* pTag;
+    const char* pType;
+    const char* pBitRate;
+    const char* pSampleIdle;
+    const char* pSampleRecording;
+  };
+  const Case cases[] = {
+      {RecorderSettings::kFormatFlac, "FLAC RECORDER", "FLAC", "Lossless", "Auto", "44100"},
+      {RecorderSettings::kFormatOpus, "OPUS RECORDER", "Opus", "96", "48000", "48000"},
+      {RecorderSettings::kFormatMp3, "MP3 RECORDER", "MP3", "128", "44100", "44100"},
   };
   Dlg dlg(m_driver, 1);
+  dlg.show();
   Settings().SetBitRateStr("128kbps");
   Settings().SetSampleRateStr("44100Hz");
   Settings().OpusBitRateKbps = 96;
-  for (const auto& [nFormat, szType, szBitRate, szSampleRate] : cases) {
-    SCOPED_TRACE(szType);
-    Settings().Format = nFormat;
-    dlg.ShowRateLabels();
-    EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QLatin1String(szType));
-    EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(szBitRate));
-    EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(), QLatin1String(szSampleRate));
+  const auto expectWhole = [](const QLabel* pLabel) {
+    EXPECT_LE(QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text()), pLabel->contentsRect().width())
+        << pLabel->objectName().toStdString() << ": " << pLabel->text().toStdString() << " is cut off";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pType);
+    Settings().Format = c.nFormat;
+    for (const bool bRecording : {false, true}) {
+      SCOPED_TRACE(bRecording ? "recording" : "idle");
+      if (bRecording) {
+        RecordABit(dlg, m_driver);
+        ASSERT_TRUE(WaitFor([&] {
+          return dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text() == QLatin1String(c.pSampleRecording);
+        }));
+      } else {
+        dlg.ShowRateLabels();
+      }
+      EXPECT_EQ(dlg.TitleTag()->text(), QLatin1String(c.pTag));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->text(), QLatin1String(c.pType));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_BITRATE_LABEL)->text(), QLatin1String(c.pBitRate));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_SAMPLE_LABEL)->text(),
+                QLatin1String(bRecording ? c.pSampleRecording : c.pSampleIdle));
+      EXPECT_EQ(dlg.Label(Dlg::IDC_TYPE_LABEL)->accessibleName(), QStringLiteral("Type: ") + QLatin1String(c.pType));
+      for (const QLabel* pLabel : {dlg.TitleTag(), dlg.Label(Dlg::IDC_TYPE_LABEL), dlg.Label(Dlg::IDC_BITRATE_LABEL),
+                                   dlg.Label(Dlg::IDC_MODE_LABEL), dlg.Label(Dlg::IDC_SAMPLE_LABEL)})
+        expectWhole(pLabel);
+      dlg.StopRecording();
+    }
   }
   Settings().OpusBitRateKbps = RecorderSettings::kDefaultOpusBitRateKbps;
+
+  const auto readSource = [](const char* pPath) {
+    QFile file(QStringLiteral(CALDERWAVE_SOURCE_DIR "/") + QLatin1String(pPath));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pPath;
+    return QString::fromUtf8(file.readAll());
+  };
+  CAboutDlg about;
+  const QString strAbout = about.findChild<QLabel*>(QStringLiteral("AboutNote"))->text();
+  const std::pair<const char*, QString> texts[] = {
+      {"About", strAbout},
+      {"--help", QString::fromStdString(CommandLineHelp())},
+      {"desktop entry", readSource("app/calderwave.desktop")},
+      {"metainfo", readSource("packaging/org.calderwave.Calderwave.metainfo.xml.in")},
+  };
+  for (const auto& [pWhere, strText] : texts)
+    for (const char* pFormat : {"MP3", "FLAC", "Opus"})
+      EXPECT_TRUE(strText.contains(QLatin1String(pFormat))) << pWhere << " does not name " << pFormat;
+  for (const char* pCredit : {"LAME", "libFLAC", "libopus", "libopusenc"})
+    EXPECT_TRUE(CAboutDlg::LicenceText().contains(QLatin1String(pCredit))) << pCredit;
 }
 
 // Routing notices begin with the device and stay until the next one; the tooltip has the whole line.

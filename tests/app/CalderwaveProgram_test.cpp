@@ -23,10 +23,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -596,6 +599,29 @@ TEST_F(CalderwaveProgramTest, RoutingNoticesShowInTheNoticeLineNotInABox)
   RunCommand("pactl unload-module " + strModule);
 }
 
+// The virtual device unloaded by someone while the window runs: it is made again, the default output
+// switched to it again, without a box; at exit the user's output is back.
+TEST_F(CalderwaveProgramTest, VirtualDeviceUnloadedWhileRunningIsMadeAgain)
+{
+  const std::string strWindow = StartProgram();
+  ASSERT_FALSE(strWindow.empty()) << "the window did not appear";
+  ASSERT_TRUE(Eventually([] { return DefaultSink() == "brindlecast_recorder"; }));
+  std::string strModule;
+  RunCommand("pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 }'", &strModule);
+  ASSERT_EQ(RunCommand("pactl unload-module " + Trim(strModule)), 0);
+  const auto remade = [] {
+    std::string strSinks;
+    RunCommand("pactl list short sinks", &strSinks);
+    return strSinks.find("brindlecast_recorder") != std::string::npos &&
+           DefaultSink() == "brindlecast_recorder";
+  };
+  EXPECT_TRUE(Eventually(remade, 5000)) << "the virtual device was not made again";
+  EXPECT_EQ(VisibleWindows(), 1) << "a box opened";
+  ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
 // The command line: --help and --version print and end without a display or touching the output;
 // --record, --pause and --stop act on the running window through the window link and end at once.
 TEST_F(CalderwaveProgramTest, CommandLineDrivesTheRunningWindow)
@@ -662,6 +688,36 @@ TEST_F(CalderwaveProgramTest, CommandLineDrivesTheRunningWindow)
 
   ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
   EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DefaultSink(), "speakers");
+}
+
+// A command from a script while the session is held by an instance without a window that answers
+// (the headless recorder, or a window whose link is gone): the start says so and ends with 3, opening
+// no box that would wait for a click, and the output stays as it is.
+TEST_F(CalderwaveProgramTest, CommandThatNoWindowTakesEndsWithoutWaiting)
+{
+  const char* szRuntime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(szRuntime, nullptr);
+  const std::string strLock = std::string(szRuntime) + "/calderwave.lock";
+  const int nLock = open(strLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(nLock, 0);
+  ASSERT_EQ(flock(nLock, LOCK_EX | LOCK_NB), 0);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(Display()));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(CALDERWAVE_BINARY_DIR "/app/calderwave"), {QStringLiteral("--record")});
+  const bool bEnded = process.waitForFinished(15000);
+  if (!bEnded) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  close(nLock);
+  ASSERT_TRUE(bEnded) << "--record waits (a box?)";
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 3);
+  EXPECT_TRUE(process.readAllStandardError().contains("did not take the command \"record\""));
   EXPECT_EQ(DefaultSink(), "speakers");
 }
 

@@ -307,6 +307,9 @@ TEST_F(RecordSourceTest, KeyboardOpensTheMenuAndPicksAProgram)
     // The separator has no name.
     EXPECT_EQ(listSeen, (QStringList{QStringLiteral("Record everything"), QStringLiteral("Record only"),
                                      QStringLiteral("Record everything except"), QString(),
+                                     QStringLiteral("Open Last Recording"),
+                                     QStringLiteral("Show Last Recording in Folder"),
+                                     QStringLiteral("Recordings of This Run..."), QString(),
                                      QStringLiteral("About Calderwave...")}));
     EXPECT_EQ(Settings().RecordSource.load(), RecorderSettings::kSourceOnly);
     EXPECT_EQ(Settings().RecordPrograms(), Programs{"zoom"});

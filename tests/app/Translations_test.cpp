@@ -3,8 +3,12 @@
 // the tooltip and the accessible name; no two labels overlap; the dialogs grow with their texts.
 #include "CAboutDlg.h"
 #include "CCalderwaveDlg.h"
+#include "CDesktopOpener.h"
+#include "CRecordingLog.h"
+#include "CRecordingsDlg.h"
 #include "CSchedule.h"
 #include "OptionDlg.h"
+#include "QuitQuestion.h"
 #include "RecorderSettings.h"
 #include "ScheduleDlg.h"
 #include "Translations.h"
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 #include <QUrl>
@@ -194,6 +199,17 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
     CAboutDlg about(&dlg);
     about.show();
     ExpectNoClippedText(&about, QStringLiteral("about"));
+  }
+  {
+    // The list of this run's recordings, with one of them, and the question before quitting.
+    dlg.Recordings().AddClosed(QStringLiteral("/tmp/Recorded_20261214_200000.mp3"), CRecording::EEnd::Kept, 215.0);
+    CDesktopOpener opener(dlg);
+    CRecordingsDlg recordings(dlg.Recordings(), opener, &dlg);
+    recordings.show();
+    ExpectNoClippedText(&recordings, QStringLiteral("recordings"));
+    QMessageBox* pQuit = QuitQuestion::Ask(dlg, [] {});
+    ExpectNoClippedText(pQuit, QStringLiteral("quit question"));
+    pQuit->close();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "CPeakMeterCtrl.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 
@@ -193,6 +194,48 @@ TEST(CPeakMeterCtrl, TimerRunsAndStopsByItselfInTheEventLoop)
   EXPECT_TRUE(meter.IsTimerRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!meter.IsTimerRunning(), 5000);
   EXPECT_EQ(meter.GetBandState(0).nPeak, 0);
+}
+
+// Levels that come every 80 ms (the recording's blocks) are drawn no more often than every
+// kMinPaintIntervalMs, and levels that change nothing draw nothing.
+TEST(CPeakMeterCtrl, DrawsNoMoreOftenThanTheEyeNeedsAndNotAtAllWithoutChange)
+{
+  class CCountingMeter : public CPeakMeterCtrl {
+  public:
+    int nPaints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+      ++nPaints;
+      CPeakMeterCtrl::paintEvent(pEvent);
+    }
+  };
+  CCountingMeter meter;
+  ConfigureAsMainWindow(meter);
+  meter.show();
+  QTRY_VERIFY_WITH_TIMEOUT(!meter.IsTimerRunning(), 5000);
+  QTest::qWait(100);
+  const auto feed = [&meter](bool bLoud) {
+    std::array<int32_t, 31> anLevels{};
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; clock.elapsed() < 1000; ++i) {
+      if (bLoud)
+        anLevels.fill(40 + 30 * (i % 2));
+      meter.SetData(anLevels, 0);
+      QTest::qWait(80);
+    }
+  };
+  meter.nPaints = 0;
+  feed(true);
+  EXPECT_GE(meter.nPaints, 5);
+  EXPECT_LE(meter.nPaints, 1000 / CPeakMeterCtrl::kMinPaintIntervalMs + 2);
+  QTRY_VERIFY_WITH_TIMEOUT(!meter.IsTimerRunning(), 5000);
+  QTest::qWait(100);
+  meter.nPaints = 0;
+  feed(false);
+  EXPECT_EQ(meter.nPaints, 0);
 }
 
 TEST(CPeakMeterCtrl, SingleSegmentAndSingleBandHaveNoGaps)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -333,3 +334,70 @@ TEST(OptionDlg, NowPlayingSettingsShowAndStoreAtOnce)
   EXPECT_EQ(s.TrackNamePattern(), "") << "empty: names by time";
   EXPECT_GE(dlg.height(), 348);
 }
+
+namespace {
+
+// Programs that start or stop playing while the dialog is open come and go in its list; the boxes
+// the user set stay as set, a checked program that stops stays listed; "only" with nothing checked
+// says that everything is recorded.
+TEST(OptionDlg, ProgramsListFollowsWhatPlaysAndSaysWhenNothingIsChecked)
+{
+  RecorderSettings s;
+  s.ResetToDefaults();
+  s.RecordSource = RecorderSettings::kSourceOnly;
+  s.SetRecordPrograms({"chime"});
+  std::vector<CWaveBackend::CProgram> playing = {{"firefox", "Firefox", ""}};
+  OptionDlg dlg(s);
+  dlg.SetPrograms(ProgramChoice::Choosable(playing, {}));
+  int nAsked = 0;
+  dlg.SetProgramSource(
+      [&] {
+        ++nAsked;
+        return ProgramChoice::Choosable(playing, {});
+      },
+      20);
+  dlg.show();
+  auto* pList = Child<QListWidget>(dlg, "RecordProgramsList");
+  auto* pNote = Child<QLabel>(dlg, "EmptyChoiceNote");
+  const auto rows = [&] {
+    QStringList list;
+    for (int i = 0; i < pList->count(); ++i)
+      list.append(pList->item(i)->text() + (pList->item(i)->checkState() == Qt::Checked ? QStringLiteral("+") : QString()));
+    return list.join(QLatin1Char('|')).toStdString();
+  };
+  EXPECT_EQ(rows(), "Firefox|chime (not playing)+");
+  EXPECT_FALSE(pNote->isVisible());
+  // The user checks Firefox; Zoom starts playing: it appears, and the boxes stay.
+  pList->setFocus();
+  pList->setCurrentRow(0);
+  QTest::keyClick(pList, Qt::Key_Space);
+  playing.push_back({"zoom", "Zoom Meeting", ""});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pList->count() == 3; }, 5000)) << rows();
+  EXPECT_EQ(rows(), "Firefox+|Zoom Meeting|chime (not playing)+");
+  EXPECT_EQ(pList->currentRow(), 0) << "the current row stays on its program";
+  // Everything stops: the checked ones stay, as not playing.
+  playing.clear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pList->count() == 2; }, 5000)) << rows();
+  EXPECT_EQ(rows(), "chime (not playing)+|Firefox (not playing)+");
+  // Nothing checked with "only": the note says everything is recorded; "everything" needs no note.
+  for (int nRow : {0, 1}) {
+    pList->setCurrentRow(nRow);
+    QTest::keyClick(pList, Qt::Key_Space);
+  }
+  EXPECT_TRUE(pNote->isVisible());
+  EXPECT_EQ(pNote->text(), QStringLiteral("Nothing is checked: everything that plays is recorded."));
+  auto* pCombo = Child<QComboBox>(dlg, "RecordSourceCombo");
+  pCombo->setCurrentIndex(RecorderSettings::kSourceAll);
+  EXPECT_FALSE(pNote->isVisible());
+  pCombo->setCurrentIndex(RecorderSettings::kSourceExcept);
+  EXPECT_TRUE(pNote->isVisible());
+  pList->setCurrentRow(1);
+  QTest::keyClick(pList, Qt::Key_Space);
+  EXPECT_FALSE(pNote->isVisible());
+  QTest::mouseClick(Child<QPushButton>(dlg, "OkButton"), Qt::LeftButton);
+  EXPECT_EQ(s.RecordSource.load(), RecorderSettings::kSourceExcept);
+  EXPECT_EQ(s.RecordPrograms(), std::vector<std::string>{"firefox"});
+  EXPECT_GT(nAsked, 1);
+}
+
+} // namespace

@@ -56,6 +56,86 @@ TEST(ProgramChoice, OffersPlayingProgramsThenChosenOnesEachOnce)
   EXPECT_EQ(bounded.back().strName, "chime");
 }
 
+// Programs run by one binary (electron as Discord and as Slack) are told apart by their application
+// names in what every chooser offers, and a choice names exactly the streams it should: by that
+// name, or by the binary alone as choices were saved before.
+TEST(ProgramChoice, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
+{
+  class CStreams : public CWaveBackend {
+  public:
+    std::vector<CDevice> Devices(EDirection) override { return {}; }
+    uint32_t StartMonitorLink(const std::string&, const std::string&, int,
+                              std::unique_ptr<CMonitorLink>&) override
+    {
+      return kWaveErrBadDevice;
+    }
+    bool EnumerateRenderEndpoints(std::vector<CRenderEndpoint>&) override { return false; }
+    bool SetDefaultRenderEndpoint(const std::string&) override { return false; }
+    int MovePlaybackStreams(const std::string&, const std::string&) override { return 0; }
+    std::vector<CPlaybackStream> PlaybackStreams() override { return m_streams; }
+    std::vector<CPlaybackStream> m_streams;
+  };
+  const auto stream = [](uint32_t nIndex, const std::string& strBinary, const std::string& strApplication) {
+    CWaveBackend::CPlaybackStream s;
+    s.nIndex = nIndex;
+    s.strProgram = strBinary;
+    s.strApplicationName = strApplication;
+    return s;
+  };
+  CStreams backend;
+  backend.m_streams = {stream(1, "electron", "Discord"),
+                       stream(2, "electron", "Slack"),
+                       stream(3, "electron", "Discord"),
+                       stream(4, "mpv", "mpv"),
+                       stream(5, "pacat", "paplay"),
+                       stream(6, "long", std::string(300, 'x')),
+                       stream(7, "Nameless app", "Nameless app")};
+  const std::vector<CWaveBackend::CProgram> playing = backend.PlayingPrograms();
+  Programs names;
+  for (const CWaveBackend::CProgram& program : playing)
+    names.push_back(program.strName);
+  EXPECT_EQ(names,
+            (Programs{"electron/Discord", "electron/Slack", "mpv", "pacat/paplay", "long", "Nameless app"}));
+
+  // Which streams each choice names.
+  struct Case {
+    Programs chosen;
+    std::vector<uint32_t> named;
+  };
+  const Case cases[] = {
+      {{"electron/Discord"}, {1, 3}},
+      {{"electron/Slack", "mpv"}, {2, 4}},
+      {{"electron"}, {1, 2, 3}}, // a binary's name, as saved before: all it runs
+      {{"pacat"}, {5}},
+      {{"pacat/paplay"}, {5}},
+      {{"long"}, {6}},
+      {{"Discord"}, {}}, // an application name alone names nothing
+      {{"electron/"}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> named;
+    for (const CWaveBackend::CPlaybackStream& s : backend.m_streams)
+      if (CWaveBackend::IsChosen(s, c.chosen))
+        named.push_back(s.nIndex);
+    EXPECT_EQ(named, c.named) << c.chosen.front();
+  }
+
+  // The choosers: each program once by its own label; a saved binary's name is shown on the one
+  // program of it that plays, and as an entry of its own while several do.
+  const std::vector<CChoosableProgram> both = ProgramChoice::Choosable(playing, {"electron"});
+  EXPECT_EQ(Labels(both),
+            (QStringList{QStringLiteral("Discord"), QStringLiteral("Slack"), QStringLiteral("mpv"),
+                         QStringLiteral("paplay"), QString(ProgramChoice::PlainLine(std::string(300, 'x'))),
+                         QStringLiteral("Nameless app"), QStringLiteral("electron -")}));
+  backend.m_streams = {stream(1, "electron", "Discord"), stream(4, "mpv", "mpv")};
+  const std::vector<CChoosableProgram> one =
+      ProgramChoice::Choosable(backend.PlayingPrograms(), {"electron"});
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0].strName, "electron");
+  EXPECT_EQ(one[0].strLabel, QStringLiteral("Discord"));
+  EXPECT_TRUE(one[0].bPlaying);
+}
+
 TEST(ProgramChoice, IconNamesAndWords)
 {
   const std::pair<const char*, const char*> icons[] = {{"firefox", "firefox"},

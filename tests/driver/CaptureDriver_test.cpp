@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -473,6 +475,120 @@ TEST_F(CaptureDriver, RestsOnlyWhileNobodyPollsAndNothingPlays)
   EXPECT_FALSE(reader.IsResting());
   EXPECT_EQ(CaptureStreams(), 1);
   m_player.Wait();
+}
+
+// Sends one command to mpv's control socket.
+void TellMpv(const std::string& strSocket, const std::string& strCommand)
+{
+  const int nFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(nFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, strSocket.c_str(), sizeof address.sun_path - 1);
+  bool bConnected = false;
+  for (int i = 0; i < 100 && !bConnected; ++i) {
+    bConnected = connect(nFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!bConnected)
+      std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(bConnected) << strSocket;
+  const std::string strLine = strCommand + "\n";
+  EXPECT_EQ(write(nFd, strLine.data(), strLine.size()), static_cast<ssize_t>(strLine.size()));
+  close(nFd);
+}
+
+// A tone that starts after seconds of rest (the server's graph may sleep meanwhile: the monitor
+// stream does not keep it running) arrives whole. A player that pauses keeps its stream, and on
+// PipeWire the device then renders nothing; the time is silence for the recording all the same: a
+// 3 s tone paused for 2 s arrives as 5 s, its pause as silence.
+TEST_F(CaptureDriver, AToneAfterARestArrivesWholeAndAPausedPlayersTimeIsSilence)
+{
+  const DriverReadHandle hRead = Begin();
+  ASSERT_NE(hRead, 0u);
+  const std::string strFirst = m_player.Tone(44100, 500, 1.0);
+  const std::string strSecond = m_player.Tone(44100, 700, 3.0);
+  const std::string strSocket = m_server.Folder() + "/mpv.socket";
+  std::thread player;
+  std::chrono::milliseconds pausedAt{0};
+  std::chrono::milliseconds lastBlockAt{0};
+  size_t nBlocksSeen = 0;
+  bool bResumed = false;
+  const auto blocks = Poll(hRead, 13000ms, 80ms, [&](auto now, const std::vector<Delivered>& sofar) {
+    if (now >= 3000ms && now < 3080ms)
+      m_player.Play(strFirst);
+    // The player starts once the first tone has come through and a second passed without sound (a
+    // busy machine may play it late), so that it starts on the idle device.
+    if (sofar.size() != nBlocksSeen) {
+      nBlocksSeen = sofar.size();
+      lastBlockAt = now;
+    }
+    if (!player.joinable() && nBlocksSeen > 0 && now - lastBlockAt >= 1000ms)
+      player = std::thread([&] {
+        RunCommand("mpv --no-config --no-video --really-quiet --ao=pulse --audio-device=pulse/" +
+                   std::string(CVirtualDevice::SinkName) + " --input-ipc-server=" + ShellQuote(strSocket) + " " +
+                   ShellQuote(strSecond) + " >/dev/null 2>&1");
+      });
+    // Paused once its sound came through for a while (a busy machine may start it late), for 2 s.
+    if (pausedAt == 0ms && SerialsOf(sofar).size() == 2 && AnalyseSerial(sofar, SerialsOf(sofar)[1]).dDurationS > 0.5) {
+      TellMpv(strSocket, R"({"command":["set_property","pause",true]})");
+      pausedAt = now;
+    }
+    if (!bResumed && pausedAt != 0ms && now - pausedAt >= 2000ms) {
+      TellMpv(strSocket, R"({"command":["set_property","pause",false]})");
+      bResumed = true;
+    }
+  });
+  if (player.joinable())
+    player.join();
+  m_player.Wait();
+  ASSERT_TRUE(bResumed);
+  const std::vector<int32_t> serials = SerialsOf(blocks);
+  ASSERT_EQ(serials.size(), 2u);
+  const Shape first = AnalyseSerial(blocks, serials[0]);
+  EXPECT_NEAR(first.dDurationS, 1.0, 0.005);
+  EXPECT_NEAR(first.dFrequencyHz, 500, 3);
+  // 3 s of tone with the 2 s of the pause in it (give or take a poll and the player's own timing).
+  const Shape second = AnalyseSerial(blocks, serials[1]);
+  EXPECT_NEAR(second.dDurationS, 5.0, 0.3);
+}
+
+// A device suspended while a stream plays into it delivers nothing; the time is silence all the
+// same, between the last sound before and the first after. (PipeWire ends a suspended sink's streams
+// instead; there a device sleeps only while its streams play nothing, as above.)
+TEST_F(CaptureDriver, ASuspendedDevicesTimeIsSilence)
+{
+  std::string strServer;
+  RunCommand("pactl info | grep '^Server Name'", &strServer);
+  if (strServer.find("PipeWire") != std::string::npos)
+    GTEST_SKIP() << "PipeWire ends a suspended sink's streams";
+  const DriverReadHandle hRead = Begin();
+  ASSERT_NE(hRead, 0u);
+  const std::string strTone = m_player.Tone(44100, 700, 3.0);
+  std::thread sleeper;
+  m_player.Play(strTone);
+  const auto blocks = Poll(hRead, 7000ms, 80ms, [&](auto now, const auto&) {
+    if (now >= 600ms && !sleeper.joinable())
+      sleeper = std::thread([] {
+        RunCommand(std::string("pactl suspend-sink ") + CVirtualDevice::SinkName + " 1");
+        std::this_thread::sleep_for(2000ms);
+        RunCommand(std::string("pactl suspend-sink ") + CVirtualDevice::SinkName + " 0");
+      });
+  });
+  sleeper.join();
+  m_player.Wait();
+  const std::vector<int32_t> serials = SerialsOf(blocks);
+  ASSERT_EQ(serials.size(), 1u);
+  // The longest silence inside the sound: the 2 s the device slept (give or take a poll).
+  const std::vector<int16_t> samples = SamplesOf(blocks, serials[0]);
+  size_t nRun = 0, nLongest = 0;
+  bool bSounded = false;
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const bool bSilent = samples[i] == 0 && samples[i + 1] == 0;
+    nRun = bSilent && bSounded ? nRun + 1 : 0;
+    bSounded = bSounded || !bSilent;
+    nLongest = std::max(nLongest, nRun);
+  }
+  EXPECT_NEAR(static_cast<double>(nLongest) / blocks.front().block.SampleRate, 2.0, 0.3);
 }
 
 // The connection that reads the virtual device stalls for longer than the server keeps audio for

@@ -539,6 +539,45 @@ TEST_F(RecordSessionTest, PlayerHeardLateSplitsWhereTheSoundChanges)
   EXPECT_EQ(details[1].strTitle, "Second");
 }
 
+// Later details of the reported song (its album and track number after the title) tag its track and
+// split nothing; a change that follows a split too soon for the piece to be kept (a player that
+// corrected its title) renames the piece instead of cutting it off to be deleted as too short.
+TEST_F(RecordSessionTest, LaterDetailsTagTheTrackAndNoPieceIsCutTooShort)
+{
+  m_settings.IsAutoNoSave = 1;
+  m_settings.NotSaveTime = 3;
+  m_settings.SetTrackNamePattern("%track% %title% (%album%)");
+  NowPlaying first;
+  first.strTitle = "First";
+  first.strAlbum = "Album";
+  first.nTrackNumber = 1;
+  NowPlaying second;
+  second.strTitle = "Second";
+  NowPlaying details = second;
+  details.strAlbum = "Album";
+  details.nTrackNumber = 2;
+  NowPlaying corrected = details;
+  corrected.strTitle = "Second (corrected)";
+  m_driver.AddAudio(m_format, MakeTone(440.0, 5.0, m_format));
+  CRecordController controller(m_driver, m_driver.Begin(), m_settings, m_observer, 1);
+  controller.OnTrackChange(first, std::chrono::steady_clock::now(), 0);
+  m_driver.AddAction([&] { controller.OnTrackChange(second, std::chrono::steady_clock::now(), 0); });
+  m_driver.AddAudio(m_format, MakeTone(1320.0, 1.8, m_format, 0.3));
+  m_driver.AddAction([&] { controller.OnTrackChange(details, std::chrono::steady_clock::now(), 0); });
+  m_driver.AddAudio(m_format, MakeTone(1320.0, 0.2, m_format, 0.3));
+  m_driver.AddAction([&] { controller.OnTrackChange(corrected, std::chrono::steady_clock::now(), 0); });
+  m_driver.AddAudio(m_format, MakeTone(1320.0, 3.0, m_format, 0.3));
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+  const auto closed = m_observer.ClosedTracks();
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_NEAR(closed[0].dSeconds, 5.0, 0.1);
+  EXPECT_NEAR(closed[1].dSeconds, 5.0, 0.1);
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(OutputFolder() + "1 First (Album).mp3")));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(OutputFolder() + "2 Second (corrected) (Album).mp3")));
+}
+
 TEST_F(RecordSessionTest, FullDiskWhileTaggingKeepsTheAudioUntaggedAndSaysWhy)
 {
   // The file size limit stands for a full disk: the tracks (16 KB a second) fit, their tagged copies

@@ -169,7 +169,8 @@ std::vector<uint8_t> TwoSongs(EJoin join, double dChangeSeconds, double dSeconds
 } // namespace
 
 // A player announces a new title either when it writes it (its sound arrives one stream latency
-// later) or when it is heard; the split still lands where the songs meet, in the sound itself.
+// later) or when it is heard, some 1.5 s early (what they have buffered) or 1.5 s late (radio); the
+// split still lands where the songs meet, in the sound itself.
 TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
 {
   const AudioFormat fmt{2, 16, kRateHz};
@@ -179,7 +180,8 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     EJoin join;
     const char* szJoin;
     double dLatency;
-    bool bHeard; // announced when heard, else when written
+    bool bHeard;         // announced when heard, else when written
+    double dShift = 0.0; // announced this much later (negative: earlier)
   };
   std::vector<Case> cases;
   for (const auto& [join, szJoin] : {std::pair{EJoin::Gap, "0.2 s gap"}, std::pair{EJoin::Gapless, "gapless"},
@@ -187,17 +189,23 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     for (const double dLatency : {0.05, 2.0})
       for (const bool bHeard : {false, true})
         cases.push_back({join, szJoin, dLatency, bHeard});
+  for (const auto& [join, szJoin] :
+       {std::pair{EJoin::Gap, "0.2 s gap"}, std::pair{EJoin::Gapless, "gapless"}})
+    for (const double dLatency : {0.05, 2.0})
+      for (const double dShift : {-1.5, 1.5})
+        cases.push_back({join, szJoin, dLatency, true, dShift});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.szJoin << ", latency " << c.dLatency << " s, announced when "
-                                    << (c.bHeard ? "heard" : "written"));
+                                    << (c.bHeard ? "heard" : "written") << ", shifted " << c.dShift << " s");
     const std::vector<uint8_t> bytes = TwoSongs(c.join, kChange, 12.0);
     // The new title begins at the change, or where its fade begins.
     const double dTitleStart = c.join == EJoin::Crossfade ? kChange - 1.0 : kChange;
-    const double dReport = c.bHeard ? dTitleStart : dTitleStart - c.dLatency;
+    const double dReport = (c.bHeard ? dTitleStart : dTitleStart - c.dLatency) + c.dShift;
     const auto nLatencyBytes = static_cast<int64_t>(c.dLatency * 1000) * nBytesPerMs;
     const int64_t nReport = static_cast<int64_t>(dReport * 1000) * nBytesPerMs;
     CTrackChangeSplitter splitter;
-    splitter.Reset(kFrame, 1500 * nBytesPerMs, 50 * nBytesPerMs, 2000 * nBytesPerMs, fmt);
+    // The hold the session keeps: a late report still finds the change before it.
+    splitter.Reset(kFrame, 1500 * nBytesPerMs, 50 * nBytesPerMs, 4000 * nBytesPerMs, fmt);
     CCollect out;
     NowPlaying info;
     info.strTitle = "B";
@@ -216,8 +224,8 @@ TEST(TrackChangeSplitter, SplitsWhereTheSoundChangesWhateverThePlayerAnnounces)
     ASSERT_EQ(out.splits.size(), 1u);
     EXPECT_EQ(out.audio, bytes) << "every byte once, in order";
     const double dSplit = static_cast<double>(out.splits[0]) / kRateHz;
-    std::printf("%-13s latency %.2f s, announced when %-7s: split at %.3f s (change at %.1f s)\n", c.szJoin,
-                c.dLatency, c.bHeard ? "heard" : "written", dSplit, kChange);
+    std::printf("%-13s latency %.2f s, announced when %-7s %+.1f s: split at %.3f s (change at %.1f s)\n",
+                c.szJoin, c.dLatency, c.bHeard ? "heard" : "written", c.dShift, dSplit, kChange);
     if (c.join == EJoin::Crossfade) {
       EXPECT_GT(dSplit, kChange - 1.0 + 0.2) << "inside the fade, where the new song is heard already";
       EXPECT_LT(dSplit, kChange + 1.0) << "inside the fade";

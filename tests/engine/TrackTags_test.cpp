@@ -4,6 +4,9 @@
 #include "CTestDirs.h"
 #include "EncoderStream.h"
 #include "Mp3Inspect.h"
+#include "RecorderSettings.h"
+#include "SoundServer.h"
+#include "TrackEncoder.h"
 #include "TrackNames.h"
 #include "TrackTagger.h"
 
@@ -15,6 +18,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,6 +50,22 @@ std::string EncodeTone(const std::string& strPath)
   EXPECT_TRUE(
       EncodeBlock(pStream.get(), pcm.data(), pcm.size(), format.nChannels, format.nBitsPerSample, pFile));
   EXPECT_TRUE(FlushEncoderStream(pStream.get(), pFile));
+  std::fclose(pFile);
+  return strPath;
+}
+
+// A track of the format made by the recorder's own encoder from dSeconds of a tone.
+std::string EncodeTrack(int32_t nFormat, const std::string& strPath, double dSeconds)
+{
+  const CScriptedDriver::Format format;
+  const std::vector<uint8_t> pcm = MakeTone(440.0, dSeconds, format);
+  TrackFormat trackFormat;
+  trackFormat.nFormat = nFormat;
+  std::FILE* pFile = std::fopen(strPath.c_str(), "w+b");
+  EXPECT_NE(pFile, nullptr);
+  const auto pEncoder = OpenTrackEncoder(trackFormat, format.nSampleRateHz);
+  EXPECT_TRUE(pEncoder->Encode(pcm.data(), pcm.size(), format.nChannels, format.nBitsPerSample, pFile));
+  EXPECT_TRUE(pEncoder->Finish(pFile));
   std::fclose(pFile);
   return strPath;
 }
@@ -270,4 +290,84 @@ TEST(TrackTagger, NeverWritesThroughALinkThatReplacedTheTrack)
   // Without a descriptor the name is opened without following the link.
   EXPECT_NE(WriteTrackTag(strPath, info, 0), "");
   EXPECT_EQ(ReadAll(strVictim), strAudio);
+}
+
+// A nearly full disk (a small tmpfs over the folder, filled up to what the row leaves free) while a
+// track gets its tag and a large cover: the track is either tagged and whole, or kept byte for byte
+// as it was, untagged, with the reason; never a header announcing blocks the file does not hold.
+TEST(TrackTagger, NearlyFullDiskNeverDamagesTheTrack)
+{
+  const std::string strDisk = CurrentTestDirs().MusicDir() + "/small-disk";
+  std::filesystem::create_directories(strDisk);
+  if (RunCommand("mount -t tmpfs -o size=2m tmpfs " + ShellQuote(strDisk) + " 2>/dev/null") != 0)
+    GTEST_SKIP() << "mounting a small file system needs root";
+  // A cover as large as a player's (about 360 kB of noise, which PNG cannot make smaller).
+  const std::string strCover = CurrentTestDirs().Home() + "/cover-360k.png";
+  ASSERT_EQ(RunCommand("ffmpeg -nostdin -v error -f lavfi -i "
+                       "'nullsrc=s=495x495,geq=r=random(1)*255:g=random(2)*255:b=random(3)*255' "
+                       "-frames:v 1 " +
+                       ShellQuote(strCover)),
+            0);
+  const auto nCoverBytes = static_cast<size_t>(std::filesystem::file_size(strCover));
+  struct Format {
+    int32_t nFormat;
+    const char* szExtension;
+  };
+  const Format formats[] = {{RecorderSettings::kFormatMp3, ".mp3"},
+                            {RecorderSettings::kFormatFlac, ".flac"},
+                            {RecorderSettings::kFormatOpus, ".opus"}};
+  // Bytes left free when the track is tagged; 0: the whole disk (room for the copy and the cover).
+  const long freeBytes[] = {0, 260000, 150000, 40000};
+  for (const Format& format : formats) {
+    for (const long nFree : freeBytes) {
+      const std::string strPath = strDisk + "/track" + format.szExtension;
+      SCOPED_TRACE(strPath + " with " + std::to_string(nFree) + " bytes free");
+      EncodeTrack(format.nFormat, strPath, 3.0);
+      const std::string strUntagged = ReadAll(strPath);
+      const double dSeconds = ProbeAudioSeconds(strPath);
+      const DecodedAudio untagged = DecodeMp3WithFfmpeg(strPath);
+      ASSERT_GT(dSeconds, 2.9);
+      const std::string strFiller = strDisk + "/filler";
+      if (nFree > 0) {
+        struct statvfs disk {};
+        ASSERT_EQ(statvfs(strDisk.c_str(), &disk), 0);
+        const long nAvailable = static_cast<long>(disk.f_bavail * disk.f_frsize);
+        ASSERT_GT(nAvailable, nFree);
+        WriteAll(strFiller, std::string(static_cast<size_t>(nAvailable - nFree), 'f'));
+      }
+      NowPlaying info;
+      info.strTitle = "Title";
+      info.strArtUrl = "file://" + strCover;
+      std::string strNote;
+      const std::string strWhy = WriteTrackTag(strPath, info, 0, &strNote);
+      std::filesystem::remove(strFiller);
+      std::printf("%s, %ld bytes free: %s\n", format.szExtension, nFree,
+                  strWhy.empty() ? "tagged" : strWhy.c_str());
+
+      if (nFree == 0) {
+        EXPECT_EQ(strWhy, "") << "room enough: tagged";
+      }
+      if (strWhy.empty()) {
+        EXPECT_GT(ReadAll(strPath).size(), strUntagged.size() + nCoverBytes - 8192)
+            << "tagged with the cover";
+      } else {
+        EXPECT_NE(strWhy.find("the track is kept untagged"), std::string::npos) << strWhy;
+        EXPECT_EQ(ReadAll(strPath) == strUntagged, true) << "the untagged track, byte for byte";
+      }
+      // Whole either way: the header's length, every frame decoded, no complaint.
+      EXPECT_NEAR(ProbeAudioSeconds(strPath), dSeconds, 0.001);
+      std::string strComplaints;
+      const DecodedAudio audio = DecodeMp3WithFfmpeg(strPath, &strComplaints);
+      EXPECT_TRUE(audio.bOk);
+      EXPECT_EQ(strComplaints, "");
+      EXPECT_EQ(audio.samples, untagged.samples);
+      if (format.nFormat == RecorderSettings::kFormatFlac) {
+        std::string strTest;
+        EXPECT_EQ(RunCommand("flac -t -s " + ShellQuote(strPath) + " 2>&1", &strTest), 0) << strTest;
+      }
+      std::filesystem::remove(strPath);
+      EXPECT_TRUE(std::filesystem::is_empty(strDisk)) << "no copy left behind";
+    }
+  }
+  EXPECT_EQ(RunCommand("umount " + ShellQuote(strDisk)), 0);
 }

@@ -188,6 +188,8 @@ TEST_F(NowPlayingWatcherTest, TrackNumberOnlyAsAPlainIntegerInRange)
       {"i:0", 0},
       {"d:7", 0},
       {"s:7", 7},
+      {"s:3/12", 3}, // VLC's text
+      {"s:3/", 0},
       {"s:7abc", 0},
       {"s: 7", 0},
       {"s:-7", 0},
@@ -198,6 +200,35 @@ TEST_F(NowPlayingWatcherTest, TrackNumberOnlyAsAPlainIntegerInRange)
     Watch(QStringLiteral("track"), QLatin1String(szArgument));
     ASSERT_TRUE(RunUntilReported("Numbered"));
     EXPECT_EQ(m_reports.back().nTrackNumber, nExpected);
+    TearDown();
+    m_reports.clear();
+  }
+}
+
+// What a player names a song without tags by: its address's last part (an internet radio's 'stream'
+// before its first title, a file's name) is no song, so the song before stays; a radio's "Artist - Title" is
+// split where the split is plain, and stays whole as the title otherwise.
+TEST_F(NowPlayingWatcherTest, RadioTitlesAndPlaceholders)
+{
+  const struct {
+    const char* szArgument; // "URL TITLE"
+    const char* szTitle;
+    const char* szArtist;
+  } cases[] = {
+      {"http://127.0.0.1:8000/stream stream", "Before", ""},
+      {"file:///music/a%20b.flac a b.flac", "Before", ""},
+      {"http://127.0.0.1:8000/stream Artist A - Song One", "Song One", "Artist A"},
+      {"http://127.0.0.1:8000/stream A - B - C", "A - B - C", ""},
+      {"http://127.0.0.1:8000/stream Only a title", "Only a title", ""},
+      {"http://127.0.0.1:8000/stream  - Title", "- Title", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.szArgument);
+    Watch(QStringLiteral("urltitle"), QString::fromUtf8(c.szArgument));
+    RunUntil([] { return false; }, std::chrono::milliseconds(1500));
+    ASSERT_FALSE(m_reports.empty());
+    EXPECT_EQ(m_reports.back().strTitle, c.szTitle);
+    EXPECT_EQ(m_reports.back().strArtist, c.szArtist);
     TearDown();
     m_reports.clear();
   }

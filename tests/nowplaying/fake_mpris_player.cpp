@@ -15,6 +15,18 @@
 //   FAKE_PLAYER_CROSSFADE_SECONDS  the tones overlap this long, one fading out as the next fades in
 //                                  (linear; the gap is then ignored); a title begins where its fade-in
 //                                  begins
+//   FAKE_PLAYER_HABIT              what real players do around a change of title (default: plain, one
+//                                  report with everything):
+//     burst        a new track id with the old title, then an empty title and artist, then the full
+//                  metadata without cover, then the cover 0.4 s later
+//     flap         Stopped, then 50 ms later Playing with the new title
+//     early        each title after the first announced 1.5 s before it is written
+//     late         each title after the first announced 0.6 s after it is written (radio)
+//     vanish       leaves the bus at each change and comes back 0.3 s later on a new connection
+//                  under a new instance name (.instance<n>), with a new track id
+//     twonames     owns a second name, NAME.instance<pid>, on the same connection
+//     tempcover    the cover is a temporary file, deleted as the next title is announced
+//     stringtrack  the track number as "xesam:tracknumber", a text (VLC 3.0)
 #include "CFakePlayerAdaptor.h"
 
 #include <QCoreApplication>
@@ -22,13 +34,18 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -73,6 +90,7 @@ int main(int argc, char** argv)
   const double dLead = std::max(0.04, EnvSeconds("FAKE_PLAYER_LEAD_SECONDS", 0.1));
   const double dFade = EnvSeconds("FAKE_PLAYER_CROSSFADE_SECONDS", 0.0);
   const bool bHeard = qEnvironmentVariable("FAKE_PLAYER_ANNOUNCE") == QStringLiteral("heard");
+  const QString strHabit = qEnvironmentVariable("FAKE_PLAYER_HABIT");
   const auto nToneFrames = static_cast<qint64>(dTone * kRateHz);
   const auto nFadeFrames = std::min(nToneFrames / 2, static_cast<qint64>(dFade * kRateHz));
   const qint64 nStep =
@@ -90,7 +108,10 @@ int main(int argc, char** argv)
     title.metadata[QStringLiteral("xesam:title")] = parts.at(0);
     title.metadata[QStringLiteral("xesam:artist")] = QStringList{parts.at(1)};
     title.metadata[QStringLiteral("xesam:album")] = parts.at(2);
-    title.metadata[QStringLiteral("xesam:trackNumber")] = i - 3;
+    if (strHabit == QStringLiteral("stringtrack"))
+      title.metadata[QStringLiteral("xesam:tracknumber")] = QString::number(i - 3);
+    else
+      title.metadata[QStringLiteral("xesam:trackNumber")] = i - 3;
     title.metadata[QStringLiteral("mpris:length")] = static_cast<qlonglong>(dTone * 1e6);
     title.nStartFrame = static_cast<qint64>(titles.size()) * nStep;
     const bool bFirst = titles.empty();
@@ -110,14 +131,53 @@ int main(int argc, char** argv)
   }
   mix.resize(mix.size() + kRateHz / 2, 0.0); // a last half second of silence
 
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  QObject root;
-  auto* pAdaptor = new CFakePlayerAdaptor(&root);
-  if (!bus.isConnected() || !bus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &root) ||
-      !bus.registerService(QStringLiteral("org.mpris.MediaPlayer2.") + args.at(1))) {
+  // The player's presence on the bus: a connection with the object and its names. A player that
+  // leaves and comes back does so on a new connection, as a restarted player would.
+  QTemporaryDir covers;
+  int nConnection = 0;
+  QString strConnection;
+  std::unique_ptr<QObject> pRoot;
+  CFakePlayerAdaptor* pAdaptor = nullptr;
+  QVariantMap gone; // what the player played when it left
+  const QString strService = QStringLiteral("org.mpris.MediaPlayer2.") + args.at(1);
+  const auto Bus = [&] { return QDBusConnection(strConnection); };
+  const auto Appear = [&](const QString& strName) {
+    strConnection = QStringLiteral("fake%1").arg(++nConnection);
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, strConnection);
+    QVariantMap metadata;
+    QString strStatus = QStringLiteral("Stopped");
+    if (pAdaptor) {
+      metadata = pAdaptor->m_metadata;
+      strStatus = pAdaptor->m_strStatus;
+    } else {
+      metadata = gone;
+    }
+    pRoot = std::make_unique<QObject>();
+    pAdaptor = new CFakePlayerAdaptor(pRoot.get());
+    pAdaptor->m_metadata = metadata;
+    pAdaptor->m_strStatus = strStatus;
+    bool bOk = bus.isConnected() &&
+               bus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), pRoot.get()) &&
+               bus.registerService(strName);
+    if (bOk && strHabit == QStringLiteral("twonames"))
+      bOk = bus.registerService(strService +
+                                QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid()));
+    return bOk;
+  };
+  const auto Vanish = [&] {
+    gone = pAdaptor->m_metadata;
+    QDBusConnection::disconnectFromBus(strConnection);
+    pRoot.reset();
+    pAdaptor = nullptr;
+  };
+  if (!Appear(strService)) {
     std::fprintf(stderr, "fake_mpris_player: no session bus or the name is taken\n");
     return 1;
   }
+  const auto Send = [&](const QVariantMap& changed) {
+    QDBusConnection bus = Bus();
+    Announce(bus, *pAdaptor, changed);
+  };
 
   // pacat's stream carries this process's id, as a player's own stream would; its buffer holds the lead.
   QProcess pacat;
@@ -130,57 +190,121 @@ int main(int argc, char** argv)
   if (!pacat.waitForStarted())
     return 1;
 
+  // A cover image for a title (a JPEG's first bytes are all the recorder checks), in the temporary
+  // folder; the address goes into the title's metadata.
+  const auto WriteCover = [&](size_t nTitle) {
+    const QString strPath = covers.filePath(QStringLiteral("cover%1.jpg").arg(nTitle));
+    QFile file(strPath);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(QByteArray("\xFF\xD8\xFF\xE0 fake cover ", 16) +
+                 QByteArray::number(static_cast<qint64>(nTitle)));
+    return QUrl::fromLocalFile(strPath).toString();
+  };
+  const bool bCovers = strHabit == QStringLiteral("burst") || strHabit == QStringLiteral("tempcover");
+
   const auto nMixFrames = static_cast<qint64>(mix.size());
   QElapsedTimer clock;
   clock.start();
-  size_t nNextTitle = 0;
   qint64 nWritten = 0;
   bool bAnnounced = false;
-  const auto AnnounceTitle = [&](const QVariantMap& metadata) {
-    pAdaptor->m_metadata = metadata;
-    QVariantMap changed{{QStringLiteral("Metadata"), metadata}};
-    if (!bAnnounced) {
-      pAdaptor->m_strStatus = QStringLiteral("Playing");
-      changed[QStringLiteral("PlaybackStatus")] = pAdaptor->m_strStatus;
-      bAnnounced = true;
-    }
-    Announce(bus, *pAdaptor, changed);
+  const auto Later = [&app](double dSeconds, const std::function<void()>& step) {
+    QTimer::singleShot(static_cast<int>(dSeconds * 1000), Qt::PreciseTimer, &app, step);
   };
+  // Announces a title the way the habit has it.
+  const auto AnnounceTitle = [&](size_t nTitle) {
+    QVariantMap metadata = titles[nTitle].metadata;
+    if (bCovers)
+      metadata[QStringLiteral("mpris:artUrl")] = WriteCover(nTitle);
+    const auto Full = [&, metadata] {
+      pAdaptor->m_metadata = metadata;
+      QVariantMap changed{{QStringLiteral("Metadata"), metadata}};
+      if (pAdaptor->m_strStatus != QStringLiteral("Playing")) {
+        pAdaptor->m_strStatus = QStringLiteral("Playing");
+        changed[QStringLiteral("PlaybackStatus")] = pAdaptor->m_strStatus;
+      }
+      Send(changed);
+    };
+    if (!bAnnounced || strHabit.isEmpty() || strHabit == QStringLiteral("plain") ||
+        strHabit == QStringLiteral("early") || strHabit == QStringLiteral("late") ||
+        strHabit == QStringLiteral("stringtrack") || strHabit == QStringLiteral("twonames")) {
+      bAnnounced = true;
+      Full();
+    } else if (strHabit == QStringLiteral("tempcover")) {
+      QFile::remove(covers.filePath(QStringLiteral("cover%1.jpg").arg(nTitle - 1)));
+      Full();
+    } else if (strHabit == QStringLiteral("burst")) {
+      QVariantMap partial = pAdaptor->m_metadata;
+      partial[QStringLiteral("mpris:trackid")] = metadata.value(QStringLiteral("mpris:trackid"));
+      pAdaptor->m_metadata = partial;
+      Send({{QStringLiteral("Metadata"), partial}});
+      partial[QStringLiteral("xesam:title")] = QString();
+      partial[QStringLiteral("xesam:artist")] = QStringList();
+      partial.remove(QStringLiteral("mpris:artUrl"));
+      Later(0.02, [&, partial] {
+        pAdaptor->m_metadata = partial;
+        Send({{QStringLiteral("Metadata"), partial}});
+      });
+      QVariantMap bare = metadata;
+      bare.remove(QStringLiteral("mpris:artUrl"));
+      Later(0.05, [&, bare] {
+        pAdaptor->m_metadata = bare;
+        Send({{QStringLiteral("Metadata"), bare}});
+      });
+      Later(0.45, Full);
+    } else if (strHabit == QStringLiteral("flap")) {
+      pAdaptor->m_strStatus = QStringLiteral("Stopped");
+      Send({{QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
+      Later(0.05, Full);
+    } else if (strHabit == QStringLiteral("vanish")) {
+      Vanish();
+      metadata[QStringLiteral("mpris:trackid")] =
+          QVariant::fromValue(QDBusObjectPath(QStringLiteral("/fake/again/%1").arg(nTitle)));
+      Later(0.3, [&, metadata, nTitle] {
+        if (!Appear(strService + QStringLiteral(".instance%1").arg(nTitle)))
+          std::fprintf(stderr, "fake_mpris_player: could not come back\n");
+        pAdaptor->m_metadata = metadata;
+        pAdaptor->m_strStatus = QStringLiteral("Playing");
+        Send({{QStringLiteral("Metadata"), metadata},
+              {QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
+      });
+    }
+  };
+  // When each title is announced, in seconds from the start: when its first sample is written (the
+  // lead before it is heard) or heard, moved by the habit.
+  std::vector<double> announceAt;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    const double dStart = static_cast<double>(titles[i].nStartFrame) / kRateHz;
+    double dAt = bHeard ? dStart : dStart - dLead;
+    if (i > 0 && strHabit == QStringLiteral("early"))
+      dAt -= 1.5;
+    if (i > 0 && strHabit == QStringLiteral("late"))
+      dAt += 0.6;
+    announceAt.push_back(std::max(0.0, dAt));
+  }
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
-  size_t nNextHeard = 0;
+  size_t nNextAnnounce = 0;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     const double dNow = clock.nsecsElapsed() / 1e9;
-    // Heard: the stream plays from its first write on, so a sample is heard at its own time.
-    while (bHeard && nNextHeard < titles.size() &&
-           dNow >= static_cast<double>(titles[nNextHeard].nStartFrame) / kRateHz)
-      AnnounceTitle(titles[nNextHeard++].metadata);
+    while (nNextAnnounce < titles.size() && dNow >= announceAt[nNextAnnounce])
+      AnnounceTitle(nNextAnnounce++);
     const qint64 nTarget = std::min(nMixFrames, static_cast<qint64>((dNow + dLead) * kRateHz));
-    while (nWritten < nTarget) {
-      // Up to the next title's first sample, announced as it is written.
-      if (nNextTitle < titles.size() && titles[nNextTitle].nStartFrame <= nWritten) {
-        if (!bHeard)
-          AnnounceTitle(titles[nNextTitle].metadata);
-        ++nNextTitle;
-      }
-      qint64 nEnd = nTarget;
-      if (nNextTitle < titles.size())
-        nEnd = std::min(nEnd, std::max(nWritten + 1, titles[nNextTitle].nStartFrame));
+    if (nWritten < nTarget) {
       std::vector<int16_t> samples;
-      for (qint64 k = nWritten; k < nEnd; ++k) {
+      for (qint64 k = nWritten; k < nTarget; ++k) {
         const auto nValue = static_cast<int16_t>(std::lround(16000.0 * mix[static_cast<size_t>(k)]));
         samples.push_back(nValue);
         samples.push_back(nValue);
       }
       pacat.write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * 2));
-      nWritten = nEnd;
+      nWritten = nTarget;
     }
-    if (nWritten >= nMixFrames && (!bHeard || nNextHeard >= titles.size())) {
+    if (nWritten >= nMixFrames && nNextAnnounce >= titles.size()) {
       timer.stop();
       pacat.closeWriteChannel();
       pacat.waitForFinished(5000 + static_cast<int>(dLead * 1000));
       pAdaptor->m_strStatus = QStringLiteral("Stopped");
-      Announce(bus, *pAdaptor, {{QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
+      Send({{QStringLiteral("PlaybackStatus"), pAdaptor->m_strStatus}});
       QTimer::singleShot(100, &app, &QCoreApplication::quit);
     }
   });

@@ -14,6 +14,7 @@
 //   all                       getall-metadata-aiv, then every changed-* mode and fields, one after another
 //   track TYPE:VALUE      xesam:trackNumber of D-Bus type x, i, u, t, d or s, then no "After"
 //   title TEXT            the title TEXT, then no "After"
+//   urltitle "URL TEXT"   the title TEXT of the address URL (xesam:url), then no "After"
 //   flood COUNT           COUNT reports alternating between two tracks, as fast as the bus takes them
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -148,6 +149,11 @@ bool MakeScript(const QString& strMode, const QString& strArgument, Script& scri
     script.bAfter = false;
   } else if (strMode == QStringLiteral("title")) {
     script.signalArgs.append(Playing(Track(strArgument, QStringLiteral("/titled"))));
+    script.bAfter = false;
+  } else if (strMode == QStringLiteral("urltitle")) {
+    QVariantMap metadata = Track(strArgument.section(QLatin1Char(' '), 1), QStringLiteral("/titled"));
+    metadata[QStringLiteral("xesam:url")] = strArgument.section(QLatin1Char(' '), 0, 0);
+    script.signalArgs.append(Playing(metadata));
     script.bAfter = false;
   } else if (strMode == QStringLiteral("flood")) {
     const int nCount = strArgument.toInt();

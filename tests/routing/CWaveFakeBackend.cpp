@@ -217,6 +217,29 @@ int CWaveFakeBackend::AddPlaybackStream(const std::string& strEndpointId, const 
   return static_cast<int>(m_streamEndpoints.size()) - 1;
 }
 
+int CWaveFakeBackend::StartProgramStream(const std::string& strProgram)
+{
+  const std::string strRemembered = RememberedDevice(strProgram);
+  return AddPlaybackStream(strRemembered.empty() ? DefaultEndpoint() : strRemembered, strProgram);
+}
+
+std::string CWaveFakeBackend::RememberedDevice(const std::string& strProgram) const
+{
+  std::lock_guard lock(m_mutex);
+  for (const auto& [strName, strDevice] : m_memory)
+    if (strName == strProgram)
+      return strDevice;
+  return {};
+}
+
+void CWaveFakeBackend::Remember(const std::string& strProgram, const std::string& strDevice)
+{
+  std::erase_if(m_memory, [&strProgram](const auto& entry) { return entry.first == strProgram; });
+  // A move to the default is no device of its own.
+  if (!strDevice.empty() && strDevice != m_strDefault)
+    m_memory.emplace_back(strProgram, strDevice);
+}
+
 void CWaveFakeBackend::EndPlaybackStream(int nStream)
 {
   std::lock_guard lock(m_mutex);
@@ -259,6 +282,7 @@ bool CWaveFakeBackend::MovePlaybackStream(uint32_t nIndex, const std::string& st
                    [&](const CDevice& d) { return d.strName == strSinkId; }))
     return false;
   m_streamEndpoints[nIndex] = strSinkId;
+  Remember(m_streamPrograms[nIndex], strSinkId);
   return true;
 }
 
@@ -270,15 +294,29 @@ bool CWaveFakeBackend::ReleasePlaybackStream(uint32_t nIndex)
     return false;
   m_streamEndpoints[nIndex] = m_strDefault;
   m_released.push_back(static_cast<int>(nIndex));
+  Remember(m_streamPrograms[nIndex], {});
   return true;
 }
 
-bool CWaveFakeBackend::ForgetProgramDevice(const CPlaybackStream& stream)
+bool CWaveFakeBackend::ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                                           const std::string& strBackTo)
 {
   std::lock_guard lock(m_mutex);
   if (!m_bAvailable)
     return false;
-  m_forgotten.push_back(stream.strProgram);
+  // The stand-in is placed where the server remembers, else on the default.
+  std::string strPlaced = m_strDefault;
+  for (const auto& [strName, strDevice] : m_memory)
+    if (strName == stream.strProgram)
+      strPlaced = strDevice;
+  if (!strMovedTo.empty() && strPlaced != strMovedTo)
+    return true;
+  const bool bBack = !strBackTo.empty() && std::any_of(m_outputs.begin(), m_outputs.end(), [&](const CDevice& d) {
+    return d.strName == strBackTo;
+  });
+  Remember(stream.strProgram, bBack ? strBackTo : std::string());
+  if (!bBack)
+    m_forgotten.push_back(stream.strProgram);
   return true;
 }
 

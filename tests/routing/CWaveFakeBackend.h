@@ -46,6 +46,12 @@ public:
   // A playback stream playing on the endpoint, of a program of that name (its server index is its
   // number); returns its number.
   int AddPlaybackStream(const std::string& strEndpointId, const std::string& strProgram = {});
+  // A new stream of the program, placed as a server with a memory of devices places it: on the device
+  // it remembers for the program (a move of one of its streams, as MovePlaybackStream), else on the
+  // default endpoint; returns its number.
+  int StartProgramStream(const std::string& strProgram);
+  // The device the server remembers for the program ("" when none).
+  std::string RememberedDevice(const std::string& strProgram) const;
   // The stream ends.
   void EndPlaybackStream(int nStream);
   // The streams released to the default and the programs whose device the server was made to forget,
@@ -71,12 +77,15 @@ public:
   std::vector<CPlaybackStream> PlaybackStreams() override;
   bool MovePlaybackStream(uint32_t nIndex, const std::string& strSinkId) override;
   bool ReleasePlaybackStream(uint32_t nIndex) override;
-  bool ForgetProgramDevice(const CPlaybackStream& stream) override;
+  bool ReturnProgramDevice(const CPlaybackStream& stream, const std::string& strMovedTo,
+                           const std::string& strBackTo) override;
 
   class CFakeLink;
   class CFakeServerWatch;
 
 private:
+  // The server's memory of the program's device after a move there (caller holds the mutex).
+  void Remember(const std::string& strProgram, const std::string& strDevice);
   friend class CFakeLink;
   friend class CFakeServerWatch;
   struct CLinkState {
@@ -98,6 +107,7 @@ private:
   std::vector<std::string> m_streamPrograms;  // by stream number
   std::vector<int> m_released;
   std::vector<std::string> m_forgotten;
+  std::vector<std::pair<std::string, std::string>> m_memory; // program, device
   CFakeServerWatch* m_pWatch = nullptr;
   std::mutex m_watchMutex; // held while a watch's handler runs, so that the watch can end safely
 };

@@ -9,12 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -108,6 +112,37 @@ TEST(Pipe, FailuresAreReportedOnceAndLeaveNoLink)
   }
   EXPECT_EQ(errors.Texts(), (std::vector<std::string>{"WAVEOUT:19:Fake device error. in start()",
                                                       "WAVEOUT:102:No real sound output to play the sound on. in start()"}));
+}
+
+// An output whose server name the link cannot address (a server that keeps a space and "sink=" in
+// it) is never tried: each pipe plays on the next output, and the routing says it once, naming it.
+TEST(Pipe, AnOutputTheLinkCannotAddressIsPassedOverAndToldOnce)
+{
+  class CPlainNamesOnly : public CWaveFakeBackend {
+  public:
+    bool CanLinkTo(const std::string& strName) override
+    {
+      return strName.find_first_of(" =") == std::string::npos;
+    }
+  };
+  CErrorLog errors;
+  CPlainNamesOnly fake;
+  AddDesktopDevices(fake);
+  fake.AddOutputDevice("EvilOut", "evil sink=alsa_output.usb");
+  CNoCaptureDriver driver;
+  CRouting routing(driver, fake);
+  ASSERT_TRUE(WritePlayDev(u"EvilOut"));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(routing.StartPipe(), EPipeStart::Started);
+    EXPECT_FALSE(routing.CurrentPipe()->HasFailed());
+    EXPECT_EQ(routing.CurrentPipe()->OutputName(), "alsa_output.speakers");
+  }
+  routing.StopPipe();
+  EXPECT_EQ(errors.Texts(), (std::vector<std::string>{
+                                "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its "
+                                "name on the sound server (evil sink=alsa_output.usb) holds characters other "
+                                "than letters, digits and ._-:@+, which could not be passed on safely; the "
+                                "sound plays on Speakers instead. in start()"}));
 }
 
 TEST(RoutingLifecycle, MissingVirtualInputRestoresTheDefaultBeforeReporting)
@@ -251,8 +286,8 @@ TEST(RoutingFollowsOutput, FailedLinksAreMadeAgainElsewhereAndReturn)
 // output while the rest follows the default to the virtual device; a new stream of a chosen program is
 // moved when the watch reports it; changing the choice while started puts back what the new one does
 // not move; at exit every moved stream goes back (followed the default: released to it; placed on a
-// device of its own: back there), an ended one has the server forget its program's device, and the
-// list for the guardian is gone.
+// device of its own: back there), an ended one has the server's memory of its program's device put
+// back, and the list for the guardian is gone.
 TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
 {
   using S = RecorderSettings;
@@ -290,8 +325,9 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
         (std::vector<std::string>{fake.PlaybackStreamEndpoint(nPlayer), fake.PlaybackStreamEndpoint(nHeadset),
                                   fake.PlaybackStreamEndpoint(nChat), fake.PlaybackStreamEndpoint(nLater)}),
         c.during);
+    // With "except", the excluded program itself is listed too (the server's memory of its device).
     EXPECT_EQ(ReadMovedStreams().size(), c.nSource == S::kSourceOnly     ? 3u
-                                         : c.nSource == S::kSourceExcept ? 1u
+                                         : c.nSource == S::kSourceExcept ? 2u
                                                                          : 0u);
     fake.EndPlaybackStream(nLater);
     routing.Exit();
@@ -299,8 +335,10 @@ TEST(Routing, RecordSourceMovesTheChosenProgramsStreamsAndPutsThemBack)
     EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlayer), strSpeakers);
     EXPECT_EQ(fake.PlaybackStreamEndpoint(nHeadset), strUsb);
     EXPECT_EQ(fake.PlaybackStreamEndpoint(nChat), strSpeakers);
-    EXPECT_EQ(fake.ForgottenPrograms(),
-              c.nSource == S::kSourceOnly ? std::vector<std::string>{"player"} : std::vector<std::string>{});
+    // The player's later stream ended while moved; its headset stream went back there last, and the
+    // server's memory of the program's device is that one, not ours.
+    EXPECT_EQ(fake.RememberedDevice("player"), c.nSource == S::kSourceOnly ? strUsb : "");
+    EXPECT_EQ(fake.RememberedDevice("chat"), "");
     EXPECT_EQ(fake.ReleasedStreams(), c.nSource == S::kSourceOnly     ? std::vector<int>{nPlayer}
                                       : c.nSource == S::kSourceExcept ? std::vector<int>{nChat}
                                                                       : std::vector<int>{});
@@ -380,7 +418,182 @@ TEST(Routing, RecordSourceIsAppliedAgainAfterAServerRestart)
   EXPECT_EQ(fake.DefaultEndpoint(), "alsa_output.speakers");
   routing.Exit();
   EXPECT_EQ(fake.PlaybackStreamEndpoint(nNew), "alsa_output.speakers");
-  EXPECT_EQ(fake.ForgottenPrograms(), std::vector<std::string>{"player"});
+  EXPECT_EQ(fake.RememberedDevice("player"), "");
+}
+
+// Only what the routing moved goes back, to where it was. A program the user put on a device of its own
+// keeps it when its stream ends during the run, and when another of its streams (placed on the virtual
+// device by the server's memory of our move) starts meanwhile; a stream the user moves during the run is
+// theirs, with "only" and with "except"; a program that followed the default is left without a device.
+TEST(Routing, WhatGoesBackAtExitIsWhatWasMovedToWhereItWas)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  const std::string strSpeakers = "alsa_output.speakers";
+  const std::string strUsb = "alsa_output.usb";
+  enum class EDuring { Nothing, Ends, EndsAndAnotherStarts, UserMovesIt };
+  struct Case {
+    const char* szWhat;
+    int32_t nSource;
+    bool bPinned; // the user put the program on the headset before
+    EDuring eDuring;
+    std::string strStreamAfter; // where its last stream plays after the exit ("" ended)
+    std::string strMemoryAfter; // the device the server remembers for the program
+  };
+  const std::vector<Case> cases = {
+      {"on its own device", S::kSourceOnly, true, EDuring::Nothing, strUsb, strUsb},
+      {"on its own device, ends", S::kSourceOnly, true, EDuring::Ends, "", strUsb},
+      {"on its own device, ends, another starts", S::kSourceOnly, true, EDuring::EndsAndAnotherStarts, strUsb,
+       strUsb},
+      {"following the default, ends", S::kSourceOnly, false, EDuring::Ends, "", ""},
+      {"following the default, ends, another starts", S::kSourceOnly, false, EDuring::EndsAndAnotherStarts,
+       strSpeakers, ""},
+      {"moved by the user", S::kSourceOnly, false, EDuring::UserMovesIt, strUsb, strUsb},
+      {"excluded, moved by the user", S::kSourceExcept, false, EDuring::UserMovesIt, strUsb, strUsb},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    CWaveFakeBackend fake;
+    AddDesktopDevices(fake);
+    fake.SetDefaultEndpoint(strSpeakers);
+    if (c.bPinned) { // as the desktop's volume control does it, with an earlier stream
+      const int nEarlier = fake.AddPlaybackStream(strSpeakers, "player");
+      fake.MovePlaybackStream(static_cast<uint32_t>(nEarlier), strUsb);
+      fake.EndPlaybackStream(nEarlier);
+    }
+    CRouting routing(driver, fake);
+    routing.SetRecordSource(c.nSource, {"player"});
+    ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+    int nStream = fake.StartProgramStream("player");
+    fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+    routing.OnServerEvents();
+    ASSERT_EQ(fake.PlaybackStreamEndpoint(nStream),
+              c.nSource == S::kSourceOnly ? "brindlecast_recorder" : strSpeakers);
+    if (c.eDuring == EDuring::Ends || c.eDuring == EDuring::EndsAndAnotherStarts)
+      fake.EndPlaybackStream(nStream);
+    if (c.eDuring == EDuring::EndsAndAnotherStarts) {
+      nStream = fake.StartProgramStream("player");
+      EXPECT_EQ(fake.PlaybackStreamEndpoint(nStream), "brindlecast_recorder");
+      fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+      routing.OnServerEvents();
+    }
+    if (c.eDuring == EDuring::UserMovesIt)
+      fake.MovePlaybackStream(static_cast<uint32_t>(nStream), strUsb);
+    routing.Exit();
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nStream), c.strStreamAfter);
+    EXPECT_EQ(fake.RememberedDevice("player"), c.strMemoryAfter);
+    EXPECT_TRUE(ReadMovedStreams().empty());
+  }
+}
+
+// The list a killed run left is put back at the next start only where it is still as the run left it:
+// after a server restart (which numbers streams afresh) the user chose the program's device again, for
+// a new stream under the old number or for the program alone; both stay. A stream still on the virtual
+// device goes back.
+TEST(Routing, AKilledRunsListPutsBackOnlyWhatIsStillAsItLeftIt)
+{
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  const std::string strSpeakers = "alsa_output.speakers";
+  const std::string strUsb = "alsa_output.usb";
+  struct Case {
+    const char* szWhat;
+    std::string strStreamNow; // where stream 0 of the program plays at the start ("" none)
+    bool bPinnedAgain;
+    std::string strStreamAfter;
+    std::string strMemoryAfter;
+  };
+  const std::vector<Case> cases = {
+      {"still moved", "brindlecast_recorder", false, strSpeakers, ""},
+      {"a new stream the user put on a device", strUsb, true, strUsb, strUsb},
+      {"the program put on a device, no stream", "", true, "", strUsb},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    CWaveFakeBackend fake;
+    AddDesktopDevices(fake);
+    fake.SetDefaultEndpoint(strSpeakers);
+    const int nStream = fake.AddPlaybackStream(strSpeakers, "player");
+    // What the killed run listed: stream 0 of the player, moved from the default to the virtual device.
+    CMovedStream moved;
+    moved.stream = fake.PlaybackStreams().at(0);
+    moved.strMovedTo = "brindlecast_recorder";
+    ASSERT_TRUE(WriteMovedStreams({moved}));
+    if (c.bPinnedAgain)
+      fake.MovePlaybackStream(static_cast<uint32_t>(nStream), strUsb);
+    if (!c.strStreamNow.empty())
+      fake.MovePlaybackStream(static_cast<uint32_t>(nStream), c.strStreamNow);
+    else
+      fake.EndPlaybackStream(nStream);
+    CRouting routing(driver, fake);
+    ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+    EXPECT_TRUE(ReadMovedStreams().empty());
+    routing.Exit();
+    EXPECT_EQ(fake.PlaybackStreamEndpoint(nStream), c.strStreamAfter);
+    EXPECT_EQ(fake.RememberedDevice("player"), c.strMemoryAfter);
+  }
+}
+
+// Nothing is moved that the list does not hold. Hundreds of the chosen program's streams that ended
+// during the run leave one line for the program's memory, and the stream still playing is always
+// listed (and put back after a death). While the list cannot be written (a full disk: here a file size
+// limit of 0), a new stream is not moved, and the user is told once; once it can, it is moved.
+TEST(Routing, TheListHoldsEveryStreamStillPlayingAndNothingUnlistedIsMoved)
+{
+  using S = RecorderSettings;
+  CErrorLog errors;
+  CNoCaptureDriver driver;
+  const std::string strVirtual = "brindlecast_recorder";
+  const std::string strSpeakers = "alsa_output.speakers";
+  CWaveFakeBackend fake;
+  AddDesktopDevices(fake);
+  fake.SetDefaultEndpoint(strSpeakers);
+  CRouting routing(driver, fake);
+  routing.SetRecordSource(S::kSourceOnly, {"player"});
+  ASSERT_EQ(routing.Start(), CRouting::EStart::Started);
+  const auto NewStream = [&fake, &routing] {
+    const int nStream = fake.AddPlaybackStream("alsa_output.speakers", "player");
+    fake.ReportServerEvents(CWaveServerWatch::kStreamsAdded);
+    routing.OnServerEvents();
+    return nStream;
+  };
+  for (int i = 0; i < 300; ++i)
+    fake.EndPlaybackStream(NewStream());
+  const int nPlaying = NewStream();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlaying), strVirtual);
+  const std::vector<CMovedStream> listed = ReadMovedStreams();
+  EXPECT_LE(listed.size(), 2u);
+  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [nPlaying](const CMovedStream& moved) {
+    return moved.stream.nIndex == static_cast<uint32_t>(nPlaying);
+  }));
+  EXPECT_EQ(ReturnMovedStreams(fake, listed), 0); // as the guardian does after a death
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nPlaying), strSpeakers);
+  EXPECT_EQ(fake.RememberedDevice("player"), "");
+
+  // The disk is full.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full{0, limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  const int nUnlisted = NewStream();
+  const int nUnlistedToo = NewStream();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nUnlisted), strSpeakers);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nUnlistedToo), strSpeakers);
+  ASSERT_EQ(errors.Texts().size(), 1u);
+  EXPECT_NE(errors.Texts()[0].find("Cannot write the list of moved streams (" + MovedStreamsPath() + ")"),
+            std::string::npos)
+      << errors.Texts()[0];
+  EXPECT_EQ(ReadMovedStreams().size(), listed.size()); // as it was
+  // The disk has room again: the next look moves them.
+  NewStream();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nUnlisted), strVirtual);
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nUnlistedToo), strVirtual);
+  routing.Exit();
+  EXPECT_EQ(fake.PlaybackStreamEndpoint(nUnlisted), strSpeakers);
+  EXPECT_TRUE(ReadMovedStreams().empty());
 }
 
 // The list for the guardian survives the names programs give themselves: a name with a tab or a line

@@ -1,10 +1,14 @@
 // What the headless recorder prints of outside text: nothing a terminal would act on stays raw.
 #include "ConsoleText.h"
+#include "RecordOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(ConsoleText, ControlsLineBreaksAndInvalidBytesAreWrittenOut)
 {
@@ -38,4 +42,40 @@ TEST(ConsoleText, ControlsLineBreaksAndInvalidBytesAreWrittenOut)
   };
   for (const auto& [strIn, strOut] : cases)
     EXPECT_EQ(ConsoleText(strIn), strOut) << strOut;
+}
+
+// A program's name as --list-apps prints it is one line of plain text, and --app takes it back to the
+// very name, whatever it holds; what a user types without escapes stays as typed.
+TEST(ConsoleText, ListedProgramNamesAreTakenBackWhole)
+{
+  const std::string names[] = {"firefox",
+                               "electron/Discord",
+                               "evil\x1B[31m",
+                               "back\\slash",
+                               "x\\x41",
+                               "tab\tand\nline",
+                               "\xC2\x9B"
+                               "2J",
+                               "line\xE2\x80\xA8",
+                               "cut\xE2\x82",
+                               std::string("nul\0end", 7),
+                               "\\",
+                               "ends in \\u"};
+  for (const std::string& strName : names) {
+    const std::string strTyped = TypedProgramName(strName);
+    EXPECT_TRUE(std::none_of(strTyped.begin(), strTyped.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    })) << strTyped;
+    EXPECT_EQ(ProgramNameFromTyped(strTyped), strName) << strTyped;
+    std::string strError;
+    const char* argv[] = {"calderwave-record", "--app", strTyped.c_str()};
+    const std::optional<RecordOptions> options = ParseRecordOptions(3, argv, &strError);
+    ASSERT_TRUE(options) << strError;
+    EXPECT_EQ(options->apps, std::vector<std::string>{strName});
+  }
+  const std::pair<std::string, std::string> typed[] = {{"plain", "plain"},      {"a\\b", "a\\b"},
+                                                       {"\\x4", "\\x4"},        {"\\xZZ", "\\xZZ"},
+                                                       {"\\u00e9", "\xC3\xA9"}, {"end\\", "end\\"}};
+  for (const auto& [strTyped, strName] : typed)
+    EXPECT_EQ(ProgramNameFromTyped(strTyped), strName) << strTyped;
 }

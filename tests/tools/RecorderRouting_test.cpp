@@ -352,4 +352,351 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
   EXPECT_EQ(apps, (std::vector<std::string>{"player-a\tplayer-a", "player-b\tplayer-b"}));
 }
 
+// Only what the recorder moved goes back, to where it was; a device the user chose is never taken
+// away. In order, on a second output "headphones": the user moves player-a's recorded stream there
+// during a run (it stays there at the exit); the user has put player-a there, and its stream, recorded,
+// ends during a run (its next stream still plays there); a killed run (recorder and guardian) left
+// player-a's stream listed, and the user put it back there before the next start (it stays). Each time
+// a new stream of player-a plays on headphones afterwards: the server remembers the user's device
+// (on PulseAudio with module-stream-restore, as a desktop runs it).
+TEST_F(RecorderPrograms, AProgramKeepsTheDeviceTheUserChose)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=headphones "
+                       "sink_properties=device.description=Headphones",
+                       &strModule),
+            0);
+  // The server's memory of programs' devices, as a desktop's PulseAudio loads it (WirePlumber has its
+  // own).
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  // Shell helpers: the index of a program's newest stream and the sink name it plays on; a recorder
+  // run in the background (P) and its end by Ctrl-C; a later stream of player-a and where it played;
+  // the user's move of a program's stream (asked again while a session manager lets it pass).
+  std::ofstream(m_strHome + "/helpers.sh")
+      << R"SH(idx() { pactl list sink-inputs | awk -v p="\"$1\"" '/^Sink Input #/ {i=substr($3,2)}
+  $1=="application.process.binary" && $3==p {print i}' | tail -1; }
+sinkof() { s=$(pactl list sink-inputs | awk -v p="\"$1\"" '/^[[:space:]]Sink: / {s=$2}
+  $1=="application.process.binary" && $3==p {print s}' | tail -1)
+  pactl list short sinks | awk -v s="$s" '$1==s {print $2}'; }
+record() { "$TOOL" "$@" --seconds 60 --output "$HOME_DIR/tracks" >>record.log 2>&1 & P=$!; sleep 1.5; }
+stop() { kill -INT $P; wait $P; }
+later() { bin/player-a a2.wav & L=$!; sleep 0.6; sinkof player-a >"$1"; wait $L; }
+pin() { for i in 1 2 3 4 5; do pactl move-sink-input $(idx $1) $2; sleep 0.1; [ "$(sinkof $1)" = $2 ] && return; done; }
+)SH";
+  const std::string strHelpers = "cd " + ShellQuote(m_strHome) + " || exit 9; TOOL=" + ShellQuote(kTool) +
+                                 "; HOME_DIR=" + ShellQuote(m_strHome) + "; . ./helpers.sh; ";
+  struct Case {
+    const char* szWhat;
+    std::string strScript; // writes during.txt (where the stream plays while recorded) and after.txt
+  };
+  const std::vector<Case> cases = {
+      {"moved by the user during the run",
+       "record --app player-a; bin/player-a a.wav & A=$!; sleep 0.8; sinkof player-a >during.txt; "
+       "pin player-a headphones; sleep 0.3; stop; sleep 0.3; sinkof player-a "
+       ">after.txt; kill $A; wait $A; later later.txt"},
+      {"on the user's device, ends during the run",
+       "bin/player-a a2.wav & A=$!; sleep 0.3; pin player-a headphones; wait $A; "
+       "record --app player-a; bin/player-a a2.wav & A=$!; sleep 0.6; sinkof player-a >during.txt; wait $A; "
+       "stop; echo >after.txt; later later.txt"},
+      {"listed by a killed run, put back by the user",
+       "bin/player-a a.wav & A=$!; sleep 0.3; record --app player-a; sinkof player-a >during.txt; "
+       "G=$(pgrep -P $P -f calderwave-guardian); kill -KILL $G; kill -KILL $P; wait $P; "
+       "pin player-a headphones; sleep 0.3; record; stop; sleep 0.3; "
+       "sinkof player-a >after.txt; kill $A; wait $A; later later.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.szWhat);
+    RunCommand("cd " + ShellQuote(m_strHome) + " && rm -f during.txt after.txt later.txt record.log");
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strHelpers + c.strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/during.txt")), "brindlecast_recorder") << strLog;
+    const std::string strAfter = Trimmed(ReadBytes(m_strHome + "/after.txt"));
+    if (!strAfter.empty()) {
+      EXPECT_EQ(strAfter, "headphones") << strLog;
+    }
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/later.txt")), "headphones") << strLog;
+  }
+  // The server forgets the device again (a move to the default), and the headphones go.
+  RunCommand("sh -c " + ShellQuote(strHelpers + "bin/player-a a2.wav & A=$!; sleep 0.3; "
+                                                "pactl move-sink-input $(idx player-a) speakers; wait $A"));
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strModule)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+}
+
+// The list of moved streams cannot be written (here a folder stands in its way; a full disk does the
+// same): player-a's stream is not moved, so nothing is left for a guardian that could not put it back,
+// and the user is told why player-a is not recorded.
+TEST_F(RecorderPrograms, NothingIsMovedThatTheListCannotHold)
+{
+  REQUIRE_SOUND_SERVER();
+  const std::string strList = CurrentTestDirs().DataDir() + "/Temp/MovedStreams";
+  ASSERT_EQ(RunCommand("mkdir -p " + ShellQuote(strList + "/in-the-way")), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.3; " + ShellQuote(kTool) +
+      " --app player-a --seconds 60 --output " + ShellQuote(m_strHome + "/unlisted") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; pactl list short sink-inputs >streams.txt; "
+      "pactl list short sinks >sinks.txt; kill -INT $P; wait $P; echo $? >status.txt; kill $A; wait $A; true";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("rm -rf " + ShellQuote(strList));
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_NE(strLog.find("Cannot write the list of moved streams (" + strList +
+                        "), so the chosen programs' streams are not moved and not recorded"),
+            std::string::npos)
+      << strLog;
+  // player-a's one stream plays on the speakers, never on the virtual device.
+  std::string strVirtual;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "brindlecast_recorder")
+      strVirtual = strIndex;
+  ASSERT_FALSE(strVirtual.empty());
+  std::istringstream streamLines(ReadBytes(m_strHome + "/streams.txt"));
+  for (std::string strIndex, strSink, strRest; streamLines >> strIndex >> strSink && std::getline(streamLines, strRest);)
+    EXPECT_NE(strSink, strVirtual) << strRest;
+}
+
+// With "except", an excluded program's new streams never reach the virtual device, not for a moment:
+// nothing of player-b is recorded and no track opens for it, over ten starts of its stream (the first
+// one too). The server is a desktop's: PulseAudio with module-stream-restore, which is told where the
+// excluded program plays (a PulseAudio without it places every new stream on the default first; see
+// the notes of CRouting::SetExcludedProgramsDevice). After the run the server has forgotten that
+// again: player-b follows the default.
+TEST_F(RecorderPrograms, AnExcludedProgramNeverReachesTheVirtualDevice)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strRestoreModule;
+  if (!OnPipeWire()) {
+    ASSERT_EQ(RunCommand("pactl load-module module-stream-restore", &strRestoreModule), 0);
+  }
+  std::string strOther;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink sink_name=other", &strOther), 0);
+  const std::string strScript =
+      "cd " + ShellQuote(m_strHome) +
+      " || exit 9; sox -D -n -r 44100 -c 2 -b 16 short.wav synth 0.3 sine 1000 vol 0.4 || exit 9; " +
+      ShellQuote(kTool) + " --except player-b --seconds 60 --output " + ShellQuote(m_strHome + "/except") +
+      " >record.log 2>&1 & P=$!; sleep 1.5; "
+      "parec --latency-msec=20 -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 "
+      ">virtual.raw & R=$!; sleep 0.3; "
+      "for i in 1 2 3 4 5 6 7 8 9 10; do bin/player-b short.wav; sleep 0.2; done; sleep 0.6; kill $R; "
+      "kill -INT $P; wait $P; echo $? >status.txt; "
+      "pactl set-default-sink other; bin/player-b a.wav & B=$!; sleep 0.5; pactl list short sink-inputs "
+      ">after.txt; pactl list short sinks >sinks.txt; kill $B; wait $B; pactl set-default-sink speakers";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  if (!strRestoreModule.empty()) {
+    EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strRestoreModule)), 0);
+  }
+  EXPECT_EQ(RunCommand("pactl unload-module " + Trimmed(strOther)), 0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+  EXPECT_EQ(strLog.find("Track opened"), std::string::npos) << strLog;
+  const DecodedAudio onVirtual = RawAudio(ReadBytes(m_strHome + "/virtual.raw"));
+  EXPECT_GT(onVirtual.Seconds(), 4.0);
+  EXPECT_EQ(ToneSeconds(onVirtual, 1000, 0.01), 0.0);
+  // The later stream of player-b follows the default, now "other".
+  std::string strOtherIndex;
+  std::istringstream sinkLines(ReadBytes(m_strHome + "/sinks.txt"));
+  for (std::string strIndex, strName, strRest; sinkLines >> strIndex >> strName && std::getline(sinkLines, strRest);)
+    if (strName == "other")
+      strOtherIndex = strIndex;
+  std::istringstream streamLines(ReadBytes(m_strHome + "/after.txt"));
+  std::string strIndex, strSink;
+  streamLines >> strIndex >> strSink;
+  EXPECT_EQ(strSink, strOtherIndex) << ReadBytes(m_strHome + "/after.txt");
+}
+
 } // namespace
+
+// The virtual device unloaded by someone mid-run (the server moves its streams to the Speakers and
+// makes them the default): the recorder makes it again, says so, and records on, with everything and
+// with only a chosen program; the user's saved output stays the Speakers.
+TEST_F(RecorderPrograms, VirtualDeviceUnloadedMidRunIsMadeAgain)
+{
+  REQUIRE_SOUND_SERVER();
+  for (const std::string strChoice : {"", "--app player-a"}) {
+    SCOPED_TRACE(strChoice);
+    const std::string strFolder = m_strHome + "/unloaded" + std::to_string(strChoice.size());
+    const std::string strScript =
+        "cd " + ShellQuote(m_strHome) + " || exit 9; bin/player-a a.wav & A=$!; sleep 0.5; " +
+        ShellQuote(kTool) + " " + strChoice + " --seconds 7 --output " + ShellQuote(strFolder) +
+        " >record.log 2>&1 & P=$!; sleep 2; "
+        "pactl unload-module $(pactl list short modules | awk '/sink_name=brindlecast_recorder/ { print $1 "
+        "}'); "
+        "sleep 1.5; pactl get-default-sink >default-during.txt; pactl list short sinks >sinks-during.txt; "
+        "wait $P; echo $? >status.txt; kill $A; wait $A; pactl get-default-sink >default-after.txt";
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    EXPECT_NE(strLog.find("The virtual device \"Brindlecast Recorder\" was removed; made again, sound routed "
+                          "again to Speakers"),
+              std::string::npos)
+        << strLog;
+    EXPECT_NE(ReadBytes(m_strHome + "/sinks-during.txt").find("brindlecast_recorder"), std::string::npos);
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-during.txt")),
+              strChoice.empty() ? "brindlecast_recorder" : "speakers");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/default-after.txt")), "speakers");
+    EXPECT_EQ(ReadBytes(CurrentTestDirs().DataDir() + "/Temp/PlayDev.ini"),
+              std::string("S\0p\0e\0a\0k\0e\0r\0s\0", 16));
+    // Recorded on after the device was made again (a new track may begin there): most of the 7 s.
+    double dSeconds = 0;
+    for (const QString& strName : QDir(QString::fromStdString(strFolder)).entryList(QDir::Files)) {
+      const DecodedAudio track = DecodeMp3(strFolder + "/" + strName.toStdString());
+      if (track.bOk)
+        dSeconds += ToneSeconds(track, 400);
+    }
+    EXPECT_GT(dSeconds, 5.0) << strLog;
+  }
+}
+
+// Two programs run by one binary (electron as Discord, 400 Hz, and as Slack, 1000 Hz): --list-apps
+// names each by binary and application name, and a choice by that name records that one only; a
+// choice by the binary alone (as saved before) records both.
+TEST_F(RecorderPrograms, ProgramsOfOneBinaryAreToldApartByTheirApplicationName)
+{
+  REQUIRE_SOUND_SERVER();
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a bin/electron"), 0);
+  const std::string strPlay = "cd " + ShellQuote(m_strHome) +
+                              " || exit 9; bin/electron --client-name=Discord a.wav & D=$!; "
+                              "bin/electron --client-name=Slack b.wav & S=$!; sleep 0.7; ";
+  std::string strList;
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) +
+                                             " --list-apps; kill $D $S; wait $D $S 2>/dev/null; true"),
+                       &strList),
+            0);
+  EXPECT_NE(strList.find("electron/Discord\tDiscord\n"), std::string::npos) << strList;
+  EXPECT_NE(strList.find("electron/Slack\tSlack\n"), std::string::npos) << strList;
+
+  struct Case {
+    const char* pChoice;
+    bool bDiscord;
+    bool bSlack;
+  };
+  for (const Case& c : {Case{"--app electron/Discord", true, false},
+                        Case{"--except electron/Discord", false, true}, Case{"--app electron", true, true}}) {
+    SCOPED_TRACE(c.pChoice);
+    const std::string strFolder =
+        m_strHome + "/apart" + std::to_string(c.bDiscord) + std::to_string(c.bSlack);
+    ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " " + c.pChoice +
+                                               " --seconds 3 --output " + ShellQuote(strFolder) +
+                                               " >record.log 2>&1; echo $? >status.txt; kill $D $S; "
+                                               "wait $D $S 2>/dev/null; true")),
+              0);
+    const std::string strLog = ReadBytes(m_strHome + "/record.log");
+    EXPECT_EQ(Trimmed(ReadBytes(m_strHome + "/status.txt")), "0") << strLog;
+    const DecodedAudio track = Track(strFolder, strLog);
+    ASSERT_TRUE(track.bOk) << strLog;
+    if (c.bDiscord)
+      EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 400), 0.0) << strLog;
+    if (c.bSlack)
+      EXPECT_GT(ToneSeconds(track, 1000), 1.2) << strLog;
+    else
+      EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+  }
+}
+
+// --list-apps prints each program on one line by a name --app takes back: a binary whose name holds
+// an escape sequence (400 Hz), a program that calls itself by 10 kB of text (1000 Hz), and one whose
+// binary name no choice can hold (not listed, and said so); with nothing playing it says so.
+TEST_F(RecorderPrograms, ListedNamesCanBeTypedBack)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strOut;
+  std::string strErr;
+  ASSERT_EQ(RunCommand(ShellQuote(kTool) + " --list-apps 2>" + ShellQuote(m_strHome + "/list.err"), &strOut),
+            0);
+  EXPECT_EQ(strOut, "");
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("nothing plays now"), std::string::npos);
+
+  const std::string strEvil = "evil\x1B[31m\\x41";
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(m_strHome) + " && cp bin/player-a " + ShellQuote("bin/" + strEvil)),
+            0);
+  const std::string strPlay =
+      "cd " + ShellQuote(m_strHome) + " || exit 9; " + ShellQuote("bin/" + strEvil) + " a.wav & E=$!; " +
+      "bin/player-b --client-name=" + ShellQuote(std::string(10000, 'n')) + " b.wav & B=$!; " +
+      "bin/chime --property=application.process.binary=" + ShellQuote(std::string(300, 'c')) +
+      " b.wav & C=$!; sleep 0.7; ";
+  const std::string strStop = "; kill $E $B $C 2>/dev/null; wait $E $B $C 2>/dev/null; true";
+  ASSERT_EQ(
+      RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --list-apps 2>list.err" + strStop),
+                 &strOut),
+      0);
+  EXPECT_NE(ReadBytes(m_strHome + "/list.err").find("1 program(s) not listed"), std::string::npos)
+      << ReadBytes(m_strHome + "/list.err");
+  std::vector<std::string> names;
+  std::istringstream lines(strOut);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    SCOPED_TRACE(strLine.substr(0, 80));
+    EXPECT_EQ(std::count(strLine.begin(), strLine.end(), '\t'), 1);
+    EXPECT_TRUE(std::none_of(strLine.begin(), strLine.end(),
+                             [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; }));
+    EXPECT_LE(strLine.size(), 400u);
+    names.push_back(strLine.substr(0, strLine.find('\t')));
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names, (std::vector<std::string>{"evil\\x1B[31m\\\\x41", "player-b"})) << strOut;
+
+  // The escaped name typed back records that program, and only it.
+  const std::string strFolder = m_strHome + "/typed";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strPlay + ShellQuote(kTool) + " --app " + ShellQuote(names[0]) +
+                                             " --seconds 3 --output " + ShellQuote(strFolder) +
+                                             " >record.log 2>&1" + strStop)),
+            0);
+  const std::string strLog = ReadBytes(m_strHome + "/record.log");
+  const DecodedAudio track = Track(strFolder, strLog);
+  ASSERT_TRUE(track.bOk) << strLog;
+  EXPECT_GT(ToneSeconds(track, 400), 1.2) << strLog;
+  EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+}
+
+// The user's output is named on the server with a space and "sink=" (PipeWire keeps such a name,
+// PulseAudio makes it plain): the monitoring cannot address it safely and plays on the Speakers,
+// which is said once, with the output and the reason, however often devices change; where the name
+// is plain, it is used without a word.
+TEST(RecorderRouting, AnOutputTheLinkCannotAddressIsToldOnce)
+{
+  REQUIRE_SOUND_SERVER();
+  std::string strModule;
+  ASSERT_EQ(RunCommand("pactl load-module module-null-sink 'sink_name=\"evil sink=speakers\"' "
+                       "sink_properties=device.description=EvilOut",
+                       &strModule),
+            0);
+  std::string strName;
+  RunCommand("pactl list short sinks | awk -F '\\t' '$2 ~ /^evil/ { print $2 }'", &strName);
+  strName = Trimmed(strName);
+  ASSERT_FALSE(strName.empty());
+  const bool bPlain = strName.find_first_of(" =") == std::string::npos;
+  ASSERT_EQ(RunCommand("pactl set-default-sink " + ShellQuote(strName)), 0);
+  const std::string strHome = CurrentTestDirs().Home();
+  const std::string strScript = "cd " + ShellQuote(strHome) + " || exit 9; " + ShellQuote(kTool) +
+                                " --seconds 4 --output " + ShellQuote(strHome + "/evil") +
+                                " >record.log 2>record.err & P=$!; sleep 1.5; "
+                                "M1=$(pactl load-module module-null-sink sink_name=another); sleep 1; "
+                                "pactl unload-module $M1; wait $P; echo $? >status.txt; "
+                                "pactl get-default-sink >default-after.txt";
+  ASSERT_EQ(RunCommand("sh -c " + ShellQuote(strScript)), 0);
+  RunCommand("pactl set-default-sink speakers; pactl unload-module " + Trimmed(strModule));
+  const std::string strLog = ReadBytes(strHome + "/record.log");
+  const std::string strErr = ReadBytes(strHome + "/record.err");
+  SCOPED_TRACE(strName);
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/status.txt")), "0") << strLog << strErr;
+  EXPECT_EQ(Trimmed(ReadBytes(strHome + "/default-after.txt")), strName);
+  EXPECT_EQ(strLog.find("Sound output"), std::string::npos) << strLog; // no move to and fro
+  if (bPlain) {
+    EXPECT_EQ(strErr, "");
+  } else {
+    EXPECT_EQ(strErr,
+              "WAVEOUT:102:Sound output \"EvilOut\" cannot be used for the monitoring: its name on the "
+              "sound server (" +
+                  strName +
+                  ") holds characters other than letters, digits and ._-:@+, "
+                  "which could not be passed on safely; the sound plays on Speakers instead. in start()\n");
+  }
+}
