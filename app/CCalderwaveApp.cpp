@@ -261,7 +261,8 @@ bool CCalderwaveApp::StartRouting(CCalderwaveDlg& dlg, int* pnExitCode)
       return false;
     if (!m_strStartAction.isEmpty()) {
       // A command from a script or a shortcut: no box that waits for a click.
-      PrintError(QCoreApplication::translate("CCalderwaveApp", "the running Calderwave did not take the command \"%1\"")
+      PrintError(QCoreApplication::translate("CCalderwaveApp",
+                                             "the running Calderwave did not take the command \"%1\"")
                      .arg(m_strStartAction));
       if (pnExitCode)
         *pnExitCode = kExitCodeCommandNotTaken;

@@ -37,12 +37,10 @@ void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
   });
   connect(&window.Schedule(), &CSchedule::RecordingStopped, this, [this] {
     Notify(tr("Scheduled recording stopped"),
-           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())),
-           EUrgency::Normal);
+           tr("The tracks are in %1").arg(QString::fromStdString(Settings().SavedFold())), EUrgency::Normal);
   });
-  connect(&window, &CCalderwaveDlg::RecordingFailed, this, [this](const QString& strText) {
-    Notify(tr("Recording failed"), strText, EUrgency::Critical);
-  });
+  connect(&window, &CCalderwaveDlg::RecordingFailed, this,
+          [this](const QString& strText) { Notify(tr("Recording failed"), strText, EUrgency::Critical); });
   // Each kept track, when the user asked for it in Options (off by default).
   connect(&window.Recordings(), &CRecordingLog::TrackFinished, this, [this](const CRecording& recording) {
     if (recording.eEnd != CRecording::EEnd::Kept || Settings().IsNotifyTrackDone.load() == 0)
@@ -51,9 +49,8 @@ void CDesktopNotifications::ConnectTo(CCalderwaveDlg& window)
     // The body may be read as markup by the service: a title is another program's text.
     Notify(text.strShort, text.strFull.toHtmlEscaped(), EUrgency::Low);
   });
-  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this, [this](const QString& strText) {
-    Notify(tr("Sound device error"), strText, EUrgency::Critical);
-  });
+  connect(&window, &CCalderwaveDlg::DeviceErrorShown, this,
+          [this](const QString& strText) { Notify(tr("Sound device error"), strText, EUrgency::Critical); });
 }
 
 bool CDesktopNotifications::Notify(const QString& strSummary, const QString& strBody, EUrgency eUrgency)

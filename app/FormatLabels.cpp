@@ -24,10 +24,13 @@ CFormatLabels FormatLabelsFor(int32_t nFormat, const std::string& strBitRate, co
   if (nFormat == RecorderSettings::kFormatFlac) {
     labels.strTag = Tr(QT_TRANSLATE_NOOP("FormatLabels", "FLAC RECORDER"));
     labels.strType = QStringLiteral("FLAC");
-    labels.strTypeTip = Tr(QT_TRANSLATE_NOOP("FormatLabels", "FLAC, lossless, at the sample rate the sound arrives in"));
+    labels.strTypeTip =
+        Tr(QT_TRANSLATE_NOOP("FormatLabels", "FLAC, lossless, at the sample rate the sound arrives in"));
     labels.strBitRate = Tr(QT_TRANSLATE_NOOP("FormatLabels", "Lossless"));
-    labels.strBitRateTip = Tr(QT_TRANSLATE_NOOP("FormatLabels", "FLAC keeps every sample: its bit rate follows the sound"));
-    labels.strSampleRate = nArrivingHz > 0 ? QString::number(nArrivingHz) : Tr(QT_TRANSLATE_NOOP("FormatLabels", "Auto"));
+    labels.strBitRateTip =
+        Tr(QT_TRANSLATE_NOOP("FormatLabels", "FLAC keeps every sample: its bit rate follows the sound"));
+    labels.strSampleRate =
+        nArrivingHz > 0 ? QString::number(nArrivingHz) : Tr(QT_TRANSLATE_NOOP("FormatLabels", "Auto"));
     labels.strSampleRateTip = Tr(QT_TRANSLATE_NOOP("FormatLabels", "The sample rate the sound arrives in"));
     return labels;
   }
@@ -48,13 +51,15 @@ CFormatLabels FormatLabelsFor(int32_t nFormat, const std::string& strBitRate, co
   const int32_t nOutRate = nSampleRate > 0 ? Mp3OutSampleRate(nSampleRate) : 0;
   const int32_t nOutBitRate = nOutRate > 0 ? Mp3BitRate(nBitRate, nOutRate) : nBitRate;
   labels.strBitRate = QString::number(nOutBitRate);
-  labels.strSampleRate = nOutRate > 0 ? QString::number(nOutRate) : Tr(QT_TRANSLATE_NOOP("FormatLabels", "Auto"));
+  labels.strSampleRate =
+      nOutRate > 0 ? QString::number(nOutRate) : Tr(QT_TRANSLATE_NOOP("FormatLabels", "Auto"));
   if ((nOutBitRate != nBitRate || nOutRate != nSampleRate) && nOutRate > 0) {
-    labels.strBitRateTip = Tr(QT_TRANSLATE_NOOP("FormatLabels", "%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz"))
-                               .arg(nBitRate)
-                               .arg(nSampleRate)
-                               .arg(nOutBitRate)
-                               .arg(nOutRate);
+    labels.strBitRateTip =
+        Tr(QT_TRANSLATE_NOOP("FormatLabels", "%1 kbit/s at %2 Hz chosen; MP3 carries %3 kbit/s at %4 Hz"))
+            .arg(nBitRate)
+            .arg(nSampleRate)
+            .arg(nOutBitRate)
+            .arg(nOutRate);
     labels.strSampleRateTip = labels.strBitRateTip;
   }
   return labels;

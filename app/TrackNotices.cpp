@@ -45,19 +45,25 @@ CText ClosedTrack(const CRecording& recording, int nMinSeconds)
   switch (recording.eEnd) {
   case CRecording::EEnd::Discarded:
     return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Deleted: shorter than %1 s")).arg(nMinSeconds),
-            Tr(QT_TRANSLATE_NOOP("TrackNotices", "%1 (%2) was deleted as too short: Options, \"Do not save if the track is less than %3 "
-               "seconds\"."))
+            Tr(QT_TRANSLATE_NOOP(
+                   "TrackNotices",
+                   "%1 (%2) was deleted as too short: Options, \"Do not save if the track is less than %3 "
+                   "seconds\"."))
                 .arg(strName, strLength, QString::number(nMinSeconds))};
   case CRecording::EEnd::Lost:
-    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track lost!")), Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track lost: %1 was removed while it was recorded.")).arg(recording.strPath)};
+    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track lost!")),
+            Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track lost: %1 was removed while it was recorded."))
+                .arg(recording.strPath)};
   case CRecording::EEnd::Kept:
     break;
   }
   if (recording.strTitle.isEmpty())
-    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1: %2")).arg(strLength, strName), Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1 (%2).")).arg(recording.strPath, strLength)};
+    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1: %2")).arg(strLength, strName),
+            Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1 (%2).")).arg(recording.strPath, strLength)};
   // The length first: a long name is cut short in the notice line.
   return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1: %2")).arg(strLength, strName),
-          Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1 (%2): %3.")).arg(recording.strPath, strLength, recording.strTitle)};
+          Tr(QT_TRANSLATE_NOOP("TrackNotices", "Saved %1 (%2): %3."))
+              .arg(recording.strPath, strLength, recording.strTitle)};
 }
 
 CText FinishedNotification(const CRecording& recording)
@@ -66,8 +72,10 @@ CText FinishedNotification(const CRecording& recording)
   const QString strLength = FormatLength(recording.dSeconds);
   const QString strFolder = QFileInfo(recording.strPath).absolutePath();
   if (recording.strTitle.isEmpty())
-    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track saved")), Tr(QT_TRANSLATE_NOOP("TrackNotices", "%1 (%2) in %3")).arg(strName, strLength, strFolder)};
-  return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track saved: %1")).arg(recording.strTitle), Tr(QT_TRANSLATE_NOOP("TrackNotices", "%1 (%2) in %3")).arg(strName, strLength, strFolder)};
+    return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track saved")),
+            Tr(QT_TRANSLATE_NOOP("TrackNotices", "%1 (%2) in %3")).arg(strName, strLength, strFolder)};
+  return {Tr(QT_TRANSLATE_NOOP("TrackNotices", "Track saved: %1")).arg(recording.strTitle),
+          Tr(QT_TRANSLATE_NOOP("TrackNotices", "%1 (%2) in %3")).arg(strName, strLength, strFolder)};
 }
 
 } // namespace TrackNotices

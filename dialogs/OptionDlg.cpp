@@ -50,8 +50,8 @@ QLabel* MakeBuddyLabel(const char* pText, QWidget* pField, QWidget* pParent)
   pLabel->setBuddy(pField);
   // Without the colon, also a French " :" or a full-width "：".
   QString strName = pLabel->text();
-  while (!strName.isEmpty() && (strName.back() == QLatin1Char(':') || strName.back() == QChar(0xFF1A) ||
-                                strName.back().isSpace()))
+  while (!strName.isEmpty() &&
+         (strName.back() == QLatin1Char(':') || strName.back() == QChar(0xFF1A) || strName.back().isSpace()))
     strName.chop(1);
   pField->setAccessibleName(strName);
   return pLabel;
@@ -187,7 +187,9 @@ void OptionDlg::BuildControls()
       MakeCheck("NotifyTrackDoneCheck", QT_TR_NOOP("Tell the desktop when a track is saved"), pControlGroup);
   pControlGrid->addWidget(m_pNotifyTrackDoneCheck, 4, 0);
   pControlGrid->addWidget(
-      MakeLabel(QT_TR_NOOP("Tell the desktop when a track is saved (a notification for each track)."), pControlGroup), 4, 1);
+      MakeLabel(QT_TR_NOOP("Tell the desktop when a track is saved (a notification for each track)."),
+                pControlGroup),
+      4, 1);
   pControlGrid->setColumnStretch(1, 1);
 
   // What the media player reports as playing: tags, splits and names of the tracks.

@@ -222,7 +222,8 @@ std::vector<char> CoverOf(const NowPlaying& info, std::string* pMime, std::strin
   } else if (Starts("\x89PNG\r\n\x1A\n")) {
     *pMime = "image/png";
   } else {
-    *pWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is not a JPEG or PNG image"), info.strArtUrl);
+    *pWhy =
+        Why(QT_TRANSLATE_NOOP("TrackTagger", "the cover art %1 is not a JPEG or PNG image"), info.strArtUrl);
     return {};
   }
   return std::vector<char>(bytes.begin(), bytes.end());
@@ -663,14 +664,15 @@ std::string TagTrack(const std::string& strPath, const NowPlaying& info, std::ti
   const bool bWhole = bWritten && bTagged &&
                       IsCopyWhole(kind, nFd, nAudioStart, tempFd.Get(), static_cast<off_t>(tag.size()));
   if (!bTagged) {
-    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
-                                   "the tags could not be written into the copy; the track is kept untagged"));
+    strWhy = Why(QT_TRANSLATE_NOOP(
+        "TrackTagger", "the tags could not be written into the copy; the track is kept untagged"));
   } else if (!bWritten) {
     strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
                                    "the tagged copy could not be written (%1); the track is kept untagged"),
                  ErrnoText(errno));
   } else if (!bWhole) {
-    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger", "the tagged copy did not read back whole; the track is kept untagged"));
+    strWhy = Why(QT_TRANSLATE_NOOP("TrackTagger",
+                                   "the tagged copy did not read back whole; the track is kept untagged"));
   } else {
     // Only over the very file the recorder wrote: a link or another file now in its place stays.
     if (!IsSameFile(strPath, nFd))

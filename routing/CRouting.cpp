@@ -666,9 +666,10 @@ bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
   StopPipe();
   if (!EnsureVirtualDevice()) {
     m_bVirtualDeviceLost = true;
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and cannot be made "
-                                                       "again; nothing can be recorded"),
-                         CVirtualDevice::Description));
+    lines.push_back(
+        Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and cannot be made "
+                                           "again; nothing can be recorded"),
+             CVirtualDevice::Description));
     return true;
   }
   m_backend.RefreshView();
@@ -693,14 +694,16 @@ bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
   }
   if (StartPipe() == EPipeStart::NoVirtualInput) {
     m_bVirtualDeviceLost = true;
-    lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and has no input "
-                                                       "now; nothing can be recorded"),
-                         CVirtualDevice::Description));
+    lines.push_back(
+        Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and has no input "
+                                           "now; nothing can be recorded"),
+             CVirtualDevice::Description));
     return true;
   }
-  lines.push_back(Line(QT_TRANSLATE_NOOP("CRouting",
-                                         "The virtual device \"%1\" was removed; made again, sound routed again to %2"),
-                       CVirtualDevice::Description, m_strPipeOutput));
+  lines.push_back(
+      Line(QT_TRANSLATE_NOOP("CRouting",
+                             "The virtual device \"%1\" was removed; made again, sound routed again to %2"),
+           CVirtualDevice::Description, m_strPipeOutput));
   ApplyRecordSource();
   return true;
 }
@@ -712,15 +715,14 @@ void CRouting::ReportRefusedOutput()
     return;
   // Once per output: the pipe passes it over every time, without a word.
   m_strRefusedReported = strRefused;
-  const std::string strInstead = m_strPipeOutput.empty()
-                                     ? Line(QT_TRANSLATE_NOOP("CRouting", "no other output"))
-                                     : m_strPipeOutput;
+  const std::string strInstead =
+      m_strPipeOutput.empty() ? Line(QT_TRANSLATE_NOOP("CRouting", "no other output")) : m_strPipeOutput;
   ReportSoundError(FormatWaveError(
       true, kWaveErrBadDevice,
-      QCoreApplication::translate("CRouting",
-                                  "Sound output \"%1\" cannot be used for the monitoring: its name on the sound "
-                                  "server (%2) holds characters other than letters, digits and ._-:@+, which "
-                                  "could not be passed on safely; the sound plays on %3 instead.")
+      QCoreApplication::translate(
+          "CRouting", "Sound output \"%1\" cannot be used for the monitoring: its name on the sound "
+                      "server (%2) holds characters other than letters, digits and ._-:@+, which "
+                      "could not be passed on safely; the sound plays on %3 instead.")
           .arg(QString::fromStdString(strRefused), QString::fromStdString(m_pPipe->RefusedOutputName()),
                QString::fromStdString(strInstead))
           .toStdString(),

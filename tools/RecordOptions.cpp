@@ -255,10 +255,12 @@ const std::vector<OptionRow>& OptionTable()
       {"--app", nullptr, "NAME", "--except",
        Tr(QT_TRANSLATE_NOOP(
            "RecordOptions",
-           "record only the program NAME (repeat for more), as --list-apps names it (its binary, or its binary, "
+           "record only the program NAME (repeat for more), as --list-apps names it (its binary, or its "
+           "binary, "
            "'/' and its application name, which tells apart programs of one binary such as electron): its "
            "playing streams and "
-           "every new one are moved to the virtual device and heard through the monitoring; the default output "
+           "every new one are moved to the virtual device and heard through the monitoring; the default "
+           "output "
            "and all other programs are left alone. A program that is not running yet is waited for")),
        [](RecordOptions& options, const std::string& strValue) -> std::string {
          return AddProgram(options.apps, strValue);

@@ -253,15 +253,17 @@ int ListApps()
   }
   std::fflush(stdout);
   if (nTooLong > 0)
-    std::fprintf(stderr, "%s: %s\n", kProgram,
-                 ConsoleTr("calderwave-record",
-                           QT_TRANSLATE_NOOP("calderwave-record",
-                                             "%1 program(s) not listed: a name longer than %2 bytes cannot be chosen"),
-                           {QString::number(nTooLong), QString::number(RecorderSettings::kMaxProgramNameBytes)})
-                     .c_str());
+    std::fprintf(
+        stderr, "%s: %s\n", kProgram,
+        ConsoleTr("calderwave-record",
+                  QT_TRANSLATE_NOOP("calderwave-record",
+                                    "%1 program(s) not listed: a name longer than %2 bytes cannot be chosen"),
+                  {QString::number(nTooLong), QString::number(RecorderSettings::kMaxProgramNameBytes)})
+            .c_str());
   if (nListed == 0 && nTooLong == 0)
-    std::fprintf(stderr, "%s: %s\n", kProgram,
-                 ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "nothing plays now")).c_str());
+    std::fprintf(
+        stderr, "%s: %s\n", kProgram,
+        ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "nothing plays now")).c_str());
   return kExitRecorded;
 }
 

@@ -202,7 +202,8 @@ TEST_P(TranslationsTest, DialogsGrowWithTheirTexts)
   }
   {
     // The list of this run's recordings, with one of them, and the question before quitting.
-    dlg.Recordings().AddClosed(QStringLiteral("/tmp/Recorded_20261214_200000.mp3"), CRecording::EEnd::Kept, 215.0);
+    dlg.Recordings().AddClosed(QStringLiteral("/tmp/Recorded_20261214_200000.mp3"), CRecording::EEnd::Kept,
+                               215.0);
     CDesktopOpener opener(dlg);
     CRecordingsDlg recordings(dlg.Recordings(), opener, &dlg);
     recordings.show();
