@@ -664,7 +664,18 @@ bool CRouting::RemakeRemovedVirtualDevice(std::vector<std::string>& lines)
   // another output and made that the default. Everything is made again as after a restart.
   m_strFailedOutput.clear();
   StopPipe();
-  if (!EnsureVirtualDevice()) {
+  // A server on its way down (a restart) removes its devices before it stops answering: the device
+  // is tried again a few times, and a server that no longer answers is left to its restart, which
+  // makes everything again.
+  bool bMade = EnsureVirtualDevice();
+  for (int nTry = 1; !bMade && nTry < kRemakeTries; ++nTry) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kRemakePauseMs));
+    m_backend.RefreshView();
+    if (m_backend.Devices(CWaveBackend::EDirection::Output).empty())
+      return false;
+    bMade = EnsureVirtualDevice();
+  }
+  if (!bMade) {
     m_bVirtualDeviceLost = true;
     lines.push_back(
         Line(QT_TRANSLATE_NOOP("CRouting", "The virtual device \"%1\" was removed and cannot be made "

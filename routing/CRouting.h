@@ -141,6 +141,9 @@ public:
   // Whether the virtual device was removed while running and could not be made again: nothing
   // can be recorded any more (the headless recorder ends; the window says so).
   bool VirtualDeviceLost() const { return m_bVirtualDeviceLost; }
+  // How often a removed virtual device is made again before it counts as lost, and the pause between.
+  static constexpr int kRemakeTries = 4;
+  static constexpr int kRemakePauseMs = 250;
   // How long a new stream of a chosen program that the server has not placed yet is waited for, and
   // how often it is looked at meanwhile (see ApplyRecordSource).
   static constexpr int kPlaceWaitMs = 200;
