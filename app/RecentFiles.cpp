@@ -10,12 +10,9 @@
 
 #include <glib.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include <ctime>
 #include <memory>
@@ -72,23 +69,6 @@ void Trim(GBookmarkFile* pList)
       g_bookmark_file_remove_item(pList, entries[i].second, nullptr);
   }
   g_strfreev(ppUris);
-}
-
-bool WriteWhole(const std::string& strFile, const std::string& bytes)
-{
-  const int nFd = open(strFile.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (nFd < 0)
-    return false;
-  size_t nWritten = 0;
-  while (nWritten < bytes.size()) {
-    const ssize_t n = ::write(nFd, bytes.data() + nWritten, bytes.size() - nWritten);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    nWritten += static_cast<size_t>(n);
-  }
-  return close(nFd) == 0 && nWritten == bytes.size();
 }
 
 } // namespace
@@ -158,7 +138,7 @@ EResult Add(const QString& strListPath, const QString& strFile, const QString& s
     const std::string strNew(pData.get(), nLength);
     bool bChanged = false;
     const bool bReplaced = ReplaceFile(strPath, [&](const std::string& strNewFile) {
-      if (!WriteWhole(strNewFile, strNew))
+      if (!WriteWholeFile(strNewFile, strNew))
         return false;
       // Last look before the rename: the list must still be the version that was read.
       struct stat now {};

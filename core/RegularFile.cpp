@@ -52,21 +52,24 @@ bool ReplaceFile(const std::string& strPath, const std::function<bool(const std:
   return true;
 }
 
+bool WriteWholeFile(const std::string& strFile, const std::string& bytes)
+{
+  const int nFd = open(strFile.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (nFd < 0)
+    return false;
+  std::size_t nWritten = 0;
+  while (nWritten < bytes.size()) {
+    const ssize_t n = ::write(nFd, bytes.data() + nWritten, bytes.size() - nWritten);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    nWritten += static_cast<std::size_t>(n);
+  }
+  return close(nFd) == 0 && nWritten == bytes.size();
+}
+
 bool ReplaceFile(const std::string& strPath, const std::string& bytes)
 {
-  return ReplaceFile(strPath, [&bytes](const std::string& strNewFile) {
-    const int nFd = open(strNewFile.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (nFd < 0)
-      return false;
-    std::size_t nWritten = 0;
-    while (nWritten < bytes.size()) {
-      const ssize_t n = ::write(nFd, bytes.data() + nWritten, bytes.size() - nWritten);
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n <= 0)
-        break;
-      nWritten += static_cast<std::size_t>(n);
-    }
-    return close(nFd) == 0 && nWritten == bytes.size();
-  });
+  return ReplaceFile(strPath, [&bytes](const std::string& strNewFile) { return WriteWholeFile(strNewFile, bytes); });
 }

@@ -19,3 +19,5 @@ std::optional<std::string> ReadRegularFile(const std::string& strPath, std::size
 bool ReplaceFile(const std::string& strPath, const std::function<bool(const std::string& strNewFile)>& write);
 // The same with the new file's bytes.
 bool ReplaceFile(const std::string& strPath, const std::string& bytes);
+// Writes the bytes into an existing file (not through a link), all of them; false on any failure.
+bool WriteWholeFile(const std::string& strFile, const std::string& bytes);
