@@ -144,9 +144,16 @@ std::string CWavePulseBackend::MonitorLinkArgument(const std::string& strSource,
   // must never play into itself. Both are passive: on PipeWire the link does not keep the graph
   // running, so that the virtual device and the output sleep while nothing plays into it, and wake
   // with the first stream that does, from its beginning (PulseAudio knows no such property).
-  const auto Properties = [](const char* szMediaName) {
+  // On PipeWire the link also asks for a processing period of about half its latency (a power of
+  // two of frames, as the graph's periods are; PipeWire's own choice is a third): the graph wakes
+  // half as often while the link runs, and the sound is heard no later.
+  int nPeriodFrames = 1;
+  while (nPeriodFrames * 2 <= nLatencyMs * 44100 / 1000 / 2 * 4 / 3)
+    nPeriodFrames *= 2;
+  const std::string strPeriod = std::to_string(nPeriodFrames) + "/44100";
+  const auto Properties = [&strPeriod](const char* szMediaName) {
     return "\"media.name='" + std::string(szMediaName) + "' application.name=Calderwave " +
-           std::string(kMonitorLinkProperty) + "=1 node.passive=true\"";
+           std::string(kMonitorLinkProperty) + "=1 node.passive=true node.latency=" + strPeriod + "\"";
   };
   return "source=" + strSource + " sink=" + strSink + " latency_msec=" + std::to_string(nLatencyMs) +
          " source_dont_move=true sink_dont_move=true sink_input_properties=" + Properties("Monitoring output") +

@@ -11,6 +11,7 @@
 #      server, against what a user would run instead: `parec | lame` on the virtual device's
 #      monitor plus the server's own module-loopback (latency_msec=80) to Speakers, and the same with
 #      a pipe of two client streams (parec | pacat) instead of the loopback;
+#      and the window recording the same (started by `calderwave --record`), window + server;
 #   3. the monitoring pipe's added latency over PIPE_SECONDS (a click a second);
 #   4. a stream that starts after 3 s of silence: how long after it was played its first frame is
 #      heard, and how much of its beginning was cut (WAKE_TRIALS trials);
@@ -24,7 +25,10 @@
 #   bench/routing/server_cost.sh [build folder]
 # Environment: IDLE_SECONDS (20), LIVE_SECONDS (30), PIPE_SECONDS (60), WAKE_TRIALS (10),
 # STUTTER_SECONDS (60), REPEATS (3: idle, wait and live are medians of that many runs, all shown), SERVERS ("pulseaudio pipewire"), PARTS ("idle wait live pipe wake stutter chosen":
-# which to run). Needs the targets calderwave, calderwave-record and routing_pipe_bench in the
+# which to run), LAME_OPTIONS (added to the reference's lame: empty, lame's defaults, which measure
+# the input's ReplayGain and write an Info tag; "--noreplaygain -t" for a plain encode;
+# "--replaygain-accurate" for the loudness of the decoded frames, as the recorder measures it).
+# Needs the targets calderwave, calderwave-record and routing_pipe_bench in the
 # build folder.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -35,9 +39,10 @@ PIPE_SECONDS=${PIPE_SECONDS:-60}
 WAKE_TRIALS=${WAKE_TRIALS:-10}
 STUTTER_SECONDS=${STUTTER_SECONDS:-60}
 REPEATS=${REPEATS:-3}
+LAME_OPTIONS=${LAME_OPTIONS:-}
 SERVERS=${SERVERS:-pulseaudio pipewire}
 PARTS=${PARTS:-idle wait live pipe wake stutter chosen}
-export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS REPEATS PARTS
+export IDLE_SECONDS LIVE_SECONDS PIPE_SECONDS WAKE_TRIALS STUTTER_SECONDS REPEATS PARTS LAME_OPTIONS
 
 if [ -z "${CALDERWAVE_SERVER_COST_INNER:-}" ]; then
   for f in app/calderwave tools/calderwave-record bench/routing/routing_pipe_bench; do
@@ -126,7 +131,7 @@ start_reference() {
   rm -f "$WORK/pcm"; mkfifo "$WORK/pcm"
   parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
   REF_PIDS=($!)
-  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
+  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores $LAME_OPTIONS \
     - "$WORK/reference.mp3" <"$WORK/pcm" >/dev/null &
   REF_PIDS+=($!)
 }
@@ -207,6 +212,22 @@ live_recorder() {  # prints recorder + server ticks and the recorder's alone
   kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
   echo "$((r1 - r0 + s1 - s0)) $((r1 - r0))"
 }
+window_recorder() {  # the window recording (started by its own --record): window + server ticks
+  QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" --record >"$WORK/window.log" 2>&1 &
+  local app_pid=$!
+  PIDS+=("$app_pid")
+  sleep 3
+  paplay -d brindlecast_recorder "$WORK/input.wav" &
+  local play_pid=$!
+  sleep 1
+  local a0 s0 a1 s1
+  a0=$(ticks "$app_pid"); s0=$(ticks $SERVER_PIDS)
+  sleep $((LIVE_SECONDS - 2))
+  a1=$(ticks "$app_pid"); s1=$(ticks $SERVER_PIDS)
+  wait "$play_pid" || true
+  kill -INT "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  echo "$((a1 - a0 + s1 - s0)) $((a1 - a0))"
+}
 # What a user would run instead, the sound kept audible either by the server's own loopback (the
 # reference) or by a pipe of two client streams like the recorder's (`parec | pacat`, 40 ms each):
 # the second shows what any pipe outside the server costs on this server. Each run (a subshell)
@@ -220,7 +241,7 @@ reference_run() {  # loopback | client: prints the ticks of parec | lame, the pi
   rm -f "$WORK/pcm"; mkfifo "$WORK/pcm"
   parec -d brindlecast_recorder.monitor --format=s16le --rate=44100 --channels=2 --raw >"$WORK/pcm" &
   local parec_pid=$!
-  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores -t --noreplaygain \
+  lame --quiet -r -s 44.1 --bitwidth 16 --signed --little-endian --cbr -b 128 -m j -c --nores $LAME_OPTIONS \
     - "$WORK/reference.mp3" <"$WORK/pcm" >/dev/null &
   local lame_pid=$!
   local pipe
@@ -239,18 +260,23 @@ reference_run() {  # loopback | client: prints the ticks of parec | lame, the pi
   pactl unload-module module-loopback 2>/dev/null || true
   echo $((r1 - r0 + s1 - s0))
 }
-APP=(); REC=(); REF=(); CLIENT=(); RATIO=(); RATIO_CLIENT=()
+APP=(); REC=(); REF=(); CLIENT=(); RATIO=(); RATIO_CLIENT=(); WIN=(); WIN_APP=(); RATIO_WIN=()
 for i in $(seq "$REPEATS"); do
   read -r both rec < <(live_recorder)
   APP+=("$both"); REC+=("$rec")
+  read -r both rec < <(window_recorder)
+  WIN+=("$both"); WIN_APP+=("$rec")
   REF+=("$(reference_run loopback)")
   CLIENT+=("$(reference_run client)")
-  RATIO+=("$(ratio "$both" "${REF[-1]}")")
-  RATIO_CLIENT+=("$(ratio "$both" "${CLIENT[-1]}")")
+  RATIO+=("$(ratio "${APP[-1]}" "${REF[-1]}")")
+  RATIO_CLIENT+=("$(ratio "${APP[-1]}" "${CLIENT[-1]}")")
+  RATIO_WIN+=("$(ratio "${WIN[-1]}" "${REF[-1]}")")
 done
 figure "live $((LIVE_SECONDS - 2)) s: recorder + server (ticks)" "$(median "${APP[@]}") ($(runs "${APP[@]}"); recorder $(runs "${REC[@]}"))"
 figure "live: parec|lame + loopback 80 ms + server (ticks)" "$(median "${REF[@]}") ($(runs "${REF[@]}"))"
 figure "live: ratio to the reference" "$(median "${RATIO[@]}") ($(runs "${RATIO[@]}"))"
+figure "live, the window recording: window + server (ticks)" "$(median "${WIN[@]}") ($(runs "${WIN[@]}"); window $(runs "${WIN_APP[@]}"))"
+figure "live, the window recording: ratio to the reference" "$(median "${RATIO_WIN[@]}") ($(runs "${RATIO_WIN[@]}"))"
 figure "live: parec|lame + parec|pacat pipe + server (ticks)" "$(median "${CLIENT[@]}") ($(runs "${CLIENT[@]}"))"
 figure "live: ratio against a client-stream pipe" "$(median "${RATIO_CLIENT[@]}") ($(runs "${RATIO_CLIENT[@]}"))"
 fi

@@ -141,10 +141,10 @@ TEST(ServerLayer, MonitorLinkArgumentTakesOnlyPlainDeviceNames)
             0u)
       << strArgument;
   EXPECT_NE(strArgument.find("sink_input_properties=\"media.name='Monitoring output' application.name=Calderwave "
-                             "calderwave.monitor=1 node.passive=true\""),
+                             "calderwave.monitor=1 node.passive=true node.latency=1024/44100\""),
             std::string::npos);
   EXPECT_NE(strArgument.find("source_output_properties=\"media.name='Monitoring input' application.name=Calderwave "
-                             "calderwave.monitor=1 node.passive=true\""),
+                             "calderwave.monitor=1 node.passive=true node.latency=1024/44100\""),
             std::string::npos);
   for (const char* szHostile : {"", "speakers sink=other", "a\"b", "a'b", "a=b", "x\ny", "speakers\\"})
     EXPECT_EQ(CWavePulseBackend::MonitorLinkArgument("brindlecast_recorder.monitor", szHostile, 40), "") << szHostile;
