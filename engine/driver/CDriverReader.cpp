@@ -3,6 +3,7 @@
 
 #include "CPulseMainLoop.h"
 #include "CVirtualDevice.h"
+#include "PulseRequests.h"
 #include "ThreadPriority.h"
 
 #include <pulse/pulseaudio.h>
@@ -204,8 +205,17 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
   if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
     if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
       pThis->m_setInputs.erase(nIndex);
+      pThis->m_setPlaying.erase(nIndex);
       pThis->UpdateActivity();
-    } else if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
+      pThis->UpdateCork();
+      return;
+    }
+    if (nType == PA_SUBSCRIPTION_EVENT_NEW && pThis->m_bCorked && pThis->m_pStream) {
+      // Before anything else: the new stream may be about to play into the virtual sink.
+      pa_stream_cork(pThis->m_pStream, 0, nullptr, nullptr);
+      pThis->m_bCorked = false;
+    }
+    if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
       pa_operation_unref(pOp);
     }
   } else if (nFacility == PA_SUBSCRIPTION_EVENT_SINK) {
@@ -279,13 +289,36 @@ void CDriverReader::FillSleepingTime(int64_t nNowMs)
 void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (nEol > 0 && !pThis->m_bInputsListed) {
+    // The first list is complete: until then, what plays is not known.
+    pThis->m_bInputsListed = true;
+    pThis->UpdateCork();
+  }
   if (nEol != 0 || !pInfo)
     return;
   if (pThis->m_nSinkIndex != PA_INVALID_INDEX && pInfo->sink == pThis->m_nSinkIndex)
     pThis->m_setInputs.insert(pInfo->index);
   else
     pThis->m_setInputs.erase(pInfo->index);
+  if (!pInfo->proplist || !pa_proplist_gets(pInfo->proplist, kMonitorLinkProperty))
+    pThis->m_setPlaying.insert(pInfo->index);
   pThis->UpdateActivity();
+  pThis->UpdateCork();
+}
+
+// Connection thread: corks the monitor stream while nothing plays anywhere (see "Nothing plays"),
+// uncorks it otherwise.
+void CDriverReader::UpdateCork()
+{
+  if (!m_pStream || pa_stream_get_state(m_pStream) != PA_STREAM_READY)
+    return;
+  const bool bCork = m_bPipeWire && m_bInputsListed && m_activity == EActivity::Idle && m_setPlaying.empty();
+  if (bCork == m_bCorked)
+    return;
+  if (pa_operation* pOp = pa_stream_cork(m_pStream, bCork ? 1 : 0, nullptr, nullptr)) {
+    pa_operation_unref(pOp);
+    m_bCorked = bCork;
+  }
 }
 
 // Connection thread: moves every captured fragment on at once; never blocks.
@@ -340,6 +373,8 @@ void CDriverReader::OnStreamState(pa_stream* pStream, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
   pThis->m_pLoop->Signal();
+  if (pStream == pThis->m_pStream && pa_stream_get_state(pStream) == PA_STREAM_READY)
+    pThis->UpdateCork();
   if (pStream != pThis->m_pStream || PA_STREAM_IS_GOOD(pa_stream_get_state(pStream)))
     return;
   pa_context* pContext = pThis->m_pLoop->Context();
@@ -358,6 +393,8 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   m_nSampleRateHz = static_cast<int32_t>(info.sample_spec.rate);
   m_strMonitor = info.monitor_source_name ? info.monitor_source_name : "";
   m_setInputs.clear();
+  m_setPlaying.clear();
+  m_bInputsListed = false;
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll = CByteRing(BytesForMs(m_nSampleRateHz, kFreshMs));
@@ -413,6 +450,8 @@ void CDriverReader::ForgetSink()
   m_bResting = false;
   m_nSinkIndex = PA_INVALID_INDEX;
   m_setInputs.clear();
+  m_setPlaying.clear();
+  m_bInputsListed = false;
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll.Clear();
@@ -428,6 +467,7 @@ void CDriverReader::CloseStream()
     pa_stream_disconnect(m_pStream);
   pa_stream_unref(m_pStream);
   m_pStream = nullptr;
+  m_bCorked = false;
   m_nLastArrivalMs = 0;
   m_nBacklogFromMs = 0;
   UpdateSleep(NowMs());
@@ -531,8 +571,10 @@ void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
   } else if (m_activity == EActivity::Grace) {
     nKeep = std::min(nBytes, m_nGraceBytesLeft);
     m_nGraceBytesLeft -= nKeep;
-    if (m_nGraceBytesLeft == 0)
+    if (m_nGraceBytesLeft == 0) {
       m_activity = EActivity::Idle;
+      UpdateCork();
+    }
   }
   if (nKeep > 0) {
     const int64_t nNowMs = NowMs();

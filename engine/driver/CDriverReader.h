@@ -59,6 +59,13 @@ struct pa_sink_input_info;
 // since the last poll's silence that it does not cover itself. A sink that renders delivers on its own, so a
 // late delivery is never doubled by silence of the same time.
 //
+// Nothing plays (PipeWire): while no program has a playback stream anywhere on the server (the
+// monitoring link aside, which is ours) and the virtual sink's last stream has had its grace, the
+// monitor stream is corked, so that the graph may sleep while a recording waits for sound. A new
+// playback stream uncorks it at once, when the server first reports the stream: long before the
+// stream is linked and its first sound can reach the virtual sink. (PulseAudio's monitor of an idle
+// null sink costs little, and its sinks wake without asking; there the stream stays uncorked.)
+//
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
 // audio gives way and the loss is reported in the next block's Reserved word. Audio that played while
@@ -127,6 +134,7 @@ private:
   void WakeUp();
   void ListSinkInputs();
   void UpdateActivity();
+  void UpdateCork();
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
   void NoteArrival(int64_t nNowMs, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
@@ -145,6 +153,9 @@ private:
   pa_io_event* m_pWakeEvent = nullptr;
   pa_time_event* m_pRestCheck = nullptr;
   std::set<uint32_t> m_setInputs; // playback streams on the virtual sink
+  std::set<uint32_t> m_setPlaying; // every program's playback stream on the server (PipeWire)
+  bool m_bInputsListed = false;    // m_setPlaying was listed since the sink was adopted
+  bool m_bCorked = false;          // the monitor stream is corked (see "Nothing plays")
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;

@@ -497,8 +497,8 @@ void TellMpv(const std::string& strSocket, const std::string& strCommand)
   close(nFd);
 }
 
-// A tone that starts after seconds of rest (the server's graph may sleep meanwhile: the monitor
-// stream does not keep it running) arrives whole. A player that pauses keeps its stream, and on
+// A tone that starts after seconds of rest arrives whole. On PipeWire the graph sleeps meanwhile,
+// though a recording polls: the monitor stream does not keep it running while nothing plays. A player that pauses keeps its stream, and on
 // PipeWire the device then renders nothing; the time is silence for the recording all the same: a
 // 3 s tone paused for 2 s arrives as 5 s, its pause as silence.
 TEST_F(CaptureDriver, AToneAfterARestArrivesWholeAndAPausedPlayersTimeIsSilence)
@@ -513,7 +513,15 @@ TEST_F(CaptureDriver, AToneAfterARestArrivesWholeAndAPausedPlayersTimeIsSilence)
   std::chrono::milliseconds lastBlockAt{0};
   size_t nBlocksSeen = 0;
   bool bResumed = false;
+  // On PipeWire, what the graph does with the device while nothing plays (the server's own view;
+  // pactl calls a running device idle when no stream plays into it).
+  const bool bPipeWire = m_server.IsPipeWire();
+  std::string strRestingState;
   const auto blocks = Poll(hRead, 13000ms, 80ms, [&](auto now, const std::vector<Delivered>& sofar) {
+    if (bPipeWire && now >= 2500ms && strRestingState.empty())
+      RunCommand("XDG_RUNTIME_DIR=" + ShellQuote(m_server.Folder()) + " pw-cli info " + CVirtualDevice::SinkName +
+                     " | sed -n 's/.*state: \"\\(.*\\)\"/\\1/p'",
+                 &strRestingState);
     if (now >= 3000ms && now < 3080ms)
       m_player.Play(strFirst);
     // The player starts once the first tone has come through and a second passed without sound (a
@@ -541,6 +549,9 @@ TEST_F(CaptureDriver, AToneAfterARestArrivesWholeAndAPausedPlayersTimeIsSilence)
   if (player.joinable())
     player.join();
   m_player.Wait();
+  if (bPipeWire) {
+    EXPECT_TRUE(strRestingState == "idle\n" || strRestingState == "suspended\n") << strRestingState;
+  }
   ASSERT_TRUE(bResumed);
   const std::vector<int32_t> serials = SerialsOf(blocks);
   ASSERT_EQ(serials.size(), 2u);
