@@ -196,8 +196,12 @@ fi
 if part live; then
 sox -n -r 44100 -c 2 -b 16 "$WORK/input.wav" synth "$LIVE_SECONDS" pinknoise synth "$LIVE_SECONDS" sine mix 220 \
   synth "$LIVE_SECONDS" sine mix 330 gain -n -6
-live_recorder() {  # prints recorder + server ticks and the recorder's alone
-  "$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
+live_recorder() {  # recorder | window: prints its ticks + the server's, and its own
+  if [ "$1" = window ]; then  # the window recording, started by its own --record
+    QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" --record >"$WORK/record.log" 2>&1 &
+  else
+    "$BUILD/tools/calderwave-record" --seconds $((LIVE_SECONDS + 60)) >"$WORK/record.log" 2>&1 &
+  fi
   local rec_pid=$!
   PIDS+=("$rec_pid")
   sleep 3
@@ -211,22 +215,6 @@ live_recorder() {  # prints recorder + server ticks and the recorder's alone
   wait "$play_pid" || true
   kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
   echo "$((r1 - r0 + s1 - s0)) $((r1 - r0))"
-}
-window_recorder() {  # the window recording (started by its own --record): window + server ticks
-  QT_QPA_PLATFORM=offscreen "$BUILD/app/calderwave" --record >"$WORK/window.log" 2>&1 &
-  local app_pid=$!
-  PIDS+=("$app_pid")
-  sleep 3
-  paplay -d brindlecast_recorder "$WORK/input.wav" &
-  local play_pid=$!
-  sleep 1
-  local a0 s0 a1 s1
-  a0=$(ticks "$app_pid"); s0=$(ticks $SERVER_PIDS)
-  sleep $((LIVE_SECONDS - 2))
-  a1=$(ticks "$app_pid"); s1=$(ticks $SERVER_PIDS)
-  wait "$play_pid" || true
-  kill -INT "$app_pid"; wait "$app_pid" 2>/dev/null || true
-  echo "$((a1 - a0 + s1 - s0)) $((a1 - a0))"
 }
 # What a user would run instead, the sound kept audible either by the server's own loopback (the
 # reference) or by a pipe of two client streams like the recorder's (`parec | pacat`, 40 ms each):
@@ -262,9 +250,9 @@ reference_run() {  # loopback | client: prints the ticks of parec | lame, the pi
 }
 APP=(); REC=(); REF=(); CLIENT=(); RATIO=(); RATIO_CLIENT=(); WIN=(); WIN_APP=(); RATIO_WIN=()
 for i in $(seq "$REPEATS"); do
-  read -r both rec < <(live_recorder)
+  read -r both rec < <(live_recorder recorder)
   APP+=("$both"); REC+=("$rec")
-  read -r both rec < <(window_recorder)
+  read -r both rec < <(live_recorder window)
   WIN+=("$both"); WIN_APP+=("$rec")
   REF+=("$(reference_run loopback)")
   CLIENT+=("$(reference_run client)")
