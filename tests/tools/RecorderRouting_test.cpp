@@ -267,7 +267,10 @@ TEST_F(RecorderPrograms, OnlyAndExceptRecordTheChosenProgramsAndLeaveTheOthersOn
     const DecodedAudio track = Track(strFolder, strLog);
     ASSERT_TRUE(track.bOk) << strLog;
     EXPECT_GT(ToneSeconds(track, 400), 2.5) << strLog;
-    EXPECT_EQ(ToneSeconds(track, 1000), 0.0) << strLog;
+    // player-b plays throughout: any of it would fill many windows. A single window can be the edge
+    // of another tone that starts or ends inside it (a cut sine spreads over the spectrum; the 700 Hz
+    // stream's edge alone reaches 0.04 at 1000 Hz), so one is allowed.
+    EXPECT_LE(ToneSeconds(track, 1000), 0.01) << strLog;
     // The chime (0.4 s), whole, with everything but player-b.
     if (bOnly)
       EXPECT_EQ(ToneSeconds(track, 2000), 0.0);
