@@ -210,11 +210,9 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
       pThis->UpdateCork();
       return;
     }
-    if (nType == PA_SUBSCRIPTION_EVENT_NEW && pThis->m_bCorked && pThis->m_pStream) {
-      // Before anything else: the new stream may be about to play into the virtual sink.
-      pa_stream_cork(pThis->m_pStream, 0, nullptr, nullptr);
-      pThis->m_bCorked = false;
-    }
+    // Before anything else: a new stream may be about to play into the virtual sink.
+    if (nType == PA_SUBSCRIPTION_EVENT_NEW)
+      pThis->Cork(false);
     if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
       pa_operation_unref(pOp);
     }
@@ -310,10 +308,12 @@ void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo
 // uncorks it otherwise.
 void CDriverReader::UpdateCork()
 {
-  if (!m_pStream || pa_stream_get_state(m_pStream) != PA_STREAM_READY)
-    return;
-  const bool bCork = m_bPipeWire && m_bInputsListed && m_activity == EActivity::Idle && m_setPlaying.empty();
-  if (bCork == m_bCorked)
+  Cork(m_bPipeWire && m_bInputsListed && m_activity == EActivity::Idle && m_setPlaying.empty());
+}
+
+void CDriverReader::Cork(bool bCork)
+{
+  if (bCork == m_bCorked || !m_pStream || pa_stream_get_state(m_pStream) != PA_STREAM_READY)
     return;
   if (pa_operation* pOp = pa_stream_cork(m_pStream, bCork ? 1 : 0, nullptr, nullptr)) {
     pa_operation_unref(pOp);
@@ -414,8 +414,9 @@ bool CDriverReader::OpenStream()
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
   // Not passive on PipeWire (node.passive), though that would let the graph sleep while a recording
-  // waits: such a stream becomes ready only once the graph runs, and loses the first tens of
-  // milliseconds of the sound that wakes it.
+  // waits: such a stream becomes ready only once the graph runs, loses the first tens of
+  // milliseconds of the sound that wakes it, or stays silent once its device slept. It is corked
+  // instead while nothing plays (see UpdateCork).
   m_pStream = pa_stream_new(m_pLoop->Context(), "Calderwave capture", &spec, &map);
   if (!m_pStream)
     return false;

@@ -135,6 +135,7 @@ private:
   void ListSinkInputs();
   void UpdateActivity();
   void UpdateCork();
+  void Cork(bool bCork);
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
   void NoteArrival(int64_t nNowMs, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
@@ -153,7 +154,7 @@ private:
   pa_io_event* m_pWakeEvent = nullptr;
   pa_time_event* m_pRestCheck = nullptr;
   std::set<uint32_t> m_setInputs; // playback streams on the virtual sink
-  std::set<uint32_t> m_setPlaying; // every program's playback stream on the server (PipeWire)
+  std::set<uint32_t> m_setPlaying; // every program's playback stream on the server, ours aside
   bool m_bInputsListed = false;    // m_setPlaying was listed since the sink was adopted
   bool m_bCorked = false;          // the monitor stream is corked (see "Nothing plays")
   EActivity m_activity = EActivity::Idle;
