@@ -207,6 +207,7 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
       pThis->m_setInputs.erase(nIndex);
       pThis->m_setPlaying.erase(nIndex);
       pThis->UpdateActivity();
+      pThis->UpdateCork();
       return;
     }
     // Before anything else: a new stream may be about to play into the virtual sink.
@@ -300,6 +301,7 @@ void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo
   if (!pInfo->proplist || !pa_proplist_gets(pInfo->proplist, kMonitorLinkProperty))
     pThis->m_setPlaying.insert(pInfo->index);
   pThis->UpdateActivity();
+  pThis->UpdateCork();
 }
 
 // Connection thread: corks the monitor stream while nothing plays anywhere (see "Nothing plays"),
@@ -502,7 +504,6 @@ void CDriverReader::UpdateActivity()
     m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
     UpdateSleep(NowMs());
   }
-  UpdateCork();
 }
 
 // Connection thread: a poll found the stream resting.
