@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,8 +130,18 @@ void CPulseServerWatch::OnServerEvent(uint32_t nEventBits)
 void CPulseServerWatch::SetStreamRedirect(std::vector<std::string> programs, std::string strFromSink,
                                           std::string strToSink)
 {
-  std::lock_guard lock(m_redirectMutex);
-  m_redirect = {std::move(programs), std::move(strFromSink), std::move(strToSink)};
+  const bool bRedirect = !programs.empty() && !strToSink.empty();
+  {
+    std::lock_guard lock(m_redirectMutex);
+    m_redirect = {std::move(programs), std::move(strFromSink), std::move(strToSink)};
+  }
+  if (bRedirect) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_bTellDefault = true;
+    }
+    m_wake.notify_all();
+  }
 }
 
 CPulseServerWatch::CRedirect CPulseServerWatch::Redirect() const
@@ -152,6 +163,20 @@ void CPulseServerWatch::OnNewStream(pa_context* pContext, uint32_t nIndex)
     pa_operation_unref(pOperation);
     m_redirecting.push_back(std::move(pStream));
   }
+}
+
+void CPulseServerWatch::TellDefault(CPulseMainLoop& loop)
+{
+  // pipewire-pulse takes a move to the device a connection believes to be the default as "follow
+  // the default again", and a connection made a moment before the default changed can go on
+  // believing the old one for good (seen on PipeWire 0.3.65: every redirect of a run then sent the
+  // stream back to the virtual device). The redirect's moves only ever happen with the device it
+  // moves from as the default, so this connection is told so itself (the same device again).
+  const std::string strFromSink = Redirect().strFromSink;
+  CPulseMainLoop::Guard guard(loop);
+  if (strFromSink.empty() || !loop.IsPipeWireServer())
+    return;
+  Unref(pa_context_set_default_sink(loop.Context(), strFromSink.c_str(), nullptr, nullptr));
 }
 
 void CPulseServerWatch::OnConnectionLost()
@@ -219,11 +244,17 @@ void CPulseServerWatch::Run()
       }
     }
     lock.lock();
-    // Connected: sleeps until the connection is lost. Otherwise tries again a little later.
+    // Connected: sleeps until the connection is lost or a redirect is set. Otherwise tries again a
+    // little later.
     if (pLoop)
-      m_wake.wait(lock, [this] { return m_bStop || m_bConnectionLost; });
+      m_wake.wait(lock, [this] { return m_bStop || m_bConnectionLost || m_bTellDefault; });
     else
       m_wake.wait_for(lock, kCheckPeriod, [this] { return m_bStop; });
+    if (std::exchange(m_bTellDefault, false) && pLoop && pLoop->IsConnected()) {
+      lock.unlock();
+      TellDefault(*pLoop);
+      lock.lock();
+    }
   }
   lock.unlock();
   pLoop.reset();

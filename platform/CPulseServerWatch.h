@@ -60,6 +60,9 @@ public:
 private:
   // Watcher thread: connects, notices a lost connection and connects again, until stopped.
   void Run();
+  // Watcher thread: tells the server, on this connection, that the device the redirect moves from
+  // is the default (see the notes there).
+  void TellDefault(CPulseMainLoop& loop);
 
   Handler m_handler;
   std::atomic<uint32_t> m_nEvents{0};
@@ -69,6 +72,7 @@ private:
   std::condition_variable m_connectedChanged;
   bool m_bStop = false;           // guarded by m_mutex
   bool m_bConnectionLost = false; // guarded by m_mutex
+  bool m_bTellDefault = false;     // guarded by m_mutex: a redirect was set
   std::thread m_thread;
   mutable std::mutex m_redirectMutex;
   CRedirect m_redirect; // guarded by m_redirectMutex

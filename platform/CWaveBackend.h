@@ -122,9 +122,10 @@ public:
   // module-stream-restore; the same memory a move leaves, see MovePlaybackStream), so that the
   // program's new streams start on strSinkId rather than on the default. The program is named by the
   // properties the server files its memory under (application.name, application.id, media.role).
-  // Nothing is set when the server already remembers a device for the program (somebody chose it).
-  // True when it is set now; false when the server keeps no such memory, remembers a device of its
-  // own for the program, or does not answer.
+  // WirePlumber learns such a memory from moves only: there a short silent stand-in of the program
+  // is moved. Nothing is set when the server already remembers a device for the program (somebody
+  // chose it). True when it is set now; false when the server keeps no such memory, remembers a
+  // device of its own for the program, or does not answer.
   virtual bool SetProgramDevice(const CPlaybackStream& /*stream*/, const std::string& /*strSinkId*/)
   {
     return false;

@@ -159,6 +159,66 @@ struct CProplistDeleter {
   void operator()(pa_proplist* pList) const { pa_proplist_free(pList); }
 };
 
+// A short silent stream under a program's properties (see the top of this file), and where the
+// session manager placed it (none when it ended or was not placed in time).
+struct CStandIn {
+  std::unique_ptr<pa_stream, CStreamDeleter> pStream;
+  uint32_t nIndex = PA_INVALID_INDEX;
+  std::optional<uint32_t> nPlaced;
+};
+
+CStandIn OpenStandIn(CPulseMainLoop& loop, const CWaveBackend::CPlaybackStream& stream)
+{
+  CStandIn standIn;
+  const std::unique_ptr<pa_proplist, CProplistDeleter> pProperties(pa_proplist_new());
+  const auto Set = [&pProperties](const char* szKey, const std::string& strValue) {
+    if (!strValue.empty())
+      pa_proplist_sets(pProperties.get(), szKey, strValue.c_str());
+  };
+  Set(PA_PROP_APPLICATION_NAME, stream.strApplicationName);
+  Set(PA_PROP_APPLICATION_ID, stream.strApplicationId);
+  Set(PA_PROP_MEDIA_ROLE, stream.strMediaRole);
+  Set(PA_PROP_MEDIA_NAME, "Calderwave");
+  Set(kStandInProperty, "1");
+  const pa_sample_spec spec{PA_SAMPLE_S16LE, kStandInRateHz, 2};
+  std::unique_ptr<pa_stream, CStreamDeleter> pStream(
+      pa_stream_new_with_proplist(loop.Context(), "Calderwave", &spec, nullptr, pProperties.get()));
+  if (!pStream)
+    return standIn;
+  pa_stream_set_state_callback(pStream.get(), StandInStateCallback, &loop);
+  if (pa_stream_connect_playback(pStream.get(), nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    return standIn;
+  for (;;) {
+    const pa_stream_state_t eState = pa_stream_get_state(pStream.get());
+    if (eState == PA_STREAM_READY)
+      break;
+    if (!PA_STREAM_IS_GOOD(eState))
+      return standIn;
+    loop.Wait();
+  }
+  const std::vector<uint8_t> silence(kStandInBytes, 0);
+  pa_stream_write(pStream.get(), silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE);
+  standIn.nIndex = pa_stream_get_index(pStream.get());
+  standIn.pStream = std::move(pStream);
+  // The session manager places the new stream a moment later (where it remembers).
+  for (int nLook = 0; nLook < kSettleTries; ++nLook) {
+    standIn.nPlaced = StreamSink(loop, standIn.nIndex);
+    if (standIn.nPlaced && *standIn.nPlaced != PA_INVALID_INDEX)
+      return standIn;
+    PauseUnlocked(loop, kSettlePauseMs);
+  }
+  standIn.nPlaced.reset();
+  return standIn;
+}
+
+uint32_t SinkIndex(const std::vector<CDeviceEntry>& sinks, const std::string& strName)
+{
+  for (const CDeviceEntry& sink : sinks)
+    if (sink.strName == strName)
+      return sink.nIndex;
+  return PA_INVALID_INDEX;
+}
+
 } // namespace
 
 std::vector<CWaveBackend::CPlaybackStream> CWavePulseBackend::PlaybackStreams()
@@ -216,55 +276,15 @@ bool CWavePulseBackend::ReturnProgramDevice(const CPlaybackStream& stream, const
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  const std::unique_ptr<pa_proplist, CProplistDeleter> pProperties(pa_proplist_new());
-  const auto Set = [&pProperties](const char* szKey, const std::string& strValue) {
-    if (!strValue.empty())
-      pa_proplist_sets(pProperties.get(), szKey, strValue.c_str());
-  };
-  Set(PA_PROP_APPLICATION_NAME, stream.strApplicationName);
-  Set(PA_PROP_APPLICATION_ID, stream.strApplicationId);
-  Set(PA_PROP_MEDIA_ROLE, stream.strMediaRole);
-  Set(PA_PROP_MEDIA_NAME, "Calderwave");
-  Set(kStandInProperty, "1");
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kStandInRateHz, 2};
-  const std::unique_ptr<pa_stream, CStreamDeleter> pStream(
-      pa_stream_new_with_proplist(pLoop->Context(), "Calderwave", &spec, nullptr, pProperties.get()));
-  if (!pStream)
+  const CStandIn standIn = OpenStandIn(*pLoop, stream);
+  if (!standIn.pStream)
     return false;
-  pa_stream_set_state_callback(pStream.get(), StandInStateCallback, pLoop.get());
-  if (pa_stream_connect_playback(pStream.get(), nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
-    return false;
-  for (;;) {
-    const pa_stream_state_t eState = pa_stream_get_state(pStream.get());
-    if (eState == PA_STREAM_READY)
-      break;
-    if (!PA_STREAM_IS_GOOD(eState))
-      return false;
-    pLoop->Wait();
-  }
-  const std::vector<uint8_t> silence(kStandInBytes, 0);
-  pa_stream_write(pStream.get(), silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE);
-  const uint32_t nIndex = pa_stream_get_index(pStream.get());
-  // The session manager places the new stream a moment later (where it remembers).
-  std::optional<uint32_t> nPlaced;
-  for (int nLook = 0; nLook < kSettleTries; ++nLook) {
-    nPlaced = StreamSink(*pLoop, nIndex);
-    if (nPlaced && *nPlaced != PA_INVALID_INDEX)
-      break;
-    PauseUnlocked(*pLoop, kSettlePauseMs);
-  }
   const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
-  const auto SinkIndex = [&sinks](const std::string& strName) {
-    for (const CDeviceEntry& sink : sinks)
-      if (sink.strName == strName)
-        return sink.nIndex;
-    return PA_INVALID_INDEX;
-  };
-  if (!strMovedTo.empty() && (!nPlaced || *nPlaced != SinkIndex(strMovedTo)))
+  if (!strMovedTo.empty() && (!standIn.nPlaced || *standIn.nPlaced != SinkIndex(sinks, strMovedTo)))
     return true; // the program's device is not the one the move left (any more)
-  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(strBackTo); nBack != PA_INVALID_INDEX)
-    return MoveConfirmed(*pLoop, nIndex, nBack);
-  return Release(*pLoop, nIndex);
+  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(sinks, strBackTo); nBack != PA_INVALID_INDEX)
+    return MoveConfirmed(*pLoop, standIn.nIndex, nBack);
+  return Release(*pLoop, standIn.nIndex);
 }
 
 bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const std::string& strSinkId)
@@ -285,13 +305,19 @@ bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const st
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  if (pLoop->IsPipeWireServer())
+  const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
+  const uint32_t nSink = SinkIndex(sinks, strSinkId);
+  if (nSink == PA_INVALID_INDEX)
     return false;
-  bool bSinkThere = false;
-  for (const CDeviceEntry& sink : ListDevices(*pLoop, EDirection::Output))
-    bSinkThere = bSinkThere || sink.strName == strSinkId;
-  if (!bSinkThere)
-    return false;
+  if (pLoop->IsPipeWireServer()) {
+    // WirePlumber learns a program's device from a move only: a stand-in of the program is placed
+    // where it remembers, and moved when that is the default.
+    const std::optional<std::string> strDefault = DefaultSinkName(*pLoop);
+    const CStandIn standIn = OpenStandIn(*pLoop, stream);
+    if (!strDefault || !standIn.nPlaced || *standIn.nPlaced != SinkIndex(sinks, *strDefault))
+      return false; // not placed, or a device of its own
+    return MoveConfirmed(*pLoop, standIn.nIndex, nSink);
+  }
   // Without module-stream-restore the server has no such memory: the read fails.
   CRestoreEntryRequest entry;
   entry.pLoop = pLoop.get();

@@ -294,11 +294,17 @@ void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo
   }
   if (nEol != 0 || !pInfo)
     return;
-  if (pThis->m_nSinkIndex != PA_INVALID_INDEX && pInfo->sink == pThis->m_nSinkIndex)
-    pThis->m_setInputs.insert(pInfo->index);
-  else
+  // Our own streams are no program's sound: the monitoring link plays what was recorded, and a
+  // program's silent stand-in may pass over the virtual sink while the server places it.
+  const bool bOwn = IsOwnStream(pInfo->proplist);
+  // A stream joins once it runs on the virtual sink, and stays while it is there, paused or not. One
+  // that never ran there gave the device nothing: PipeWire's session manager links a new stream to
+  // the default for a moment before it moves it where the program is meant to play.
+  if (bOwn || pThis->m_nSinkIndex == PA_INVALID_INDEX || pInfo->sink != pThis->m_nSinkIndex)
     pThis->m_setInputs.erase(pInfo->index);
-  if (!pInfo->proplist || !pa_proplist_gets(pInfo->proplist, kMonitorLinkProperty))
+  else if (!pInfo->corked)
+    pThis->m_setInputs.insert(pInfo->index);
+  if (!bOwn)
     pThis->m_setPlaying.insert(pInfo->index);
   pThis->UpdateActivity();
   pThis->UpdateCork();

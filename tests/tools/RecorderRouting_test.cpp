@@ -467,10 +467,10 @@ TEST_F(RecorderPrograms, NothingIsMovedThatTheListCannotHold)
 
 // With "except", an excluded program's new streams never reach the virtual device, not for a moment:
 // nothing of player-b is recorded and no track opens for it, over ten starts of its stream (the first
-// one too). The server is a desktop's: PulseAudio with module-stream-restore, which is told where the
-// excluded program plays (a PulseAudio without it places every new stream on the default first; see
-// the notes of CRouting::SetExcludedProgramsDevice). After the run the server has forgotten that
-// again: player-b follows the default.
+// one too). The server is a desktop's: PulseAudio with module-stream-restore, or PipeWire with
+// WirePlumber, which is told where the excluded program plays (a PulseAudio without it places every
+// new stream on the default first; see CRouting::KeepExcludedProgramsOff). After the run the server
+// has forgotten that again: player-b follows the default.
 TEST_F(RecorderPrograms, AnExcludedProgramNeverReachesTheVirtualDevice)
 {
   REQUIRE_SOUND_SERVER();
