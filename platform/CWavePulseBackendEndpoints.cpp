@@ -38,15 +38,6 @@ namespace {
 constexpr int kDefaultSettleTries = 50;
 constexpr int kDefaultSettlePauseMs = 10;
 
-// The sink's index, or PA_INVALID_INDEX when there is no sink of that name. Caller holds the lock.
-uint32_t SinkIndex(CPulseMainLoop& loop, const std::string& strName)
-{
-  for (const CDeviceEntry& entry : ListDevices(loop, CWaveBackend::EDirection::Output))
-    if (entry.strName == strName)
-      return entry.nIndex;
-  return PA_INVALID_INDEX;
-}
-
 } // namespace
 
 bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
@@ -56,7 +47,7 @@ bool CWavePulseBackend::SetDefaultRenderEndpoint(const std::string& strId)
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  if (SinkIndex(*pLoop, strId) == PA_INVALID_INDEX)
+  if (DeviceIndex(ListDevices(*pLoop, EDirection::Output), strId) == PA_INVALID_INDEX)
     return false;
   CSuccessRequest request{pLoop.get(), false};
   pLoop->WaitForOperation(
@@ -90,8 +81,9 @@ int CWavePulseBackend::MovePlaybackStreams(const std::string& strFromId, const s
   if (!pLoop)
     return 0;
   CPulseMainLoop::Guard guard(*pLoop);
-  const uint32_t nFrom = SinkIndex(*pLoop, strFromId);
-  const uint32_t nTo = SinkIndex(*pLoop, strToId);
+  const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
+  const uint32_t nFrom = DeviceIndex(sinks, strFromId);
+  const uint32_t nTo = DeviceIndex(sinks, strToId);
   if (nFrom == PA_INVALID_INDEX || nTo == PA_INVALID_INDEX || nFrom == nTo)
     return 0;
   CSinkInputRequest inputs{pLoop.get(), {}};

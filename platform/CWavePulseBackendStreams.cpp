@@ -211,14 +211,6 @@ CStandIn OpenStandIn(CPulseMainLoop& loop, const CWaveBackend::CPlaybackStream& 
   return standIn;
 }
 
-uint32_t SinkIndex(const std::vector<CDeviceEntry>& sinks, const std::string& strName)
-{
-  for (const CDeviceEntry& sink : sinks)
-    if (sink.strName == strName)
-      return sink.nIndex;
-  return PA_INVALID_INDEX;
-}
-
 } // namespace
 
 std::vector<CWaveBackend::CPlaybackStream> CWavePulseBackend::PlaybackStreams()
@@ -249,10 +241,8 @@ bool CWavePulseBackend::MovePlaybackStream(uint32_t nIndex, const std::string& s
   if (!pLoop)
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
-  for (const CDeviceEntry& sink : ListDevices(*pLoop, EDirection::Output))
-    if (sink.strName == strSinkId)
-      return MoveConfirmed(*pLoop, nIndex, sink.nIndex);
-  return false;
+  const uint32_t nSink = DeviceIndex(ListDevices(*pLoop, EDirection::Output), strSinkId);
+  return nSink != PA_INVALID_INDEX && MoveConfirmed(*pLoop, nIndex, nSink);
 }
 
 bool CWavePulseBackend::ReleasePlaybackStream(uint32_t nIndex)
@@ -280,9 +270,9 @@ bool CWavePulseBackend::ReturnProgramDevice(const CPlaybackStream& stream, const
   if (!standIn.pStream)
     return false;
   const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
-  if (!strMovedTo.empty() && (!standIn.nPlaced || *standIn.nPlaced != SinkIndex(sinks, strMovedTo)))
+  if (!strMovedTo.empty() && (!standIn.nPlaced || *standIn.nPlaced != DeviceIndex(sinks, strMovedTo)))
     return true; // the program's device is not the one the move left (any more)
-  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : SinkIndex(sinks, strBackTo); nBack != PA_INVALID_INDEX)
+  if (const uint32_t nBack = strBackTo.empty() ? PA_INVALID_INDEX : DeviceIndex(sinks, strBackTo); nBack != PA_INVALID_INDEX)
     return MoveConfirmed(*pLoop, standIn.nIndex, nBack);
   return Release(*pLoop, standIn.nIndex);
 }
@@ -306,7 +296,7 @@ bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const st
     return false;
   CPulseMainLoop::Guard guard(*pLoop);
   const std::vector<CDeviceEntry> sinks = ListDevices(*pLoop, EDirection::Output);
-  const uint32_t nSink = SinkIndex(sinks, strSinkId);
+  const uint32_t nSink = DeviceIndex(sinks, strSinkId);
   if (nSink == PA_INVALID_INDEX)
     return false;
   if (pLoop->IsPipeWireServer()) {
@@ -314,7 +304,7 @@ bool CWavePulseBackend::SetProgramDevice(const CPlaybackStream& stream, const st
     // where it remembers, and moved when that is the default.
     const std::optional<std::string> strDefault = DefaultSinkName(*pLoop);
     const CStandIn standIn = OpenStandIn(*pLoop, stream);
-    if (!strDefault || !standIn.nPlaced || *standIn.nPlaced != SinkIndex(sinks, *strDefault))
+    if (!strDefault || !standIn.nPlaced || *standIn.nPlaced != DeviceIndex(sinks, *strDefault))
       return false; // not placed, or a device of its own
     return MoveConfirmed(*pLoop, standIn.nIndex, nSink);
   }

@@ -51,6 +51,14 @@ std::vector<CDeviceEntry> ListDevices(CPulseMainLoop& loop, CWaveBackend::EDirec
   return request.entries;
 }
 
+uint32_t DeviceIndex(const std::vector<CDeviceEntry>& devices, const std::string& strName)
+{
+  for (const CDeviceEntry& device : devices)
+    if (device.strName == strName)
+      return device.nIndex;
+  return PA_INVALID_INDEX;
+}
+
 std::optional<std::string> DefaultSinkName(CPulseMainLoop& loop)
 {
   CServerInfoRequest info{&loop, {}};
