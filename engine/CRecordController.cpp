@@ -3,9 +3,10 @@
 #include "CRecordSession.h"
 
 CRecordController::CRecordController(ICaptureDriver& driver, DriverReadHandle hRead,
-                                     RecorderSettings& settings, IRecordObserver& observer, int nPollPeriodMs)
+                                     RecorderSettings& settings, IRecordObserver& observer, int nPollPeriodMs,
+                                     int nRestPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(nPollPeriodMs)
+      m_nPollPeriodMs(nPollPeriodMs), m_nRestPollPeriodMs(nRestPollPeriodMs)
 {
 }
 
@@ -23,7 +24,8 @@ bool CRecordController::StartRecording()
   if (m_hRead == 0)
     return false;
   auto pSession =
-      std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs);
+      std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs,
+                                       m_nRestPollPeriodMs);
   if (!m_nowPlaying.IsEmpty())
     pSession->OnTrackChange(m_nowPlaying, std::chrono::steady_clock::now(), 0);
   if (!pSession->Start())

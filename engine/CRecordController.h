@@ -18,9 +18,11 @@ public:
   // The text a front end shows when StartRecording() returns false.
   static constexpr const char* kRecordingFailedText = "Recording failed.";
 
-  // nPollPeriodMs is the capture thread's poll period (0: as fast as the driver delivers; for benchmarks).
+  // nPollPeriodMs is the capture thread's poll period (0: as fast as the driver delivers; for
+  // benchmarks); nRestPollPeriodMs its period while nothing arrives (0: never rests; see
+  // kRestPollPeriodMs).
   CRecordController(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
-                    IRecordObserver& observer, int nPollPeriodMs = 80);
+                    IRecordObserver& observer, int nPollPeriodMs = 80, int nRestPollPeriodMs = 0);
   // Stops a running recording.
   ~CRecordController();
   CRecordController(const CRecordController&) = delete;
@@ -55,6 +57,7 @@ private:
   RecorderSettings& m_settings;
   IRecordObserver& m_observer;
   int m_nPollPeriodMs;
+  int m_nRestPollPeriodMs;
   std::unique_ptr<CRecordSession> m_pSession;
   NowPlaying m_nowPlaying;
 };

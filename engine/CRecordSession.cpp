@@ -70,9 +70,10 @@ private:
 };
 
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
-                               IRecordObserver& observer, int nPollPeriodMs)
+                               IRecordObserver& observer, int nPollPeriodMs, int nRestPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nId(++g_nLastSessionId), m_finisher(observer),
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nRestPollPeriodMs(std::max(m_nPollPeriodMs, nRestPollPeriodMs)),
+      m_nId(++g_nLastSessionId), m_finisher(observer),
       m_format(TrackFormat::FromSettings(settings))
 {
 }
@@ -127,11 +128,14 @@ void CRecordSession::CaptureLoop()
   uint64_t nResumesSeen = m_nResumes.load();
   bool bPausedSeen = false;
   const auto period = std::chrono::milliseconds(m_nPollPeriodMs);
+  const auto restPeriod = std::chrono::milliseconds(m_nRestPollPeriodMs);
+  auto tLastAudio = std::chrono::steady_clock::now();
   while (!m_bEnded.load()) {
     if (m_nPollPeriodMs > 0) {
+      const bool bRest = std::chrono::steady_clock::now() - tLastAudio >= std::chrono::milliseconds(kQuietBeforeRestMs);
       std::unique_lock lock(m_wakeMutex);
       // A pause or a resume wakes the thread at once, so the cut falls where the user pressed.
-      m_wake.wait_for(lock, period, [&] {
+      m_wake.wait_for(lock, bRest ? restPeriod : period, [&] {
         return m_bStop.load() || m_bPause.load() != bPausedSeen || m_nResumes.load() != nResumesSeen;
       });
     }
@@ -143,9 +147,11 @@ void CRecordSession::CaptureLoop()
     } else if (nResumes != nResumesSeen && !bPaused) {
       // Everything up to the resume was played while paused. The next poll comes a period later.
       m_driver.Discard(m_hRead);
+      tLastAudio = std::chrono::steady_clock::now();
     } else if (!bPaused) {
       // After a stop one last poll still takes what arrived up to the moment of Stop.
-      ReadAndRecordBlock();
+      if (ReadAndRecordBlock())
+        tLastAudio = std::chrono::steady_clock::now();
     }
     bPausedSeen = bPaused;
     nResumesSeen = nResumes;
@@ -155,12 +161,12 @@ void CRecordSession::CaptureLoop()
 }
 
 // Capture thread: reads one block and records it; an error ends the session. No allocation per
-// block, never waits for the front end's thread.
-void CRecordSession::ReadAndRecordBlock()
+// block, never waits for the front end's thread. False when nothing arrived.
+bool CRecordSession::ReadAndRecordBlock()
 {
   m_block = AudioBlockView{};
   if (!m_driver.Get(m_hRead, m_block) || m_block.nDataLength <= 0 || m_block.pcm.empty())
-    return;
+    return false;
   const auto tRead = std::chrono::steady_clock::now();
   const AudioBlockView& block = m_block;
   const AudioFormat& fmt = block.fmt;
@@ -172,7 +178,7 @@ void CRecordSession::ReadAndRecordBlock()
 
   // Formats the encoder cannot take are shown but not recorded.
   if (fmt.nChannels < 1 || (fmt.nBitsPerSample != 8 && fmt.nBitsPerSample != 16))
-    return;
+    return true;
   if (block.nLostBytes > 0 && fmt.nSampleRateHz > 0)
     m_observer.OnAudioLost(static_cast<double>(block.nLostBytes / fmt.FrameBytes()) / fmt.nSampleRateHz);
 
@@ -212,6 +218,7 @@ void CRecordSession::ReadAndRecordBlock()
   } catch (const std::exception& e) {
     EndWithError(e.what());
   }
+  return true;
 }
 
 // Capture thread: a track file removed while it is written (its folder deleted) takes every later

@@ -25,6 +25,12 @@ class RecorderSettings;
 
 // The capture thread's poll period.
 inline constexpr int kPollPeriodMs = 80;
+// The poll period of a capture thread that rests, for a front end that shows nothing live (the
+// headless recorder): once nothing has arrived for kQuietBeforeRestMs, it polls at this period until
+// audio arrives again. The driver buffers seconds, so nothing is lost; the first audio after the
+// quiet is read at most one rest period late, and the polls after it come at the usual period.
+inline constexpr int kRestPollPeriodMs = 500;
+inline constexpr int kQuietBeforeRestMs = 1000;
 // How far from a reported track change the split looks for the silence between the tracks, and
 // the shortest silence that counts there.
 inline constexpr int kTrackChangeWindowMs = 1500;
@@ -44,9 +50,10 @@ inline constexpr int kTrackChangeHoldMs = kTrackChangeWindowMs + 2500;
 class CRecordSession {
 public:
   // Takes the format and its bit rate and sample rate from the settings now; nPollPeriodMs 0 polls without
-  // pause.
+  // pause. nRestPollPeriodMs above nPollPeriodMs lets the capture thread rest while nothing arrives
+  // (see kRestPollPeriodMs); 0 never rests.
   CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
-                 IRecordObserver& observer, int nPollPeriodMs = kPollPeriodMs);
+                 IRecordObserver& observer, int nPollPeriodMs = kPollPeriodMs, int nRestPollPeriodMs = 0);
   ~CRecordSession();
   CRecordSession(const CRecordSession&) = delete;
   CRecordSession& operator=(const CRecordSession&) = delete;
@@ -91,7 +98,7 @@ private:
   };
 
   void CaptureLoop();
-  void ReadAndRecordBlock();
+  bool ReadAndRecordBlock();
   void CheckTrackStillOnDisk();
   void RecordBytes(const uint8_t* pData, size_t nBytes);
   void TakeTrackChanges();
@@ -108,6 +115,7 @@ private:
   RecorderSettings& m_settings;
   IRecordObserver& m_observer;
   const int m_nPollPeriodMs;
+  const int m_nRestPollPeriodMs;
   const uint64_t m_nId;
   // Tags, names and reports the closed tracks, and tells the session's error after them.
   CTrackFinisher m_finisher;

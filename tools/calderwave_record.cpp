@@ -4,6 +4,7 @@
 #include "CInstanceLock.h"
 #include "CNowPlayingWatcher.h"
 #include "CRecordController.h"
+#include "CRecordSession.h"
 #include "CRouting.h"
 #include "CWavePulseBackend.h"
 #include "ConsoleText.h"
@@ -159,7 +160,9 @@ int Record(const RecordOptions& options, const sigset_t& stopSignals)
 
   int nStatus = kExitRecorded;
   {
-    CRecordController controller(driver, hRead, Settings(), observer);
+    // The status line shows the levels once a second and nothing else wants a block the moment it
+    // arrives, so the capture thread may rest while nothing plays.
+    CRecordController controller(driver, hRead, Settings(), observer, kPollPeriodMs, kRestPollPeriodMs);
     if (!controller.StartRecording()) {
       observer.PrintError(
           ConsoleTr("calderwave-record", QT_TRANSLATE_NOOP("calderwave-record", "Recording failed.")));

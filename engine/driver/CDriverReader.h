@@ -38,7 +38,7 @@ struct pa_sink_input_info;
 // what the monitor gives is silence that the next recording drops anyway. After kRestAfterMs of
 // that, the monitor stream is closed, so that an idle server and this connection can sleep; the next
 // poll, or a playback stream joining the sink, opens it again at once. A recording polls every 80 ms
-// and never lets it rest, whatever plays or does not.
+// (at least every half second while nothing arrives) and never lets it rest, whatever plays or does not.
 //
 // What the server threw away: the server keeps a record stream's audio in a queue of bounded length
 // while this connection does not read it (the whole process stopped, a machine that swaps); once

@@ -75,7 +75,22 @@ bool CScriptedDriver::WaitUntilPlayed(std::chrono::milliseconds timeout) const
 
 bool CScriptedDriver::Get(DriverReadHandle, AudioBlockView& block)
 {
+  const auto t = std::chrono::steady_clock::now();
   ++m_nGetCalls;
+  const bool bData = Take(block);
+  std::lock_guard lock(m_mutex);
+  m_polls.push_back(Poll{t, bData});
+  return bData;
+}
+
+std::vector<CScriptedDriver::Poll> CScriptedDriver::Polls() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_polls;
+}
+
+bool CScriptedDriver::Take(AudioBlockView& block)
+{
   std::unique_lock lock(m_mutex);
   if (m_steps.empty())
     return false;

@@ -40,6 +40,12 @@ public:
   bool WaitUntilPlayed(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
   // Number of Get calls so far.
   int GetCalls() const { return m_nGetCalls.load(); }
+  // Every Get call so far: when it came and whether it handed out a block.
+  struct Poll {
+    std::chrono::steady_clock::time_point t;
+    bool bData = false;
+  };
+  std::vector<Poll> Polls() const;
   // Number of Discard calls so far.
   int DiscardCalls() const { return m_nDiscardCalls.load(); }
 
@@ -51,6 +57,8 @@ public:
   void End(DriverReadHandle) override {}
 
 private:
+  bool Take(AudioBlockView& block);
+
   struct Step {
     bool bData = false;
     Format format;
@@ -62,6 +70,7 @@ private:
   mutable std::mutex m_mutex;
   std::deque<Step> m_steps;
   Step m_current; // the block handed out last; its bytes stay valid until the next Get
+  std::vector<Poll> m_polls; // guarded by m_mutex
   std::atomic<int> m_nGetCalls{0};
   std::atomic<int> m_nDiscardCalls{0};
 };

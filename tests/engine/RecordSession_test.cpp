@@ -233,6 +233,48 @@ TEST_F(RecordSessionTest, PauseReadsNothingUntilResumed)
   controller.StopRecording();
 }
 
+// A capture thread allowed to rest: once nothing has arrived for a while, it polls at the rest
+// period; the first audio after the quiet is read at the next of those polls and the polls after it
+// come at the usual period again. The audio before and after the quiet is one track, none of it lost.
+TEST_F(RecordSessionTest, NothingArrivingLetsTheCaptureThreadRestUntilAudioComes)
+{
+  using namespace std::chrono;
+  constexpr int kPeriodMs = 10;
+  constexpr int kRestMs = 300;
+  m_settings.IsAutoSplitTime = 0;
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.24, m_format)); // 3 blocks
+  CRecordController controller(m_driver, 1, m_settings, m_observer, kPeriodMs, kRestMs);
+  ASSERT_TRUE(controller.StartRecording());
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  std::this_thread::sleep_for(milliseconds(kQuietBeforeRestMs + 4 * kRestMs));
+  m_driver.AddAudio(m_format, MakeTone(440.0, 0.4, m_format)); // 5 blocks
+  ASSERT_TRUE(m_driver.WaitUntilPlayed());
+  controller.StopRecording();
+
+  const std::vector<CScriptedDriver::Poll> polls = m_driver.Polls();
+  std::vector<size_t> audio;
+  for (size_t i = 0; i < polls.size(); ++i)
+    if (polls[i].bData)
+      audio.push_back(i);
+  ASSERT_EQ(audio.size(), 8u);
+  const size_t nLastBefore = audio[2];
+  const size_t nFirstAfter = audio[3];
+  const auto tQuiet = polls[nLastBefore].t;
+  size_t nQuickPolls = 0;
+  for (size_t i = nLastBefore + 1; i < nFirstAfter; ++i) {
+    if (polls[i].t - tQuiet < milliseconds(kQuietBeforeRestMs - 2 * kPeriodMs)) {
+      ++nQuickPolls;
+    } else if (polls[i - 1].t - tQuiet >= milliseconds(kQuietBeforeRestMs + kPeriodMs)) {
+      EXPECT_GE(polls[i].t - polls[i - 1].t, milliseconds(kRestMs - 1)) << "poll " << i << " of a rest";
+    }
+  }
+  EXPECT_GE(nQuickPolls, 10u) << "no rest before the quiet has lasted";
+  for (size_t i = 4; i < audio.size(); ++i)
+    EXPECT_LT(polls[audio[i]].t - polls[audio[i - 1]].t, milliseconds(kRestMs)) << "audio wakes the polls";
+  ASSERT_EQ(m_observer.ClosedTracks().size(), 1u);
+  EXPECT_NEAR(m_observer.ClosedTracks()[0].dSeconds, 0.64, 0.01);
+}
+
 // Waits until the capture thread has made nCalls driver polls.
 bool WaitForGetCalls(const CScriptedDriver& driver, int nCalls)
 {
