@@ -23,9 +23,8 @@ bool CRecordController::StartRecording()
   }
   if (m_hRead == 0)
     return false;
-  auto pSession =
-      std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs,
-                                       m_nRestPollPeriodMs);
+  auto pSession = std::make_unique<CRecordSession>(m_driver, m_hRead, m_settings, m_observer, m_nPollPeriodMs,
+                                                   m_nRestPollPeriodMs);
   if (!m_nowPlaying.IsEmpty())
     pSession->OnTrackChange(m_nowPlaying, std::chrono::steady_clock::now(), 0);
   if (!pSession->Start())

@@ -72,9 +72,9 @@ private:
 CRecordSession::CRecordSession(ICaptureDriver& driver, DriverReadHandle hRead, RecorderSettings& settings,
                                IRecordObserver& observer, int nPollPeriodMs, int nRestPollPeriodMs)
     : m_driver(driver), m_hRead(hRead), m_settings(settings), m_observer(observer),
-      m_nPollPeriodMs(std::max(0, nPollPeriodMs)), m_nRestPollPeriodMs(std::max(m_nPollPeriodMs, nRestPollPeriodMs)),
-      m_nId(++g_nLastSessionId), m_finisher(observer),
-      m_format(TrackFormat::FromSettings(settings))
+      m_nPollPeriodMs(std::max(0, nPollPeriodMs)),
+      m_nRestPollPeriodMs(std::max(m_nPollPeriodMs, nRestPollPeriodMs)), m_nId(++g_nLastSessionId),
+      m_finisher(observer), m_format(TrackFormat::FromSettings(settings))
 {
 }
 
@@ -132,7 +132,8 @@ void CRecordSession::CaptureLoop()
   auto tLastAudio = std::chrono::steady_clock::now();
   while (!m_bEnded.load()) {
     if (m_nPollPeriodMs > 0) {
-      const bool bRest = std::chrono::steady_clock::now() - tLastAudio >= std::chrono::milliseconds(kQuietBeforeRestMs);
+      const bool bRest =
+          std::chrono::steady_clock::now() - tLastAudio >= std::chrono::milliseconds(kQuietBeforeRestMs);
       std::unique_lock lock(m_wakeMutex);
       // A pause or a resume wakes the thread at once, so the cut falls where the user pressed.
       m_wake.wait_for(lock, bRest ? restPeriod : period, [&] {

@@ -69,7 +69,7 @@ private:
   };
   mutable std::mutex m_mutex;
   std::deque<Step> m_steps;
-  Step m_current; // the block handed out last; its bytes stay valid until the next Get
+  Step m_current;            // the block handed out last; its bytes stay valid until the next Get
   std::vector<Poll> m_polls; // guarded by m_mutex
   std::atomic<int> m_nGetCalls{0};
   std::atomic<int> m_nDiscardCalls{0};
