@@ -76,7 +76,6 @@ bool CScriptedDriver::WaitUntilPlayed(std::chrono::milliseconds timeout) const
 bool CScriptedDriver::Get(DriverReadHandle, AudioBlockView& block)
 {
   const auto t = std::chrono::steady_clock::now();
-  ++m_nGetCalls;
   const bool bData = Take(block);
   std::lock_guard lock(m_mutex);
   m_polls.push_back(Poll{t, bData});
@@ -87,6 +86,12 @@ std::vector<CScriptedDriver::Poll> CScriptedDriver::Polls() const
 {
   std::lock_guard lock(m_mutex);
   return m_polls;
+}
+
+int CScriptedDriver::GetCalls() const
+{
+  std::lock_guard lock(m_mutex);
+  return static_cast<int>(m_polls.size());
 }
 
 bool CScriptedDriver::Take(AudioBlockView& block)

@@ -38,14 +38,14 @@ public:
 
   // Waits until every scripted poll has been consumed; false on time-out.
   bool WaitUntilPlayed(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
-  // Number of Get calls so far.
-  int GetCalls() const { return m_nGetCalls.load(); }
   // Every Get call so far: when it came and whether it handed out a block.
   struct Poll {
     std::chrono::steady_clock::time_point t;
     bool bData = false;
   };
   std::vector<Poll> Polls() const;
+  // Number of Get calls so far.
+  int GetCalls() const;
   // Number of Discard calls so far.
   int DiscardCalls() const { return m_nDiscardCalls.load(); }
 
@@ -71,7 +71,6 @@ private:
   std::deque<Step> m_steps;
   Step m_current;            // the block handed out last; its bytes stay valid until the next Get
   std::vector<Poll> m_polls; // guarded by m_mutex
-  std::atomic<int> m_nGetCalls{0};
   std::atomic<int> m_nDiscardCalls{0};
 };
 
