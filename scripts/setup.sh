@@ -24,7 +24,7 @@ RUN_PACKAGES=(
   # translations: lupdate and lrelease (Qt Linguist tools) for the build, Qt's own translated texts
   # (qtbase_*.qm) for its dialogs at run time
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  libpulse-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
+  libpulse-dev libpipewire-0.3-dev libmp3lame-dev libmp3lame0 libcurl4-openssl-dev libtag1-dev
   # the FLAC and Opus encoders (linked)
   libflac-dev libflac12 libopusenc-dev libopusenc0 libopus-dev libopus0
   # GLib's bookmark files: finished tracks join the desktop's recently used files

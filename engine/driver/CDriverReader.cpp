@@ -1,6 +1,7 @@
 // The capture driver's read mode: the monitor stream of the virtual device and its buffering.
 #include "CDriverReader.h"
 
+#include "CPipeWireCapture.h"
 #include "CPulseMainLoop.h"
 #include "CVirtualDevice.h"
 #include "PulseRequests.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -85,6 +87,7 @@ bool CDriverReader::Connect(int nTimeoutMs)
   if (m_nWakeFd >= 0)
     m_pWakeEvent = pApi->io_new(pApi, m_nWakeFd, PA_IO_EVENT_INPUT, OnWakeRequest, this);
   m_pRestCheck = pa_context_rttime_new(pContext, PA_USEC_INVALID, OnRestCheck, this);
+  m_pGraceEnd = pa_context_rttime_new(pContext, PA_USEC_INVALID, OnGraceEnd, this);
   pa_context_set_subscribe_callback(
       pContext,
       [](pa_context* pCtx, pa_subscription_event_type_t event, uint32_t nIndex, void* pUser) {
@@ -101,9 +104,21 @@ bool CDriverReader::Connect(int nTimeoutMs)
   m_pLoop->WaitForOperation(
       pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName, OnSinkInfo, this));
   // Sound that starts as soon as read mode is entered must be captured from its beginning, so wait
-  // for the monitor stream to run (a failing server fails the stream too, which ends the wait).
-  while (m_pStream && pa_stream_get_state(m_pStream) == PA_STREAM_CREATING)
+  // for the monitor stream to run (a failing server fails the stream too, which ends the wait; a
+  // PipeWire stream that nothing links gives up after a while).
+  m_bLinkWaitOver = false;
+  pa_time_event* pGiveUp = pa_context_rttime_new(
+      pContext, pa_rtclock_now() + static_cast<pa_usec_t>(kLinkWaitMs) * 1000,
+      [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* pUser) {
+        auto* pThis = static_cast<CDriverReader*>(pUser);
+        pThis->m_bLinkWaitOver = true;
+        pThis->m_pLoop->Signal();
+      },
+      this);
+  while (StreamConnecting() && !m_bLinkWaitOver)
     m_pLoop->Wait();
+  if (pGiveUp)
+    pApi->time_free(pGiveUp);
   return true;
 }
 
@@ -121,8 +136,11 @@ void CDriverReader::TearDown()
       pApi->io_free(m_pWakeEvent);
     if (m_pRestCheck)
       pApi->time_free(m_pRestCheck);
+    if (m_pGraceEnd)
+      pApi->time_free(m_pGraceEnd);
     m_pWakeEvent = nullptr;
     m_pRestCheck = nullptr;
+    m_pGraceEnd = nullptr;
   }
   // Stops the connection's thread and drops the context with its pending queries. m_pLoop stays set
   // until then, since a callback still running reaches the loop through it.
@@ -205,14 +223,9 @@ void CDriverReader::OnSubscription(pa_context* pContext, int nEvent, uint32_t nI
   if (nFacility == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
     if (nType == PA_SUBSCRIPTION_EVENT_REMOVE) {
       pThis->m_setInputs.erase(nIndex);
-      pThis->m_setPlaying.erase(nIndex);
       pThis->UpdateActivity();
-      pThis->UpdateCork();
       return;
     }
-    // Before anything else: a new stream may be about to play into the virtual sink.
-    if (nType == PA_SUBSCRIPTION_EVENT_NEW)
-      pThis->Cork(false);
     if (pa_operation* pOp = pa_context_get_sink_input_info(pContext, nIndex, OnSinkInputInfo, pThis)) {
       pa_operation_unref(pOp);
     }
@@ -244,7 +257,9 @@ void CDriverReader::OnSinkInfo(pa_context*, const pa_sink_info* pInfo, int nEol,
     return;
   if (pInfo->index == pThis->m_nSinkIndex && pThis->m_bResting.load())
     return;
-  const bool bStreamGood = pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
+  const bool bStreamGood = pThis->m_pNative
+                               ? pThis->m_pNative->State() != CPipeWireCapture::EState::Failed
+                               : pThis->m_pStream && PA_STREAM_IS_GOOD(pa_stream_get_state(pThis->m_pStream));
   if (pInfo->index != pThis->m_nSinkIndex || !bStreamGood)
     pThis->AdoptSink(*pInfo);
   else
@@ -262,7 +277,7 @@ void CDriverReader::NoteSinkState(int nState)
 // Connection thread: whether the polls fill the time with silence (see "A sleeping sink").
 void CDriverReader::UpdateSleep(int64_t nNowMs)
 {
-  const bool bSleeping = m_bSinkAsleep && m_activity == EActivity::Active && m_pStream;
+  const bool bSleeping = m_bSinkAsleep && m_activity == EActivity::Active && HasStream();
   std::lock_guard<std::mutex> lock(m_mutex);
   if (bSleeping && !m_sleep.bSleeping)
     m_sleep.nFilledToMs = std::min(std::max(m_nLastArrivalMs, m_nActiveSinceMs), nNowMs);
@@ -287,11 +302,6 @@ void CDriverReader::FillSleepingTime(int64_t nNowMs)
 void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo, int nEol, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
-  if (nEol > 0 && !pThis->m_bInputsListed) {
-    // The first list is complete: until then, what plays is not known.
-    pThis->m_bInputsListed = true;
-    pThis->UpdateCork();
-  }
   if (nEol != 0 || !pInfo)
     return;
   // Our own streams are no program's sound: the monitoring link plays what was recorded, and a
@@ -304,27 +314,7 @@ void CDriverReader::OnSinkInputInfo(pa_context*, const pa_sink_input_info* pInfo
     pThis->m_setInputs.erase(pInfo->index);
   else if (!pInfo->corked)
     pThis->m_setInputs.insert(pInfo->index);
-  if (!bOwn)
-    pThis->m_setPlaying.insert(pInfo->index);
   pThis->UpdateActivity();
-  pThis->UpdateCork();
-}
-
-// Connection thread: corks the monitor stream while nothing plays anywhere (see "Nothing plays"),
-// uncorks it otherwise.
-void CDriverReader::UpdateCork()
-{
-  Cork(m_bPipeWire && m_bInputsListed && m_activity == EActivity::Idle && m_setPlaying.empty());
-}
-
-void CDriverReader::Cork(bool bCork)
-{
-  if (bCork == m_bCorked || !m_pStream || pa_stream_get_state(m_pStream) != PA_STREAM_READY)
-    return;
-  if (pa_operation* pOp = pa_stream_cork(m_pStream, bCork ? 1 : 0, nullptr, nullptr)) {
-    pa_operation_unref(pOp);
-    m_bCorked = bCork;
-  }
 }
 
 // Connection thread: moves every captured fragment on at once; never blocks.
@@ -373,23 +363,54 @@ void CDriverReader::NoteArrival(int64_t nNowMs, size_t nBytes)
   m_nLastArrivalMs = nNowMs;
 }
 
-// Connection thread: when the monitor stream dies while the sink lives on (killed by a volume
-// control, for example), looks the sink up again to open a new one.
+// Connection thread: the monitor stream's state.
 void CDriverReader::OnStreamState(pa_stream* pStream, void* pUser)
 {
   auto* pThis = static_cast<CDriverReader*>(pUser);
   pThis->m_pLoop->Signal();
-  if (pStream == pThis->m_pStream && pa_stream_get_state(pStream) == PA_STREAM_READY)
-    pThis->UpdateCork();
-  if (pStream != pThis->m_pStream || PA_STREAM_IS_GOOD(pa_stream_get_state(pStream)))
+  if (pStream == pThis->m_pStream && !PA_STREAM_IS_GOOD(pa_stream_get_state(pStream)))
+    pThis->LookUpSinkAgain();
+}
+
+// Connection thread: the PipeWire stream handed over audio, or its state changed.
+void CDriverReader::OnNativeEvent(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (!pThis->m_pNative)
     return;
-  pa_context* pContext = pThis->m_pLoop->Context();
+  pThis->m_vNative.clear();
+  const size_t nLost = pThis->m_pNative->Take(pThis->m_vNative);
+  // As for the server's queue (see NoteArrival): what an idle device lost was nothing.
+  if (nLost > 0 && pThis->m_activity != EActivity::Idle) {
+    std::lock_guard<std::mutex> lock(pThis->m_mutex);
+    pThis->m_ring.CountLoss(nLost);
+  }
+  if (!pThis->m_vNative.empty()) {
+    pThis->TakeCaptured(pThis->m_vNative.data(), pThis->m_vNative.size());
+    pThis->NoteArrival(NowMs(), pThis->m_vNative.size());
+  }
+  pThis->m_pLoop->Signal();
+  if (pThis->m_pNative->State() == CPipeWireCapture::EState::Failed)
+    pThis->LookUpSinkAgain();
+}
+
+bool CDriverReader::StreamConnecting() const
+{
+  if (m_pNative)
+    return m_pNative->State() == CPipeWireCapture::EState::Connecting;
+  return m_pStream && pa_stream_get_state(m_pStream) == PA_STREAM_CREATING;
+}
+
+// Connection thread: when the monitor stream dies while the sink lives on (killed by a volume
+// control, for example), looks the sink up again to open a new one.
+void CDriverReader::LookUpSinkAgain()
+{
+  pa_context* pContext = m_pLoop->Context();
   if (pa_context_get_state(pContext) != PA_CONTEXT_READY)
     return;
   if (pa_operation* pOp =
-          pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName, OnSinkInfo, pThis)) {
+          pa_context_get_sink_info_by_name(pContext, CVirtualDevice::SinkName, OnSinkInfo, this))
     pa_operation_unref(pOp);
-  }
 }
 
 void CDriverReader::AdoptSink(const pa_sink_info& info)
@@ -399,8 +420,6 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
   m_nSampleRateHz = static_cast<int32_t>(info.sample_spec.rate);
   m_strMonitor = info.monitor_source_name ? info.monitor_source_name : "";
   m_setInputs.clear();
-  m_setPlaying.clear();
-  m_bInputsListed = false;
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll = CByteRing(BytesForMs(m_nSampleRateHz, kFreshMs));
@@ -413,16 +432,29 @@ void CDriverReader::AdoptSink(const pa_sink_info& info)
 // Records the virtual sink's monitor, and schedules the next look at whether it may rest.
 bool CDriverReader::OpenStream()
 {
+  if (m_pRestCheck)
+    pa_context_rttime_restart(m_pLoop->Context(), m_pRestCheck,
+                              pa_rtclock_now() + static_cast<pa_usec_t>(m_nRestAfterMs) * 1000);
+  // On PipeWire, through its own interface (see "Nothing plays"); through the server's PulseAudio
+  // service only where libpipewire is missing.
+  const std::optional<std::string> remote =
+      CPipeWireCapture::RemoteForPulseServer(std::getenv("PULSE_SERVER"));
+  if (m_bPipeWire && remote) {
+    m_pNative =
+        CPipeWireCapture::Open(*remote, CVirtualDevice::SinkName, "Calderwave capture driver",
+                               m_nSampleRateHz, static_cast<uint32_t>(m_nSampleRateHz * kFragmentMs / 1000));
+    if (m_pNative) {
+      pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+      m_pNativeEvent = pApi->io_new(pApi, m_pNative->NotifyFd(), PA_IO_EVENT_INPUT, OnNativeEvent, this);
+      return true;
+    }
+  }
   pa_sample_spec spec;
   spec.format = PA_SAMPLE_S16LE;
   spec.rate = static_cast<uint32_t>(m_nSampleRateHz);
   spec.channels = 2;
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
-  // Not passive on PipeWire (node.passive), though that would let the graph sleep while a recording
-  // waits: such a stream becomes ready only once the graph runs, loses the first tens of
-  // milliseconds of the sound that wakes it, or stays silent once its device slept. It is corked
-  // instead while nothing plays (see UpdateCork).
   m_pStream = pa_stream_new(m_pLoop->Context(), "Calderwave capture", &spec, &map);
   if (!m_pStream)
     return false;
@@ -445,9 +477,6 @@ bool CDriverReader::OpenStream()
     CloseStream();
     return false;
   }
-  if (m_pRestCheck)
-    pa_context_rttime_restart(m_pLoop->Context(), m_pRestCheck,
-                              pa_rtclock_now() + static_cast<pa_usec_t>(m_nRestAfterMs) * 1000);
   return true;
 }
 
@@ -457,8 +486,6 @@ void CDriverReader::ForgetSink()
   m_bResting = false;
   m_nSinkIndex = PA_INVALID_INDEX;
   m_setInputs.clear();
-  m_setPlaying.clear();
-  m_bInputsListed = false;
   m_activity = EActivity::Idle;
   m_nGraceBytesLeft = 0;
   m_preRoll.Clear();
@@ -466,15 +493,22 @@ void CDriverReader::ForgetSink()
 
 void CDriverReader::CloseStream()
 {
-  if (!m_pStream)
+  if (!HasStream())
     return;
-  pa_stream_set_read_callback(m_pStream, nullptr, nullptr);
-  pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
-  if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_pStream)))
-    pa_stream_disconnect(m_pStream);
-  pa_stream_unref(m_pStream);
-  m_pStream = nullptr;
-  m_bCorked = false;
+  if (m_pNativeEvent) {
+    pa_mainloop_api* pApi = pa_threaded_mainloop_get_api(m_pLoop->Loop());
+    pApi->io_free(m_pNativeEvent);
+    m_pNativeEvent = nullptr;
+  }
+  m_pNative.reset();
+  if (m_pStream) {
+    pa_stream_set_read_callback(m_pStream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_pStream)))
+      pa_stream_disconnect(m_pStream);
+    pa_stream_unref(m_pStream);
+    m_pStream = nullptr;
+  }
   m_nLastArrivalMs = 0;
   m_nBacklogFromMs = 0;
   UpdateSleep(NowMs());
@@ -509,6 +543,11 @@ void CDriverReader::UpdateActivity()
     m_activity = EActivity::Grace;
     m_nGraceBytesLeft = BytesForMs(m_nSampleRateHz, kGraceMs);
     UpdateSleep(NowMs());
+    // A PipeWire stream delivers nothing once the sink sleeps, which it may do as soon as the last
+    // stream left: the grace then ends by the clock.
+    if (m_pNative && m_pGraceEnd)
+      pa_context_rttime_restart(m_pLoop->Context(), m_pGraceEnd,
+                                pa_rtclock_now() + static_cast<pa_usec_t>(kGraceMs + 2 * kFragmentMs) * 1000);
   }
 }
 
@@ -527,11 +566,21 @@ void CDriverReader::OnRestCheck(pa_mainloop_api*, pa_time_event*, const struct t
   static_cast<CDriverReader*>(pUser)->RestIfUnused();
 }
 
+// Connection thread: a grace that no delivery ended (see UpdateActivity).
+void CDriverReader::OnGraceEnd(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* pUser)
+{
+  auto* pThis = static_cast<CDriverReader*>(pUser);
+  if (pThis->m_activity != EActivity::Grace)
+    return;
+  pThis->m_activity = EActivity::Idle;
+  pThis->m_nGraceBytesLeft = 0;
+}
+
 // Connection thread: closes the monitor stream once nobody polled for m_nRestAfterMs and nothing
 // plays into the sink; otherwise looks again when that could first be the case.
 void CDriverReader::RestIfUnused()
 {
-  if (m_bResting.load() || !m_pStream || !m_pRestCheck)
+  if (m_bResting.load() || !HasStream() || !m_pRestCheck)
     return;
   const auto recheckIn = [this](int64_t nMs) {
     pa_context_rttime_restart(m_pLoop->Context(), m_pRestCheck,
@@ -564,7 +613,7 @@ void CDriverReader::WakeUp()
   if (!m_bResting.load())
     return;
   m_bResting = false;
-  if (!m_pStream && m_nSinkIndex != PA_INVALID_INDEX && !m_strMonitor.empty())
+  if (!HasStream() && m_nSinkIndex != PA_INVALID_INDEX && !m_strMonitor.empty())
     OpenStream();
 }
 
@@ -578,10 +627,8 @@ void CDriverReader::TakeCaptured(const uint8_t* pData, size_t nBytes)
   } else if (m_activity == EActivity::Grace) {
     nKeep = std::min(nBytes, m_nGraceBytesLeft);
     m_nGraceBytesLeft -= nKeep;
-    if (m_nGraceBytesLeft == 0) {
+    if (m_nGraceBytesLeft == 0)
       m_activity = EActivity::Idle;
-      UpdateCork();
-    }
   }
   if (nKeep > 0) {
     const int64_t nNowMs = NowMs();

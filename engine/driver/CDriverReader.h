@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+class CPipeWireCapture;
 class CPulseMainLoop;
 struct pa_context;
 struct pa_stream;
@@ -47,7 +48,9 @@ struct pa_sink_input_info;
 // follows is counted until arrivals come at their usual pace again; when the backlog filled the
 // server's queue and falls short of the time that passed by more than kStallMarginMs, the shortfall
 // is counted as lost, like audio the full buffer below had to give up. (A pause without a full
-// queue is the server's source at rest: nothing played, nothing lost.)
+// queue is the server's source at rest: nothing played, nothing lost.) A PipeWire stream keeps no
+// such queue: the cycles its process missed while the graph went on are counted instead (see
+// CPipeWireCapture).
 //
 // A sleeping sink: a sink whose streams play nothing (a paused player keeps its stream) may sleep:
 // suspended, or on PipeWire idle whenever nothing but passive streams (the monitoring link) keeps
@@ -59,12 +62,13 @@ struct pa_sink_input_info;
 // since the last poll's silence that it does not cover itself. A sink that renders delivers on its own, so a
 // late delivery is never doubled by silence of the same time.
 //
-// Nothing plays (PipeWire): while no program has a playback stream anywhere on the server (the
-// monitoring link aside, which is ours) and the virtual sink's last stream has had its grace, the
-// monitor stream is corked, so that the graph may sleep while a recording waits for sound. A new
-// playback stream uncorks it at once, when the server first reports the stream: long before the
-// stream is linked and its first sound can reach the virtual sink. (PulseAudio's monitor of an idle
-// null sink costs little, and its sinks wake without asking; there the stream stays uncorked.)
+// Nothing plays (PipeWire): the sink is recorded through PipeWire's own interface, by a stream
+// whose links are passive (CPipeWireCapture), so the graph may sleep while a recording waits for
+// sound, and the cycle that wakes the sink delivers to the stream as well: nothing of a sound's
+// beginning waits for a request of ours. Such a stream delivers nothing while the sink sleeps, so
+// a last stream's grace ends by the clock there, when no delivery ended it. (PulseAudio's monitor of
+// an idle null sink costs little, and its sinks wake without asking; there the monitor is recorded
+// through the server, as on a PipeWire machine without libpipewire.)
 //
 // Buffering between polls: up to kBufferMs of audio at the highest rate (longer at lower rates).
 // However late a poll comes, it gets everything still buffered. When the buffer is full, the oldest
@@ -83,6 +87,7 @@ public:
   static constexpr int64_t kStallMs = 500;
   static constexpr int64_t kStallMarginMs = 250;
   static constexpr int64_t kSleepFillMs = 500;
+  static constexpr int64_t kLinkWaitMs = 3000; // the longest Start waits for the stream's link
 
   // nServerQueueMs: the longest audio the server is asked to keep for a stalled connection (0: the
   // server's own limit, several seconds).
@@ -121,6 +126,10 @@ private:
                             void* pUser);
   static void OnRestCheck(pa_mainloop_api* pApi, pa_time_event* pEvent, const struct timeval* pTime,
                           void* pUser);
+  static void OnGraceEnd(pa_mainloop_api* pApi, pa_time_event* pEvent, const struct timeval* pTime,
+                         void* pUser);
+  static void OnNativeEvent(pa_mainloop_api* pApi, pa_io_event* pEvent, int nFd, pa_io_event_flags_t nEvents,
+                            void* pUser);
 
   bool Connect(int nTimeoutMs);
   void TearDown();
@@ -130,12 +139,13 @@ private:
   void ForgetSink();
   bool OpenStream();
   void CloseStream();
+  bool HasStream() const { return m_pStream || m_pNative; }
+  bool StreamConnecting() const;
+  void LookUpSinkAgain();
   void RestIfUnused();
   void WakeUp();
   void ListSinkInputs();
   void UpdateActivity();
-  void UpdateCork();
-  void Cork(bool bCork);
   void TakeCaptured(const uint8_t* pData, size_t nBytes);
   void NoteArrival(int64_t nNowMs, size_t nBytes);
   void PushToPreRoll(const uint8_t* pData, size_t nBytes);
@@ -147,16 +157,18 @@ private:
   std::unique_ptr<CPulseMainLoop> m_pLoop;
 
   // Connection thread's state (lock held).
-  pa_stream* m_pStream = nullptr;
+  pa_stream* m_pStream = nullptr;              // the monitor through the server, or
+  std::unique_ptr<CPipeWireCapture> m_pNative; // the sink through PipeWire (see "Nothing plays")
+  pa_io_event* m_pNativeEvent = nullptr;       // m_pNative has something to hand over
+  std::vector<uint8_t> m_vNative;              // what it handed over last
+  bool m_bLinkWaitOver = false;                // Start waited long enough for the link
   uint32_t m_nSinkIndex;
   int32_t m_nSampleRateHz = 0;
   std::string m_strMonitor; // the virtual sink's monitor source
   pa_io_event* m_pWakeEvent = nullptr;
   pa_time_event* m_pRestCheck = nullptr;
+  pa_time_event* m_pGraceEnd = nullptr;
   std::set<uint32_t> m_setInputs; // playback streams on the virtual sink
-  std::set<uint32_t> m_setPlaying; // every program's playback stream on the server, ours aside
-  bool m_bInputsListed = false;    // m_setPlaying was listed since the sink was adopted
-  bool m_bCorked = false;          // the monitor stream is corked (see "Nothing plays")
   EActivity m_activity = EActivity::Idle;
   size_t m_nGraceBytesLeft = 0;
   uint32_t m_nSerial = 0;
