@@ -85,13 +85,15 @@ const CPipeWire* PipeWire()
 struct CPipeWireCaptureEvents {
   static void Process(void* pUser) { static_cast<CPipeWireCapture*>(pUser)->Process(); }
 
+  // Paused is connected and placed: the session manager links a passive stream as any other, and
+  // it waits there while the graph sleeps.
   static void StateChanged(void* pUser, pw_stream_state, pw_stream_state state, const char*)
   {
     auto* pThis = static_cast<CPipeWireCapture*>(pUser);
-    // Paused is linked and ready: a passive stream waits there while the graph sleeps.
     if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED)
       pThis->m_state = CPipeWireCapture::EState::Failed;
-    else if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING)
+    else if ((state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING) &&
+             pThis->m_state == CPipeWireCapture::EState::Connecting)
       pThis->m_state = CPipeWireCapture::EState::Ready;
     else
       return;
@@ -205,11 +207,12 @@ void CPipeWireCapture::Process()
         const size_t nKeep = std::min<size_t>(nBytes, nRoom);
         // A buffer without memory (or flagged as holding nothing) is a gap in the sound: silence.
         const bool bSilence = !data.data || (data.chunk->flags & SPA_CHUNK_FLAG_EMPTY) != 0;
-        const auto* pFrom = static_cast<const uint8_t*>(data.data) + nOffset;
-        if (bSilence)
+        if (bSilence) {
           m_vWaiting.insert(m_vWaiting.end(), nKeep, 0);
-        else
+        } else {
+          const auto* pFrom = static_cast<const uint8_t*>(data.data) + nOffset;
           m_vWaiting.insert(m_vWaiting.end(), pFrom, pFrom + nKeep);
+        }
         m_nLostBytes += nBytes - nKeep;
         nArrived += nBytes;
       }

@@ -12,7 +12,6 @@
 
 struct pw_stream;
 struct pw_thread_loop;
-struct spa_hook;
 
 // A record stream of the virtual sink's output on PipeWire, 16-bit stereo at the sink's rate, on a
 // thread of its own. Its links are passive: it never keeps the graph running, and it stays linked
@@ -53,7 +52,7 @@ public:
   // Any thread.
   size_t Take(std::vector<uint8_t>& vOut);
 
-  // Ready once the stream is linked to the sink; Failed once it lost the sink or the server.
+  // Ready once the stream is in the graph; Failed once it lost the sink or the server.
   EState State() const { return m_state.load(); }
 
 private:
@@ -72,7 +71,6 @@ private:
 
   pw_thread_loop* m_pLoop = nullptr;
   pw_stream* m_pStream = nullptr;
-  std::unique_ptr<spa_hook> m_pListener;
   int m_nNotifyFd = -1;
   std::atomic<EState> m_state{EState::Connecting};
   // The loop's thread: the graph's clock at the last delivery, and the monotonic time of that cycle.
