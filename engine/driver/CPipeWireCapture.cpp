@@ -2,6 +2,7 @@
 #include "CPipeWireCapture.h"
 
 #include "CDynamicLibrary.h"
+#include "ThreadPriority.h"
 
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
@@ -193,6 +194,12 @@ CPipeWireCapture::~CPipeWireCapture()
 void CPipeWireCapture::Process()
 {
   const CPipeWire* pw = PipeWire();
+  // The stream lends the sink only a couple of buffers: the thread that empties them runs at the
+  // priority a sound client's does, as the server connection's thread does.
+  if (!m_bRaised) {
+    m_bRaised = true;
+    RaiseThreadToAudioPriority();
+  }
   size_t nArrived = 0;
   while (pw_buffer* pBuffer = pw->stream_dequeue_buffer(m_pStream)) {
     const spa_buffer* pSpa = pBuffer->buffer;
