@@ -339,9 +339,13 @@ TEST_F(RecorderPrograms, KilledWhileMovedEveryStreamGoesBack)
   EXPECT_EQ(std::count(during.begin(), during.end(), strVirtual), 1) << strLog; // player-a only
   for (const auto& [szFile, nStreams] :
        {std::pair{"/streams-after.txt", 2}, std::pair{"/streams-later.txt", 3}}) {
-    const std::vector<std::string> after = Sinks(ReadBytes(m_strHome + szFile));
+    const std::string strListing = ReadBytes(m_strHome + szFile);
+    const std::vector<std::string> after = Sinks(strListing);
     EXPECT_EQ(after.size(), static_cast<size_t>(nStreams)) << szFile;
-    EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), nStreams) << szFile;
+    EXPECT_EQ(std::count(after.begin(), after.end(), strSpeakers), nStreams)
+        << szFile << ":\n"
+        << strListing << "devices:\n"
+        << ReadBytes(m_strHome + "/sinks.txt");
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentTestDirs().DataDir() + "/Temp/MovedStreams")));
 
