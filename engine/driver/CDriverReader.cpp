@@ -378,7 +378,6 @@ void CDriverReader::OnNativeEvent(pa_mainloop_api*, pa_io_event*, int, pa_io_eve
   auto* pThis = static_cast<CDriverReader*>(pUser);
   if (!pThis->m_pNative)
     return;
-  pThis->m_vNative.clear();
   const size_t nLost = pThis->m_pNative->Take(pThis->m_vNative);
   // As for the server's queue (see NoteArrival): what an idle device lost was nothing.
   if (nLost > 0 && pThis->m_activity != EActivity::Idle) {
@@ -438,8 +437,8 @@ bool CDriverReader::OpenStream()
   // On PipeWire, through its own interface (see "Nothing plays"); through the server's PulseAudio
   // service only where libpipewire is missing.
   const std::optional<std::string> remote =
-      CPipeWireCapture::RemoteForPulseServer(std::getenv("PULSE_SERVER"));
-  if (m_bPipeWire && remote) {
+      m_bPipeWire ? CPipeWireCapture::RemoteForPulseServer(std::getenv("PULSE_SERVER")) : std::nullopt;
+  if (remote) {
     m_pNative =
         CPipeWireCapture::Open(*remote, CVirtualDevice::SinkName, "Calderwave capture driver",
                                m_nSampleRateHz, static_cast<uint32_t>(m_nSampleRateHz * kFragmentMs / 1000));

@@ -266,9 +266,10 @@ size_t CPipeWireCapture::Take(std::vector<uint8_t>& vOut)
 {
   uint64_t nCount = 0;
   [[maybe_unused]] const ssize_t nRead = read(m_nNotifyFd, &nCount, sizeof nCount);
+  vOut.clear();
   std::lock_guard<std::mutex> lock(m_mutex);
-  vOut.insert(vOut.end(), m_vWaiting.begin(), m_vWaiting.end());
-  m_vWaiting.clear();
+  // Both buffers keep their room: no copy, and no allocation once they have grown.
+  vOut.swap(m_vWaiting);
   const size_t nLost = m_nLostBytes;
   m_nLostBytes = 0;
   return nLost;

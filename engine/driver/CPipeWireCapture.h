@@ -46,7 +46,7 @@ public:
   // Readable while audio or a change of state waits; Take empties it.
   int NotifyFd() const { return m_nNotifyFd; }
 
-  // Moves the audio that arrived since the last call to the end of vOut (whole frames) and returns
+  // Replaces vOut's content with the audio that arrived since the last call (whole frames) and returns
   // the bytes of audio that were lost meanwhile: what the hand-over buffer had no room for, and the
   // graph's cycles this stream missed while the graph went on without it (a stalled process).
   // Any thread.
