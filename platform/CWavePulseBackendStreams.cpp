@@ -34,6 +34,10 @@ namespace {
 constexpr int kMoveTries = 3;
 constexpr int kSettleTries = 20;
 constexpr int kSettlePauseMs = 25;
+// WirePlumber links a new stream to the default first and moves it to the device it remembers for the
+// program a few milliseconds later (4 ms seen beside three busy loops). A placement on PipeWire counts
+// once it has held for kHoldLooks looks (200 ms); PulseAudio places a stream once, as it makes it.
+constexpr int kHoldLooks = 9;
 // The stand-in stream: 16-bit stereo at 44100 Hz, 100 ms of silence.
 constexpr uint32_t kStandInRateHz = 44100;
 constexpr size_t kStandInBytes = kStandInRateHz / 10 * 4;
@@ -201,10 +205,20 @@ CStandIn OpenStandIn(CPulseMainLoop& loop, const CWaveBackend::CPlaybackStream& 
   standIn.nIndex = pa_stream_get_index(pStream.get());
   standIn.pStream = std::move(pStream);
   // The session manager places the new stream a moment later (where it remembers).
-  for (int nLook = 0; nLook < kSettleTries; ++nLook) {
-    standIn.nPlaced = StreamSink(loop, standIn.nIndex);
-    if (standIn.nPlaced && *standIn.nPlaced != PA_INVALID_INDEX)
-      return standIn;
+  const int nHoldLooks = loop.IsPipeWireServer() ? kHoldLooks : 1;
+  int nHeld = 0;
+  for (int nLook = 0; nLook < kSettleTries + nHoldLooks; ++nLook) {
+    const std::optional<uint32_t> nNow = StreamSink(loop, standIn.nIndex);
+    if (!nNow)
+      break; // it ended
+    if (*nNow == PA_INVALID_INDEX) {
+      nHeld = 0; // not linked (yet, or between two devices)
+    } else {
+      nHeld = standIn.nPlaced == nNow ? nHeld + 1 : 1;
+      standIn.nPlaced = nNow;
+      if (nHeld >= nHoldLooks)
+        return standIn;
+    }
     PauseUnlocked(loop, kSettlePauseMs);
   }
   standIn.nPlaced.reset();
