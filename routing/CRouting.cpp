@@ -459,11 +459,12 @@ void CRouting::SwitchPlaybackToVirtualDevice()
   if (m_pGuardian && !bAsked)
     m_pGuardian->Tell(CGuardian::kRestored); // nothing changed: nothing for it to put back
   if (bExcept && bAsked) {
-    // New streams of the excluded programs would start on the virtual device, now the default, and
-    // be recorded until they are moved off: where the server keeps a memory of programs' devices, it
-    // is told the real output for them first.
-    KeepExcludedProgramsOff();
+    // The excluded programs' streams that followed the default to the virtual device are recorded
+    // until they are moved off: that comes first. Their new streams would start there too: where
+    // the server keeps a memory of programs' devices, it is told the real output for them (which
+    // takes a moment per program on PipeWire).
     ApplyRecordSource();
+    KeepExcludedProgramsOff();
   }
 }
 
