@@ -173,6 +173,12 @@ std::unique_ptr<CPipeWireCapture> CPipeWireCapture::Open(const std::string& strR
   pw->thread_loop_unlock(pThis->m_pLoop);
   if (!bConnected || pw->thread_loop_start(pThis->m_pLoop) != 0)
     return nullptr;
+  // The stream lends the sink only a couple of buffers: the thread that empties them runs at the
+  // priority a sound client's does, as the server connection's thread does.
+  pw_loop_invoke(
+      pw->thread_loop_get_loop(pThis->m_pLoop),
+      [](spa_loop*, bool, uint32_t, const void*, size_t, void*) { return RaiseThreadToAudioPriority() ? 0 : -1; },
+      0, nullptr, 0, false, nullptr);
   return pThis;
 }
 
@@ -194,12 +200,6 @@ CPipeWireCapture::~CPipeWireCapture()
 void CPipeWireCapture::Process()
 {
   const CPipeWire* pw = PipeWire();
-  // The stream lends the sink only a couple of buffers: the thread that empties them runs at the
-  // priority a sound client's does, as the server connection's thread does.
-  if (!m_bRaised) {
-    m_bRaised = true;
-    RaiseThreadToAudioPriority();
-  }
   size_t nArrived = 0;
   while (pw_buffer* pBuffer = pw->stream_dequeue_buffer(m_pStream)) {
     const spa_buffer* pSpa = pBuffer->buffer;

@@ -76,7 +76,6 @@ private:
   // The loop's thread: the graph's clock at the last delivery, and the monotonic time of that cycle.
   uint64_t m_nLastTicks = 0;
   int64_t m_nLastNowNs = 0;
-  bool m_bRaised = false; // the loop's thread runs at a sound client's priority
 
   std::mutex m_mutex;
   std::vector<uint8_t> m_vWaiting; // guarded by m_mutex
